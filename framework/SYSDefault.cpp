@@ -1,0 +1,6 @@
+#include "framework/SYSDefault.h"
+
+const SYSObjectMeta* SYSDefault::GetBaseMeta() const
+{
+    return &SYSObject::Meta();
+}

@@ -1,0 +1,97 @@
+#include "framework/SYSObject.h"
+
+#include <ostream>
+
+SYSObject::SYSObject()
+{
+    Meta().Register(nullptr);
+}
+
+SYSObject::SYSObject(const SYSObject&)
+{
+    Meta().Register(nullptr);
+}
+
+SYSObject::~SYSObject()
+{
+    Meta().Unregister();
+}
+
+void SYSObject::operator()()
+{
+}
+
+SYSArchive& SYSObject::Read(SYSArchive& archive, SYS_INT, SYS_INT)
+{
+    return archive;
+}
+
+SYSArchive& SYSObject::Write(SYSArchive& archive, SYS_INT, SYS_INT)
+{
+    return archive;
+}
+
+std::ostream& SYSObject::Print(std::ostream& stream, SYS_INT) const
+{
+    return stream;
+}
+
+const std::type_info& SYSObject::TypeID() const
+{
+    return typeid(*this);
+}
+
+bool SYSObject::IsDerivedFrom(const std::type_info&) const
+{
+    return false;
+}
+
+bool SYSObject::IsDerivedFrom(const SYSObject*) const
+{
+    return false;
+}
+
+const SYSObjectMeta& SYSObject::GetMeta() const
+{
+    return Meta();
+}
+
+const SYSObjectMeta* SYSObject::GetBaseMeta() const
+{
+    return nullptr;
+}
+
+bool SYSObject::IsEqual(const SYSObject*) const
+{
+    return true;
+}
+
+SYSObject* SYSObject::Clone() const
+{
+    return new SYSObject(*this);
+}
+
+void SYSObject::Assign(const SYSObject*)
+{
+}
+
+SYS_INT SYSObject::InstanceCount() const
+{
+    return Meta().Count();
+}
+
+const SYSObject* SYSObject::GetInstance(SYS_INT index) const
+{
+    return Meta().Instance(index);
+}
+
+SYSObjectMeta& SYSObject::Meta()
+{
+    static SYSObjectMeta meta(typeid(SYSObject), kQuorvaneAuthor, 1);
+    return meta;
+}
+
+std::ostream& operator<<(std::ostream& stream, const SYSObject& object)
+{
+    return object.Print(stream, 0);
+}

@@ -1,0 +1,157 @@
+#include "framework/SYSDefault.h"
+#include "framework/SYSList.h"
+#include "framework/SYSMap.h"
+#include "framework/SYSString.h"
+#include "framework/SYSVector.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct Counts {
+    SYS_INT object = SYSObject::Meta().Count();
+    SYS_INT defaults = SYSDefault::Meta().Count();
+};
+
+TEST(ObjectModelTest, ConstructionCountsEveryMetaOfTheChain)
+{
+    const Counts before;
+    {
+        SYSDefault value;
+        EXPECT_EQ(SYSObject::Meta().Count(), before.object + 1);
+        EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults + 1);
+        std::unique_ptr<SYSObject> clone(value.Clone());
+        SYSDefault copy(value);
+        EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults + 3);
+        EXPECT_EQ(value.InstanceCount(), before.defaults + 3);
+    }
+    EXPECT_EQ(SYSObject::Meta().Count(), before.object);
+    EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults);
+}
+
+TEST(ObjectModelTest, VectorCountsReachFromVectorMetaUpToObjectMeta)
+{
+    const Counts before;
+    const SYS_INT vectors = SYSVector<int>::Meta().Count();
+    {
+        SYSVector<int> v;
+        EXPECT_EQ(SYSVector<int>::Meta().Count(), vectors + 1);
+        EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults + 1);
+        EXPECT_EQ(SYSObject::Meta().Count(), before.object + 1);
+    }
+    EXPECT_EQ(SYSVector<int>::Meta().Count(), vectors);
+}
+
+TEST(ObjectModelTest, IsDerivedFromKnowsOnlyStrictBases)
+{
+    const SYSDefault value;
+    EXPECT_FALSE(value.IsDerivedFrom(typeid(SYSDefault)));
+    EXPECT_TRUE(value.IsDerivedFrom(typeid(SYSObject)));
+    const SYSString text("x");
+    EXPECT_TRUE(text.IsDerivedFrom(typeid(SYSBasicString<char>)));
+    EXPECT_TRUE(text.IsDerivedFrom(typeid(SYSDefault)));
+    EXPECT_TRUE(text.IsDerivedFrom(typeid(SYSObject)));
+    EXPECT_FALSE(text.IsDerivedFrom(typeid(SYSString)));
+    const SYSObject root;
+    EXPECT_TRUE(text.IsDerivedFrom(&root));
+    EXPECT_FALSE(root.IsDerivedFrom(typeid(SYSObject)));
+}
+
+TEST(ObjectModelTest, MetaAnswersFollowTheChain)
+{
+    const SYSObject root;
+    const SYSDefault value;
+    const SYSString text;
+    const SYSMap<int, int> map;
+    EXPECT_EQ(root.GetBaseMeta(), nullptr);
+    EXPECT_EQ(value.GetBaseMeta(), &SYSObject::Meta());
+    EXPECT_EQ(text.GetBaseMeta(), &SYSObject::Meta());
+    EXPECT_EQ(map.GetBaseMeta(), nullptr);
+    EXPECT_EQ(&text.GetMeta(), &SYSString::Meta());
+    EXPECT_EQ(text.GetMeta().GetTypeID(), typeid(SYSString));
+    EXPECT_EQ(text.GetMeta().Version(), 1);
+    EXPECT_EQ(text.TypeID(), typeid(SYSString));
+    EXPECT_EQ(SYSString::Meta().NumberBufferSize(), 256);
+}
+
+TEST(ObjectModelTest, EqualAndAssignIgnoreUnrelatedClasses)
+{
+    SYSString text("abc");
+    const SYSVector<int> numbers{1, 2};
+    EXPECT_FALSE(text.IsEqual(&numbers));
+    text.Assign(&numbers);
+    EXPECT_EQ(text.str(), "abc");
+
+    const SYSString other("xyz");
+    EXPECT_FALSE(text.IsEqual(&other));
+    text.Assign(&other);
+    EXPECT_TRUE(text.IsEqual(&other));
+    text.Assign(&text);
+    EXPECT_EQ(text.str(), "xyz");
+}
+
+TEST(ObjectModelTest, CloneCopiesTheDynamicClass)
+{
+    const SYSVector<int> numbers{1, 2};
+    const SYSObject& asObject = numbers;
+    std::unique_ptr<SYSObject> clone(asObject.Clone());
+    EXPECT_EQ(clone->TypeID(), typeid(SYSVector<int>));
+    EXPECT_TRUE(clone->IsEqual(&numbers));
+}
+
+TEST(ContainerTest, IndexingOutOfRangeThrowsWithTheAccessKind)
+{
+    SYSVector<int> empty;
+    const SYSVector<int>& readOnly = empty;
+    try {
+        empty[0] = 1;
+        FAIL();
+    } catch (const SYSExceptionRange& e) {
+        EXPECT_EQ(e.Message().str(), "Reference SYSVector<T, A>::operator[]");
+    }
+    try {
+        (void)readOnly[0];
+        FAIL();
+    } catch (const SYSException& e) {
+        EXPECT_EQ(e.Message().str(), "ConstReference SYSVector<T, A>::operator[]");
+    }
+}
+
+TEST(ContainerTest, TextOutput)
+{
+    const struct {
+        std::string expected;
+        std::function<void(std::ostream&)> print;
+    } cases[] = {
+        {"[1, 2, ]\n", [](std::ostream& s) { s << SYSVector<int>{1, 2}; }},
+        {"[]\n", [](std::ostream& s) { s << SYSVector<int>(); }},
+        {"[[1, ]\n, ]\n", [](std::ostream& s) { s << SYSVector<SYSVector<unsigned>>{SYSVector<unsigned>{1}}; }},
+        {"abc", [](std::ostream& s) { s << SYSString("abc"); }},
+        {"", [](std::ostream& s) { s << SYSMap<int, int>(); }},
+        {"{3, 4, }\n",
+         [](std::ostream& s) {
+             SYSList<unsigned> list;
+             list.push_back(3);
+             list.push_back(4);
+             s << list;
+         }},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        c.print(out);
+        EXPECT_EQ(out.str(), c.expected);
+    }
+}
+
+TEST(ContainerTest, StringFromNumberAndOrdering)
+{
+    EXPECT_EQ(SYSString(SYS_ULONG{4294967295u}).str(), "4294967295");
+    EXPECT_EQ(SYSString(SYS_ULONG{0}).str(), "0");
+    EXPECT_LT(SYSString("abc"), SYSString("abd"));
+    EXPECT_EQ(SYSString("abc"), SYSString("abc"));
+}
+
+}  // namespace
