@@ -3,11 +3,13 @@
 #include "framework/SYSMap.h"
 #include "framework/SYSString.h"
 #include "framework/SYSVector.h"
+#include "tests/framework/OtherUnit.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -43,6 +45,29 @@ TEST(ObjectModelTest, VectorCountsReachFromVectorMetaUpToObjectMeta)
         EXPECT_EQ(SYSObject::Meta().Count(), before.object + 1);
     }
     EXPECT_EQ(SYSVector<int>::Meta().Count(), vectors);
+}
+
+TEST(ObjectModelTest, CountsStayExactUnderConcurrentConstruction)
+{
+    const Counts before;
+    auto churn = [] {
+        for (int i = 0; i < 20000; ++i) {
+            SYSString text("x");
+            SYSDefault value(text);
+        }
+    };
+    std::thread worker(churn);
+    churn();
+    worker.join();
+    EXPECT_EQ(SYSObject::Meta().Count(), before.object);
+    EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults);
+}
+
+TEST(ObjectModelTest, TranslationUnitsShareOneMetaPerInstantiation)
+{
+    EXPECT_EQ(vectorMetaFromOtherUnit(), &SYSVector<int>::Meta());
+    const SYSVector<int> here;
+    EXPECT_EQ(vectorCountSeenFromOtherUnit([] { return SYSVector<int>::Meta().Count(); }), 0);
 }
 
 TEST(ObjectModelTest, IsDerivedFromKnowsOnlyStrictBases)
