@@ -1,0 +1,63 @@
+#pragma once
+
+#include "generator/NodeBitSet.h"
+#include "generator/StartCandidates.h"
+#include "generator/StrandCoding.h"
+
+#include <cstdint>
+#include <vector>
+
+// The graph of all 4^k base strands with its marks, one bit per node and mark: forbidden, used
+// and (inside the start candidates) retired. Successors and complements come from the code.
+class BaseStrandGraph {
+public:
+    // What building the graph forbids besides the self-complementary strands.
+    struct Rules {
+        bool noGGG = false; // ggg and ccc
+        bool noAUG = false; // atg and cat
+        bool noGUG = false; // gtg and cac
+        bool noUUG = false; // ttg and caa
+        // Indexed by the number of c and g in a strand: whether its GC content is allowed.
+        // Empty: the GC content of strands is not tested.
+        std::vector<bool> gcAllowed;
+    };
+
+    // Builds the forbidden marks for strands of length k (1 ... 16). The used marks and the
+    // candidates stay empty until resetMarks().
+    void build(unsigned k, const Rules& rules);
+
+    const StrandCoding& coding() const { return m_coding; }
+    unsigned baseLength() const { return m_coding.baseLength(); }
+    std::uint64_t nodeCount() const { return m_coding.nodeCount(); }
+    std::uint64_t complement(std::uint64_t v) const { return m_coding.complement(v); }
+    std::uint64_t successor(std::uint64_t v, unsigned h) const { return m_coding.successor(v, h); }
+
+    void forbid(std::uint64_t v) { m_forbidden.set(v); }
+    bool isForbidden(std::uint64_t v) const { return m_forbidden.test(v); }
+    void markUsed(std::uint64_t v) { m_used.set(v); }
+    void unmark(std::uint64_t v) { m_used.reset(v); }
+    bool isUsed(std::uint64_t v) const { return m_used.test(v); }
+
+    // No node used or retired; every node that is not forbidden is a start candidate.
+    void resetMarks();
+
+    StartCandidates& candidates() { return m_candidates; }
+    const StartCandidates& candidates() const { return m_candidates; }
+
+    // Bit h is set when successor(v, h) is neither forbidden nor used.
+    unsigned openSuccessors(std::uint64_t v) const
+    {
+        const std::uint64_t first = (v << 2) & (nodeCount() - 1);
+        const std::uint64_t blocked = m_forbidden.word(first >> 6) | m_used.word(first >> 6);
+        return static_cast<unsigned>(~(blocked >> (first & 63)) & 15);
+    }
+
+private:
+    void forbidByRules(const Rules& rules);
+    void forbidSelfComplementary();
+
+    StrandCoding m_coding;
+    NodeBitSet m_forbidden;
+    NodeBitSet m_used;
+    StartCandidates m_candidates;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "generator/NodeBitSet.h"
+
+#include <cstdint>
+#include <vector>
+
+// The retired marks and the start candidates of the base-strand graph: a node is a candidate
+// while it is neither forbidden nor retired, and the candidates are addressed by their rank in
+// ascending order of code, as an ascending list of them would be. Counts per block of nodes sit
+// in a Fenwick tree, so selecting the i-th candidate and retiring a node are logarithmic.
+// The forbidden marks must not change while the candidates are in use.
+class StartCandidates {
+public:
+    // All nodes that are not forbidden become candidates; none is retired.
+    void reset(const NodeBitSet& forbidden);
+
+    std::uint64_t size() const { return m_nSize; }
+    bool empty() const { return m_nSize == 0; }
+    bool isRetired(std::uint64_t v) const { return m_retired.test(v); }
+    bool contains(std::uint64_t v) const { return !m_pForbidden->test(v) && !m_retired.test(v); }
+
+    // Marks v retired; a candidate leaves the candidates.
+    void retire(std::uint64_t v);
+
+    // The candidate of rank i (0 <= i < size()).
+    std::uint64_t select(std::uint64_t i) const;
+
+    // The candidates among the 64 nodes of word w, as bits.
+    std::uint64_t candidateWord(std::uint64_t w) const
+    {
+        return ~(m_pForbidden->word(w) | m_retired.word(w));
+    }
+
+private:
+    static constexpr unsigned kWordsPerBlock = 32;
+
+    std::uint64_t blockCount() const { return m_vecTree.size() - 1; }
+
+    const NodeBitSet* m_pForbidden = nullptr;
+    NodeBitSet m_retired;
+    std::vector<std::uint64_t> m_vecTree;
+    std::uint64_t m_nSize = 0;
+    std::uint64_t m_nTopStep = 0;
+};

@@ -1,0 +1,139 @@
+#include "generator/BaseStrandGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// The graph as plain per-node tables, built node by node exactly as the rules read.
+struct ReferenceGraph {
+    std::uint64_t nodes;
+    std::vector<std::uint64_t> complement;
+    std::vector<bool> forbidden;
+
+    ReferenceGraph(unsigned k, const BaseStrandGraph::Rules& rules)
+        : nodes(std::uint64_t{1} << (2 * k)), complement(nodes), forbidden(nodes)
+    {
+        for (std::uint64_t v = 0; v < nodes; ++v) {
+            std::uint64_t e = 0;
+            for (std::uint64_t w = v, i = 0; i < k; ++i, w /= 4)
+                e = 4 * e + (3 - w % 4);
+            complement[v] = e;
+            if (e == v)
+                forbidden[v] = true;
+            if (k > 2)
+                applyBans(v, k, rules);
+            if (!rules.gcAllowed.empty() && !rules.gcAllowed[gcCount(v, k)])
+                forbidden[v] = true;
+        }
+    }
+
+    void applyBans(std::uint64_t v, unsigned k, const BaseStrandGraph::Rules& rules)
+    {
+        const auto window = [v](unsigned j) { return (v >> (2 * j)) % 64; };
+        for (unsigned j = 0; rules.noGGG && j + 3 <= k; ++j)
+            if (window(j) == 42) {
+                forbidden[v] = forbidden[complement[v]] = true;
+                break;
+            }
+        for (unsigned j = 0; j + 3 <= k; ++j)
+            if ((rules.noAUG && window(j) == 19) || (rules.noGUG && window(j) == 17) || (rules.noUUG && window(j) == 16)) {
+                forbidden[v] = forbidden[complement[v]] = true;
+                break;
+            }
+    }
+
+    static unsigned gcCount(std::uint64_t v, unsigned k)
+    {
+        unsigned count = 0;
+        for (unsigned i = 0; i < k; ++i, v /= 4)
+            count += v % 4 == 1 || v % 4 == 2;
+        return count;
+    }
+};
+
+BaseStrandGraph::Rules randomRules(std::mt19937_64& random, unsigned k)
+{
+    BaseStrandGraph::Rules rules;
+    rules.noGGG = random() % 2;
+    rules.noAUG = random() % 2;
+    rules.noGUG = random() % 2;
+    rules.noUUG = random() % 2;
+    if (random() % 2) {
+        const unsigned low = random() % (k + 1), high = low + random() % (k + 1 - low);
+        for (unsigned c = 0; c <= k; ++c)
+            rules.gcAllowed.push_back(c >= low && c <= high);
+    }
+    return rules;
+}
+
+class BaseStrandGraphTest : public testing::TestWithParam<unsigned> {};
+
+TEST_P(BaseStrandGraphTest, BuildForbidsWhatThePlainTablesForbid)
+{
+    const unsigned k = GetParam();
+    std::mt19937_64 random(k);
+    for (int round = 0; round < (k <= 6 ? 24 : k <= 8 ? 4 : 1); ++round) {
+        const BaseStrandGraph::Rules rules = randomRules(random, k);
+        const ReferenceGraph expected(k, rules);
+        BaseStrandGraph graph;
+        graph.build(k, rules);
+        ASSERT_EQ(graph.nodeCount(), expected.nodes);
+        for (std::uint64_t v = 0; v < expected.nodes; ++v) {
+            ASSERT_EQ(graph.isForbidden(v), expected.forbidden[v]) << "k " << k << " node " << v;
+            ASSERT_EQ(graph.complement(v), expected.complement[v]);
+        }
+    }
+}
+
+TEST_P(BaseStrandGraphTest, OpenSuccessorsSkipForbiddenAndUsedTargets)
+{
+    const unsigned k = GetParam();
+    std::mt19937_64 random(100 + k);
+    BaseStrandGraph graph;
+    graph.build(k, randomRules(random, k));
+    graph.resetMarks();
+    const std::uint64_t nodes = graph.nodeCount();
+    std::vector<bool> used(nodes);
+    for (std::uint64_t i = 0; i < nodes / 3; ++i) {
+        const std::uint64_t v = random() % nodes;
+        used[v] = !used[v];
+        used[v] ? graph.markUsed(v) : graph.unmark(v);
+    }
+    for (std::uint64_t v = 0; v < nodes; ++v) {
+        unsigned expected = 0;
+        for (unsigned h = 0; h < 4; ++h) {
+            const std::uint64_t u = ((4 * v) % nodes) + h;
+            ASSERT_EQ(graph.successor(v, h), u);
+            if (!used[u] && !graph.isForbidden(u))
+                expected |= 1u << h;
+        }
+        ASSERT_EQ(graph.openSuccessors(v), expected) << "k " << k << " node " << v;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BaseLengths, BaseStrandGraphTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 11u));
+
+TEST(BaseStrandGraphSmallTest, KnownComplementsAndSelfComplementaryNodes)
+{
+    BaseStrandGraph graph;
+    graph.build(1, {});
+    for (std::uint64_t v = 0; v < 4; ++v) {
+        EXPECT_EQ(graph.complement(v), 3 - v);
+        EXPECT_FALSE(graph.isForbidden(v));
+    }
+    graph.build(2, {});
+    for (std::uint64_t v = 0; v < 16; ++v)
+        EXPECT_EQ(graph.isForbidden(v), v == 3 || v == 12 || v == 6 || v == 9) << v;
+    graph.build(3, {});
+    EXPECT_EQ(graph.complement(1), 47u);
+    EXPECT_EQ(graph.successor(1, 3), 7u);
+    graph.build(16, {});
+    EXPECT_EQ(graph.nodeCount(), std::uint64_t{1} << 32);
+    EXPECT_EQ(graph.complement(0), (std::uint64_t{1} << 32) - 1);
+    EXPECT_TRUE(graph.isForbidden(0x1B1B1B1Bull)); // acgt repeated: self-complementary
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "generator/StartCandidates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+class StartCandidatesTest : public testing::TestWithParam<std::uint64_t> {};
+
+// The ascending list of candidates, retired ones erased, as the plain generator keeps it.
+TEST_P(StartCandidatesTest, SelectsAsTheAscendingListDoes)
+{
+    const std::uint64_t nodes = GetParam();
+    std::mt19937_64 random(nodes);
+    for (int round = 0; round < 4; ++round) {
+        NodeBitSet forbidden(nodes);
+        std::vector<std::uint64_t> list;
+        const unsigned density = random() % 4;
+        for (std::uint64_t v = 0; v < nodes; ++v) {
+            if (random() % 4 < density)
+                forbidden.set(v);
+            else
+                list.push_back(v);
+        }
+        forbidden.setPadding();
+        StartCandidates candidates;
+        candidates.reset(forbidden);
+        std::vector<bool> retired(nodes);
+        while (!list.empty()) {
+            ASSERT_EQ(candidates.size(), list.size());
+            const std::uint64_t i = random() % list.size();
+            ASSERT_EQ(candidates.select(i), list[i]);
+            const std::uint64_t v = random() % 3 ? list[i] : random() % nodes;
+            candidates.retire(v);
+            retired[v] = true;
+            const auto at = std::find(list.begin(), list.end(), v);
+            if (at != list.end())
+                list.erase(at);
+            ASSERT_TRUE(candidates.isRetired(v));
+            ASSERT_FALSE(candidates.contains(v));
+        }
+        EXPECT_TRUE(candidates.empty());
+        for (std::uint64_t v = 0; v < nodes; ++v)
+            ASSERT_EQ(candidates.isRetired(v), retired[v]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NodeCounts, StartCandidatesTest,
+                         testing::Values(std::uint64_t{4}, std::uint64_t{16}, std::uint64_t{64}, std::uint64_t{1000},
+                                         std::uint64_t{4096}, std::uint64_t{5000}));
+
+} // namespace
