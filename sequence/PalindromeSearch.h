@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sequence/NucleotideCodes.h"
+#include "sequence/Stretch.h"
+
+// The longest stretch of a code string that equals its own reverse complement. Such stretches
+// have even length and nest around their centre, so one expansion per centre finds, for every
+// length, every palindrome; of the longest, the leftmost (smallest centre) is kept.
+class PalindromeSearch {
+public:
+    // length 0 when there is none; startThis is the start of the stretch.
+    static Stretch longest(const NucleotideCodes::Codes& codes);
+};

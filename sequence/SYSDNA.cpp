@@ -1,0 +1,264 @@
+#include "sequence/SYSDNA.h"
+
+#include "framework/SYSException.h"
+#include "framework/SYSExceptionRange.h"
+#include "sequence/NucleotideCodes.h"
+#include "sequence/PalindromeSearch.h"
+#include "sequence/StretchSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr SYS_DOUBLE kGasConstant = 1.987; // cal/(mol K)
+
+bool isGC(const SYSDNAChar& nucleotide)
+{
+    return nucleotide == 'c' || nucleotide == 'g';
+}
+
+bool isAT(const SYSDNAChar& nucleotide)
+{
+    return nucleotide == 'a' || nucleotide == 't';
+}
+
+// A draw from rand() covering 0 ... at least bound: 15 bits per call, earlier bits high.
+std::uint64_t drawCovering(std::uint64_t bound)
+{
+    std::uint64_t draw = static_cast<std::uint64_t>(std::rand() & 0x7FFF);
+    for (std::uint64_t range = 0x7FFF; range < bound; range = range << 15 | 0x7FFF)
+        draw = draw << 15 | static_cast<std::uint64_t>(std::rand() & 0x7FFF);
+    return draw;
+}
+
+// Initiation terms and constants of one nearest-neighbour method.
+struct NNInitiation {
+    SYS_DOUBLE enthalpy;      // dH0, kcal/mol
+    SYS_DOUBLE entropy;       // dS0, cal/(mol K)
+    SYS_DOUBLE concentration; // f, the fraction of the sample concentration in the log term
+    SYS_DOUBLE salt;          // k, the coefficient of log10(salt)
+};
+
+NNInitiation nnInitiation(const SYSDNA& sequence, TmMethod method)
+{
+    const bool symmetric = sequence.IsSelfComplementary();
+    switch (method) {
+    case NNSugimoto:
+        return {0.6, symmetric ? -10.4 : -9.0, symmetric ? 1.0 : 0.25, 16.6};
+    case NNSantaLucia: {
+        const bool terminalAT = sequence.Length() >= 1 && isAT(sequence[0]);
+        const bool anyGC = std::any_of(sequence.begin(), sequence.end(), isGC);
+        return {terminalAT ? 0.4 : 0.0, (anyGC ? -5.9 : -9.0) - (symmetric ? 1.4 : 0.0), symmetric ? 1.0 : 0.25,
+                12.5};
+    }
+    default:
+        return {0.0, symmetric ? -12.4 : -10.8, 0.25, 16.6};
+    }
+}
+
+} // namespace
+
+SYSDNA::SYSDNA(const SYSXNA<SYSDNACharEx>& rhs)
+{
+    if (!std::all_of(rhs.begin(), rhs.end(), [](const SYSDNACharEx& code) { return code.IsValid(); }))
+        throw SYSException("SYSDNA::SYSDNA (const SYSXNA<SYSDNAChar>& rhs): Conversion impossible");
+    reserve(rhs.size());
+    for (const SYSDNACharEx& code : rhs)
+        push_back(SYSDNAChar(code.Letter()));
+}
+
+SYSDNA SYSDNA::SubSequence(SizeType nStart, SizeType nLength) const
+{
+    return SYSDNA(SYSXNA::SubSequence(nStart, nLength));
+}
+
+void SYSDNA::Resize(SizeType nLength, const SYSDNAChar& nucleotide)
+{
+    resize(nLength, nucleotide);
+}
+
+void SYSDNA::ReverseComplement()
+{
+    for (SYSDNAChar& nucleotide : *this)
+        nucleotide = nucleotide.Complement();
+    Reverse();
+}
+
+SYSDNA SYSDNA::GetReverseComplement() const
+{
+    SYSDNA result(*this);
+    result.ReverseComplement();
+    return result;
+}
+
+void SYSDNA::Reverse()
+{
+    std::reverse(begin(), end());
+}
+
+SYSDNA SYSDNA::GetReverse() const
+{
+    SYSDNA result(*this);
+    result.Reverse();
+    return result;
+}
+
+bool SYSDNA::IsSelfComplementary() const
+{
+    const SizeType length = Length();
+    for (SizeType i = 0; i < length; ++i)
+        if (!((*this)[i] == (*this)[length - 1 - i].Complement()))
+            return false;
+    return true;
+}
+
+void SYSDNA::FillRandom(SizeType nA, SizeType nC, SizeType nG, SizeType nT)
+{
+    const SizeType n = nA + nC + nG + nT;
+    Resize(n, SYSDNAChar('\0'));
+    SizeType position = 0;
+    for (const auto& [letter, count] : {std::pair{'a', nA}, std::pair{'c', nC}, std::pair{'g', nG}, std::pair{'t', nT}})
+        for (SizeType j = 0; j < count; ++j)
+            (*this)[position++] = letter;
+    for (SizeType i = 1; i < n; ++i)
+        std::swap((*this)[i], (*this)[static_cast<SizeType>(drawCovering(i) % i)]);
+}
+
+SYS_DOUBLE SYSDNA::GCContent() const
+{
+    if (empty())
+        return 0.0;
+    const auto gc = std::count_if(begin(), end(), isGC);
+    return static_cast<SYS_DOUBLE>(gc) / static_cast<SYS_DOUBLE>(size());
+}
+
+SYS_DOUBLE SYSDNA::Tm(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc, TmMethod eMethod) const
+{
+    switch (eMethod) {
+    case Wallace: return TmWallace(fSaltConc, fFormamideConc);
+    case GCPercent: return TmGCPercent(fSaltConc, fFormamideConc);
+    case NNBreslauer:
+    case NNSugimoto:
+    case NNSantaLucia: return TmNearestNeighbor(fSampleConc, fSaltConc, fFormamideConc, eMethod);
+    default: break;
+    }
+    if (Length() < 13)
+        return TmWallace(fSaltConc, fFormamideConc);
+    if (Length() > 50)
+        return TmGCPercent(fSaltConc, fFormamideConc);
+    return TmNearestNeighbor(fSampleConc, fSaltConc, fFormamideConc, NNBreslauer);
+}
+
+SYS_DOUBLE SYSDNA::Tm(const TmConditions& conditions) const
+{
+    return Tm(conditions.sampleConc, conditions.saltConc, conditions.formamideConc, conditions.method);
+}
+
+SYS_DOUBLE SYSDNA::TmWallace(SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc) const
+{
+    SYS_DOUBLE tm = 0.0;
+    for (const SYSDNAChar& nucleotide : *this)
+        tm += isGC(nucleotide) ? 4.0 : 2.0;
+    return tm + 16.6 * std::log10(fSaltConc) - 0.62 * fFormamideConc;
+}
+
+SYS_DOUBLE SYSDNA::TmGCPercent(SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc) const
+{
+    if (empty())
+        return 0.0;
+    return 81.5 + 16.6 * std::log10(fSaltConc) + 0.41 * (100.0 * GCContent()) - 500.0 / static_cast<SYS_DOUBLE>(size()) -
+           0.62 * fFormamideConc;
+}
+
+SYS_DOUBLE SYSDNA::TmNearestNeighbor(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc,
+                                     TmMethod eMethod) const
+{
+    const TmMethod method = (eMethod == NNSugimoto || eMethod == NNSantaLucia) ? eMethod : NNBreslauer;
+    SYS_DOUBLE enthalpy = 0.0;
+    SYS_DOUBLE entropy = 0.0;
+    for (SizeType i = 0; i + 1 < Length(); ++i) {
+        enthalpy += (*this)[i].NNEnthalpy((*this)[i + 1], method);
+        entropy += (*this)[i].NNEntropy((*this)[i + 1], method);
+    }
+    const NNInitiation initiation = nnInitiation(*this, method);
+    const SYS_DOUBLE deltaH = initiation.enthalpy - enthalpy;
+    const SYS_DOUBLE deltaS = initiation.entropy - entropy;
+    return 1000.0 * deltaH / (deltaS + kGasConstant * std::log(initiation.concentration * fSampleConc)) - 273.15 +
+           initiation.salt * std::log10(fSaltConc) - 0.62 * fFormamideConc;
+}
+
+Stretch SYSDNA::LongestCommonStretch(const SYSDNA& other) const
+{
+    return StretchSearch::longestCommonRun(NucleotideCodes::of(*this), NucleotideCodes::of(other));
+}
+
+Stretch SYSDNA::LongestComplementaryStretch(const SYSDNA& other) const
+{
+    const NucleotideCodes::Codes complement = NucleotideCodes::reverseComplement(NucleotideCodes::of(other));
+    Stretch stretch = StretchSearch::longestCommonRun(NucleotideCodes::of(*this), complement);
+    if (stretch.length > 0)
+        stretch.startOther = other.Length() - stretch.startOther - stretch.length;
+    return stretch;
+}
+
+SizeType SYSDNA::MatchCount(const SYSDNA& other, SizeType nShiftOther, SizeType nShiftThis) const
+{
+    return StretchSearch::matchCount(NucleotideCodes::of(*this), NucleotideCodes::of(other), nShiftOther, nShiftThis);
+}
+
+SizeType SYSDNA::MaxMatchCount(const SYSDNA& other) const
+{
+    return StretchSearch::maxMatchCount(NucleotideCodes::of(*this), NucleotideCodes::of(other));
+}
+
+SYS_DOUBLE SYSDNA::Homology(const SYSDNA& other) const
+{
+    const SizeType shorter = std::min(Length(), other.Length());
+    if (shorter == 0)
+        return 0.0;
+    return static_cast<SYS_FLOAT>(MaxMatchCount(other)) / static_cast<SYS_FLOAT>(shorter);
+}
+
+bool SYSDNA::IsPalindrome(SizeType nStart, SizeType nLength) const
+{
+    if (static_cast<std::uint64_t>(nStart) + nLength > Length())
+        throw SYSExceptionRange("SYSDNA::IsPalindrome (const SizeType& nStart, const SizeType& nLength) const");
+    if (nLength % 2 != 0)
+        return false;
+    for (SizeType i = 0; i < nLength / 2; ++i)
+        if (!((*this)[nStart + i] == (*this)[nStart + nLength - 1 - i].Complement()))
+            return false;
+    return true;
+}
+
+SYSDNA SYSDNA::LongestHairpin() const
+{
+    const NucleotideCodes::Codes codes = NucleotideCodes::of(*this);
+    const Stretch stem = StretchSearch::longestStemBeforeSplit(codes, NucleotideCodes::reverseComplement(codes));
+    return SubSequence(stem.startThis, stem.length);
+}
+
+SYSDNA SYSDNA::LongestPalindrome() const
+{
+    const Stretch palindrome = PalindromeSearch::longest(NucleotideCodes::of(*this));
+    return SubSequence(palindrome.startThis, palindrome.length);
+}
+
+SYSDNA SYSDNA::MostStableDimer() const
+{
+    const NucleotideCodes::Codes codes = NucleotideCodes::of(*this);
+    const Stretch dimer = StretchSearch::longestCommonRun(codes, NucleotideCodes::reverseComplement(codes));
+    return SubSequence(dimer.startThis, dimer.length);
+}
+
+SYSDNA SYSDNA::LongestRCRepeat() const
+{
+    // The reverse complement of the reversed sequence is the position-wise complement.
+    const NucleotideCodes::Codes codes = NucleotideCodes::of(*this);
+    const Stretch repeat = StretchSearch::longestCommonRun(codes, NucleotideCodes::complement(codes));
+    return SubSequence(repeat.startThis, repeat.length);
+}
