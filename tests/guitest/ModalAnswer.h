@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+
+// Answers the next modal dialog to open. Create it before the call that opens the dialog; it
+// looks for the active modal widget from the event loop of that dialog and hands it to the
+// action, which must close it. Whether that happened is answered().
+class ModalAnswer {
+public:
+    using Action = std::function<void(QWidget& dialog)>;
+
+    // A dialog that is already open when the answer is created is not the one it waits for.
+    explicit ModalAnswer(Action action,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+    bool answered() const { return m_bAnswered; }
+
+private:
+    void poll();
+
+    Action m_action;
+    QPointer<QWidget> m_pAlreadyOpen;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_bAnswered = false;
+    QObject m_context;
+};
