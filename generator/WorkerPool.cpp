@@ -1,0 +1,72 @@
+#include "generator/WorkerPool.h"
+
+#include <algorithm>
+
+WorkerPool::WorkerPool(unsigned helpers)
+{
+    for (unsigned i = 0; i < helpers; ++i)
+        m_vecThreads.emplace_back([this] { serve(); });
+}
+
+WorkerPool::~WorkerPool()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bStop = true;
+    }
+    m_cvStart.notify_all();
+    for (std::thread& thread : m_vecThreads)
+        thread.join();
+}
+
+bool WorkerPool::anyOf(std::size_t count, std::size_t chunk, const std::function<bool(std::size_t)>& test)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_pTest = &test;
+        m_nCount = count;
+        m_nChunk = chunk ? chunk : 1;
+        m_nNext = 0;
+        m_bFound = false;
+        m_nBusy = static_cast<unsigned>(m_vecThreads.size());
+        ++m_nGeneration;
+    }
+    m_cvStart.notify_all();
+    work();
+    std::unique_lock lock(m_mutex);
+    m_cvDone.wait(lock, [this] { return m_nBusy == 0; });
+    m_pTest = nullptr;
+    return m_bFound;
+}
+
+void WorkerPool::serve()
+{
+    unsigned seen = 0;
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_cvStart.wait(lock, [&] { return m_bStop || m_nGeneration != seen; });
+        if (m_bStop)
+            return;
+        seen = m_nGeneration;
+        lock.unlock();
+        work();
+        lock.lock();
+        if (--m_nBusy == 0)
+            m_cvDone.notify_one();
+    }
+}
+
+void WorkerPool::work()
+{
+    while (!m_bFound.load(std::memory_order_relaxed)) {
+        const std::size_t first = m_nNext.fetch_add(m_nChunk);
+        if (first >= m_nCount)
+            return;
+        const std::size_t last = std::min(m_nCount, first + m_nChunk);
+        for (std::size_t i = first; i < last; ++i)
+            if ((*m_pTest)(i)) {
+                m_bFound = true;
+                return;
+            }
+    }
+}

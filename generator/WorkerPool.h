@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Threads that stay alive between jobs, for tests over many items that are too short to be worth
+// starting threads for each time. The calling thread works along.
+class WorkerPool {
+public:
+    explicit WorkerPool(unsigned helpers);
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+    ~WorkerPool();
+
+    // Whether test(i) is true for some i in [0, count). Items are handed out in chunks; once one
+    // test is true, the items not yet started are skipped.
+    bool anyOf(std::size_t count, std::size_t chunk, const std::function<bool(std::size_t)>& test);
+
+private:
+    void serve();
+    void work();
+
+    std::mutex m_mutex;
+    std::condition_variable m_cvStart;
+    std::condition_variable m_cvDone;
+    std::vector<std::thread> m_vecThreads;
+    unsigned m_nGeneration = 0;
+    unsigned m_nBusy = 0;
+    bool m_bStop = false;
+
+    const std::function<bool(std::size_t)>* m_pTest = nullptr;
+    std::size_t m_nCount = 0;
+    std::size_t m_nChunk = 1;
+    std::atomic<std::size_t> m_nNext{0};
+    std::atomic<bool> m_bFound{false};
+};
