@@ -64,3 +64,46 @@ std::uint64_t StartCandidates::select(std::uint64_t i) const
         i -= count;
     }
 }
+
+template <class Visit>
+void StartCandidates::forEachMatchingWord(std::uint64_t mask, std::uint64_t value, Visit visit) const
+{
+    value &= mask;
+    const std::uint64_t free = ~mask & (m_pForbidden->size() - 1) & ~std::uint64_t{63};
+    std::uint64_t low = 0;
+    for (std::uint64_t j = 0; j < 64; ++j)
+        if ((j & mask) == (value & 63))
+            low |= std::uint64_t{1} << j;
+    std::uint64_t x = 0;
+    do {
+        const std::uint64_t w = ((value & ~std::uint64_t{63}) | x) >> 6;
+        if (visit(w, candidateWord(w) & low))
+            return;
+        x = ((x | ~free) + 1) & free;
+    } while (x != 0);
+}
+
+std::uint64_t StartCandidates::countMatching(std::uint64_t mask, std::uint64_t value) const
+{
+    std::uint64_t count = 0;
+    forEachMatchingWord(mask, value, [&](std::uint64_t, std::uint64_t bits) {
+        count += static_cast<std::uint64_t>(std::popcount(bits));
+        return false;
+    });
+    return count;
+}
+
+std::uint64_t StartCandidates::selectMatching(std::uint64_t mask, std::uint64_t value, std::uint64_t i) const
+{
+    std::uint64_t found = 0;
+    forEachMatchingWord(mask, value, [&](std::uint64_t w, std::uint64_t bits) {
+        const auto count = static_cast<std::uint64_t>(std::popcount(bits));
+        if (i >= count) {
+            i -= count;
+            return false;
+        }
+        found = w * 64 + selectInWord(bits, i);
+        return true;
+    });
+    return found;
+}

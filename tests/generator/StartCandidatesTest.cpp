@@ -53,3 +53,41 @@ INSTANTIATE_TEST_SUITE_P(NodeCounts, StartCandidatesTest,
                                          std::uint64_t{4096}, std::uint64_t{5000}));
 
 } // namespace
+
+namespace {
+
+// Patterns over the digits of codes of k bases, as a template prefix with fixed and free
+// positions gives them, against a scan of all nodes.
+TEST(StartCandidatesPatternTest, MatchingCandidatesAreThoseOfAScan)
+{
+    std::mt19937_64 random(7);
+    for (unsigned k : {1u, 2u, 3u, 4u, 5u, 7u}) {
+        const std::uint64_t nodes = std::uint64_t{1} << (2 * k);
+        NodeBitSet forbidden(nodes);
+        for (std::uint64_t v = 0; v < nodes; ++v)
+            if (random() % 3 == 0)
+                forbidden.set(v);
+        forbidden.setPadding();
+        StartCandidates candidates;
+        candidates.reset(forbidden);
+        for (std::uint64_t v = 0; v < nodes; ++v)
+            if (random() % 5 == 0)
+                candidates.retire(v);
+        for (int round = 0; round < 40; ++round) {
+            std::uint64_t mask = 0;
+            for (unsigned digit = 0; digit < k; ++digit)
+                if (random() % 2)
+                    mask |= std::uint64_t{3} << (2 * digit);
+            const std::uint64_t value = random() & mask;
+            std::vector<std::uint64_t> expected;
+            for (std::uint64_t v = 0; v < nodes; ++v)
+                if ((v & mask) == value && candidates.contains(v))
+                    expected.push_back(v);
+            ASSERT_EQ(candidates.countMatching(mask, value), expected.size());
+            for (std::uint64_t i = 0; i < expected.size(); ++i)
+                ASSERT_EQ(candidates.selectMatching(mask, value, i), expected[i]);
+        }
+    }
+}
+
+} // namespace
