@@ -91,7 +91,7 @@ private:
 template <class Body>
 void forEachWordInParallel(std::uint64_t words, Body body)
 {
-    constexpr std::uint64_t kWordsPerThread = 1 << 14;
+    constexpr std::uint64_t kWordsPerThread = 1 << 12;
     const unsigned threads = static_cast<unsigned>(
         std::clamp<std::uint64_t>(words / kWordsPerThread, 1, std::max(1u, std::thread::hardware_concurrency())));
     const auto run = [&](unsigned part) {

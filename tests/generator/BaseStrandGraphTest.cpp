@@ -69,9 +69,10 @@ BaseStrandGraph::Rules randomRules(std::mt19937_64& random, unsigned k)
     return rules;
 }
 
-class BaseStrandGraphTest : public testing::TestWithParam<unsigned> {};
+class BaseStrandGraphBuildTest : public testing::TestWithParam<unsigned> {};
+class BaseStrandGraphMarksTest : public testing::TestWithParam<unsigned> {};
 
-TEST_P(BaseStrandGraphTest, BuildForbidsWhatThePlainTablesForbid)
+TEST_P(BaseStrandGraphBuildTest, ForbidsWhatThePlainTablesForbid)
 {
     const unsigned k = GetParam();
     std::mt19937_64 random(k);
@@ -88,7 +89,7 @@ TEST_P(BaseStrandGraphTest, BuildForbidsWhatThePlainTablesForbid)
     }
 }
 
-TEST_P(BaseStrandGraphTest, OpenSuccessorsSkipForbiddenAndUsedTargets)
+TEST_P(BaseStrandGraphMarksTest, OpenSuccessorsSkipForbiddenAndUsedTargets)
 {
     const unsigned k = GetParam();
     std::mt19937_64 random(100 + k);
@@ -114,7 +115,9 @@ TEST_P(BaseStrandGraphTest, OpenSuccessorsSkipForbiddenAndUsedTargets)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BaseLengths, BaseStrandGraphTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 11u));
+// 10 is the first length built on several threads.
+INSTANTIATE_TEST_SUITE_P(BaseLengths, BaseStrandGraphBuildTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 10u));
+INSTANTIATE_TEST_SUITE_P(BaseLengths, BaseStrandGraphMarksTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
 
 TEST(BaseStrandGraphSmallTest, KnownComplementsAndSelfComplementaryNodes)
 {

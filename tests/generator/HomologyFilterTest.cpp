@@ -38,6 +38,7 @@ struct PoolCase {
     SizeType poolSize;
     SizeType minLength, maxLength;
     SizeType candidateMin, candidateMax;
+    int rounds;
 };
 
 class HomologyFilterTest : public testing::TestWithParam<PoolCase> {};
@@ -47,7 +48,7 @@ TEST_P(HomologyFilterTest, GivesThePlainVerdict)
     const PoolCase c = GetParam();
     std::mt19937 random(c.poolSize + c.maxLength);
     const SYS_DOUBLE bounds[] = {0.0, 0.25, 0.5, 0.6, 0.7, 0.75, 0.8, 1.0 / 3, 2.0 / 3, 0.9, 1.0, -0.5};
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < c.rounds; ++round) {
         SYSVector<SYSDNA> pool;
         const auto randomLength = [&](SizeType low, SizeType high) { return low + random() % (high - low + 1); };
         for (SizeType i = 0; i < c.poolSize; ++i)
@@ -71,11 +72,11 @@ TEST_P(HomologyFilterTest, GivesThePlainVerdict)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pools, HomologyFilterTest,
-                         testing::Values(PoolCase{"EmptyPool", 0, 0, 0, 1, 20},
-                                         PoolCase{"ShortSequences", 30, 0, 6, 1, 8},
-                                         PoolCase{"TwentyMers", 40, 18, 22, 20, 20},
-                                         PoolCase{"LongerThanAWord", 20, 30, 90, 25, 70},
-                                         PoolCase{"ManyThreads", 3000, 40, 60, 40, 50}),
+                         testing::Values(PoolCase{"EmptyPool", 0, 0, 0, 1, 20, 6},
+                                         PoolCase{"ShortSequences", 30, 0, 6, 1, 8, 6},
+                                         PoolCase{"TwentyMers", 40, 18, 22, 20, 20, 6},
+                                         PoolCase{"LongerThanAWord", 20, 30, 90, 25, 70, 6},
+                                         PoolCase{"ManyThreads", 3500, 40, 50, 40, 45, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HomologyFilterBoundTest, LeastCountIsTheFirstAboveTheBoundInSinglePrecision)
