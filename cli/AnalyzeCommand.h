@@ -1,0 +1,29 @@
+#pragma once
+
+#include "cli/AnalysisTable.h"
+#include "cli/CliCommand.h"
+#include "cli/TmConditionOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <vector>
+
+// quorvane-cli analyze [Tm options] [--all-methods] [--format tsv|csv|json] [SEQUENCE...]:
+// the analysis table of the sequences given, or of the lines of the input (blank ones skipped).
+class AnalyzeCommand : public CliCommand {
+public:
+    explicit AnalyzeCommand(CLI::App& app);
+
+    bool given() const override;
+    int run(std::istream& in, std::ostream& out, std::ostream& err) override;
+
+private:
+    AnalysisTable::Format format() const;
+
+    CLI::App* m_pCommand;
+    TmConditionOptions m_tmOptions;
+    bool m_bAllMethods = false;
+    std::string m_strFormat = "tsv";
+    std::vector<std::string> m_vecSequences;
+};

@@ -1,0 +1,32 @@
+#include "cli/AnalyzeCommand.h"
+#include "framework/SYSException.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Quorvane: analysis of DNA sequences", "quorvane-cli");
+    app.require_subcommand(1);
+
+    std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(std::make_unique<AnalyzeCommand>(app));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+    try {
+        for (const auto& command : commands)
+            if (command->given())
+                return command->run(std::cin, std::cout, std::cerr);
+    } catch (const SYSException& error) {
+        std::cerr << "quorvane-cli: " << error.what() << '\n';
+        return 1;
+    }
+    return 1;
+}
