@@ -43,17 +43,19 @@ QFont newInstanceFont()
     return font;
 }
 
-QVariant readOr(const URLPropertyStore& store, const QString& name, const QVariant& fallback)
+template <class T>
+T readOr(const URLPropertyStore& store, const QString& name, const T& fallback)
 {
     const QVariant value = store.readProperty(name);
-    return value.isValid() ? value : fallback;
+    return value.isValid() ? value.value<T>() : fallback;
 }
 
-void writeUnlessDefault(URLPropertyStore& store, const QString& name, const QVariant& value,
-                        const QVariant& fallback)
+template <class T>
+void writeUnlessDefault(URLPropertyStore& store, const QString& name, const T& value,
+                        const T& fallback)
 {
     if (value != fallback)
-        store.writeProperty(name, value);
+        store.writeProperty(name, QVariant::fromValue(value));
 }
 
 }  // namespace
@@ -211,17 +213,14 @@ void URL::UserControl_InitProperties()
 void URL::UserControl_ReadProperties(const URLPropertyStore& store)
 {
     URLPrivate& d = *m_pPrivate;
-    d.m_pLabel->setText(readOr(store, QStringLiteral("Caption"), QString()).toString());
-    d.applyForeColor(readOr(store, QStringLiteral("ForeColor"), URLColor::highlight).toUInt());
-    d.m_pLabel->setEnabled(readOr(store, QStringLiteral("Enabled"), true).toBool());
-    d.m_pLabel->setFont(
-        readOr(store, QStringLiteral("Font"), QVariant::fromValue(font())).value<QFont>());
-    d.applyBorderStyle(readOr(store, QStringLiteral("BorderStyle"), QVariant::fromValue(storedBorderStyle))
-                           .value<qint16>());
-    d.m_strURL = readOr(store, QStringLiteral("URL"), newTarget).toString();
-    d.m_bEnabled = readOr(store, QStringLiteral("Enabled"), false).toBool();
-    d.applyAlignment(
-        readOr(store, QStringLiteral("Alignment"), QVariant::fromValue(storedAlignment)).value<qint16>());
+    d.m_pLabel->setText(readOr(store, QStringLiteral("Caption"), QString()));
+    d.applyForeColor(readOr(store, QStringLiteral("ForeColor"), URLColor::highlight));
+    d.m_pLabel->setEnabled(readOr(store, QStringLiteral("Enabled"), true));
+    d.m_pLabel->setFont(readOr(store, QStringLiteral("Font"), font()));
+    d.applyBorderStyle(readOr(store, QStringLiteral("BorderStyle"), storedBorderStyle));
+    d.m_strURL = readOr(store, QStringLiteral("URL"), newTarget);
+    d.m_bEnabled = readOr(store, QStringLiteral("Enabled"), false);
+    d.applyAlignment(readOr(store, QStringLiteral("Alignment"), storedAlignment));
 }
 
 void URL::UserControl_WriteProperties(URLPropertyStore& store) const
@@ -230,14 +229,11 @@ void URL::UserControl_WriteProperties(URLPropertyStore& store) const
     writeUnlessDefault(store, QStringLiteral("Caption"), d.m_pLabel->text(), QString());
     writeUnlessDefault(store, QStringLiteral("ForeColor"), d.m_nForeColor, URLColor::highlight);
     writeUnlessDefault(store, QStringLiteral("Enabled"), d.m_pLabel->isEnabled(), true);
-    writeUnlessDefault(store, QStringLiteral("Font"), QVariant::fromValue(d.m_pLabel->font()),
-                       QVariant::fromValue(font()));
-    writeUnlessDefault(store, QStringLiteral("BorderStyle"), QVariant::fromValue(d.m_nBorderStyle),
-                       QVariant::fromValue(storedBorderStyle));
+    writeUnlessDefault(store, QStringLiteral("Font"), d.m_pLabel->font(), font());
+    writeUnlessDefault(store, QStringLiteral("BorderStyle"), d.m_nBorderStyle, storedBorderStyle);
     writeUnlessDefault(store, QStringLiteral("URL"), d.m_strURL, newTarget);
     writeUnlessDefault(store, QStringLiteral("Enabled"), d.m_bEnabled, false);
-    writeUnlessDefault(store, QStringLiteral("Alignment"), QVariant::fromValue(d.m_nAlignment),
-                       QVariant::fromValue(storedAlignment));
+    writeUnlessDefault(store, QStringLiteral("Alignment"), d.m_nAlignment, storedAlignment);
 }
 
 void URL::resizeEvent(QResizeEvent* event)

@@ -1,7 +1,10 @@
 #include "tests/guitest/ModalAnswer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace {
 constexpr std::chrono::milliseconds pollInterval(10);
@@ -25,4 +28,18 @@ void ModalAnswer::poll()
     }
     if (std::chrono::steady_clock::now() < m_deadline)
         QTimer::singleShot(pollInterval, &m_context, [this] { poll(); });
+}
+
+ModalAnswer::Action pressOkInMessageBox(MessageBoxSeen& seen)
+{
+    return [&seen](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (!box) {
+            ADD_FAILURE() << "expected a message box, got " << dialog.metaObject()->className();
+            dialog.close();
+            return;
+        }
+        seen = {box->text(), box->icon(), box->standardButtons()};
+        box->button(QMessageBox::Ok)->click();
+    };
 }

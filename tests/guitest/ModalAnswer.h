@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -29,3 +30,14 @@ private:
     bool m_bAnswered = false;
     QObject m_context;
 };
+
+// What a message box showed.
+struct MessageBoxSeen {
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// An action that records the message box it is given and presses its OK button; any other
+// dialog is a test failure, and is closed.
+ModalAnswer::Action pressOkInMessageBox(MessageBoxSeen& seen);

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-void WidgetTest::TearDown()
+WidgetTest::~WidgetTest()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QStringList leftOver;

@@ -6,7 +6,6 @@
 #include "tests/hyperlink/FakeHyperlinkService.h"
 #include "tests/hyperlink/FakePropertyStore.h"
 
-#include <QAbstractButton>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -52,12 +51,6 @@ protected:
         m_pControl->setHyperlinkService(&m_service);
     }
 
-    void TearDown() override
-    {
-        m_pHost.reset();
-        WidgetTest::TearDown();
-    }
-
     URL& control() { return *m_pControl; }
     QLabel& label() { return *m_pControl->findChild<QLabel*>(QStringLiteral("labURL")); }
 
@@ -71,21 +64,14 @@ protected:
     QString click()
     {
         m_pHost->show();
-        QString message;
-        ModalAnswer answer([&message](QWidget& dialog) {
-            auto* box = qobject_cast<QMessageBox*>(&dialog);
-            if (!box) {
-                ADD_FAILURE() << "not a message box";
-                dialog.close();
-                return;
-            }
-            message = box->text();
-            EXPECT_EQ(box->icon(), QMessageBox::Warning);
-            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-            box->button(QMessageBox::Ok)->click();
-        });
+        MessageBoxSeen seen;
+        ModalAnswer answer(pressOkInMessageBox(seen));
         QTest::mouseClick(&label(), Qt::LeftButton);
-        return message;
+        if (answer.answered()) {
+            EXPECT_EQ(seen.icon, QMessageBox::Warning);
+            EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+        }
+        return seen.text;
     }
 
     QStringList navigatedTargets() const
