@@ -1,0 +1,36 @@
+#include "pool/CGeneratorThreadHandler.h"
+
+#include "framework/SYSException.h"
+#include "generator/SYSUniqueDNAGen.h"
+#include "pool/CQuorvaneDoc.h"
+
+#include <exception>
+
+CGeneratorThreadHandler::CGeneratorThreadHandler(CQuorvaneDoc* pDocument, SYSUniqueDNAGen* pGenerator)
+    : m_pGenerator(pGenerator), m_pDocument(pDocument), m_pThread(std::make_unique<Thread>(*this))
+{
+}
+
+CGeneratorThreadHandler::~CGeneratorThreadHandler() = default;
+
+int CGeneratorThreadHandler::threadMain()
+{
+    if (!m_pGenerator)
+        return -1;
+    try {
+        (*m_pGenerator)();
+    } catch (const SYSException& error) {
+        const SYSException copy(error);
+        if (m_pDocument)
+            m_pDocument->OnRunAborted(copy);
+        return -1;
+    } catch (const std::exception& error) {
+        // Not one of ours (out of memory, say): ends the run as aborted instead of the program.
+        if (m_pDocument)
+            m_pDocument->OnRunAborted(SYSException(error.what()));
+        return -1;
+    }
+    if (m_pDocument)
+        m_pDocument->OnRunFinished();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "pool/Thread.h"
+#include "pool/ThreadHandler.h"
+
+#include <memory>
+
+class CQuorvaneDoc;
+class SYSUniqueDNAGen;
+
+// The worker of one generator run: runs the generator on a thread of its own, created suspended,
+// and hands the end of the run to the document on that thread.
+class CGeneratorThreadHandler : public ThreadHandler {
+public:
+    CGeneratorThreadHandler(CQuorvaneDoc* pDocument, SYSUniqueDNAGen* pGenerator);
+    // Deletes the thread object, which does not wait for the thread.
+    ~CGeneratorThreadHandler() override;
+
+    // The thread body: the generator's run, then OnRunFinished or OnRunAborted. 0 when the run
+    // returned, -1 when it threw or there is no generator.
+    int threadMain() override;
+
+    Thread& thread() { return *m_pThread; }
+
+private:
+    SYSUniqueDNAGen* m_pGenerator;
+    CQuorvaneDoc* m_pDocument;
+    std::unique_ptr<Thread> m_pThread;
+};

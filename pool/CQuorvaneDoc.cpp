@@ -1,0 +1,275 @@
+#include "pool/CQuorvaneDoc.h"
+
+#include "framework/SYSException.h"
+#include "generator/Origin.h"
+#include "pool/PoolFileReader.h"
+#include "pool/PoolFileWriter.h"
+#include "pool/TimeNeededText.h"
+
+#include <QFileInfo>
+#include <QMetaObject>
+
+#include <exception>
+
+namespace {
+
+constexpr SYS_INT kGeneratorSeed = 1;
+
+PoolFileResult runActive()
+{
+    return {PoolFileResult::Status::RunActive, QStringLiteral("Generator is still running!")};
+}
+
+} // namespace
+
+CQuorvaneDoc::CQuorvaneDoc(QObject* parent)
+    : QObject(parent),
+      m_Generator(nullptr, nullptr, kGeneratorSeed),
+      m_vecSeqLength{20},
+      m_vecNoOfSeqs{100},
+      m_vecBaseLength{6},
+      m_strTitle(QStringLiteral("Untitled"))
+{
+    m_Generator.SetTmConditions(2e-7, 0.05, 0.0, Automatic);
+}
+
+CQuorvaneDoc::~CQuorvaneDoc()
+{
+    if (isRunActive()) {
+        setClosing(true);
+        CancelRun();
+    }
+    waitForRunEnd();
+}
+
+TmConditions CQuorvaneDoc::tmConditions() const
+{
+    return {m_Generator.GetSampleConc(), m_Generator.GetSaltConc(), m_Generator.GetFormConc(),
+            static_cast<TmMethod>(m_Generator.GetTmMethod())};
+}
+
+void CQuorvaneDoc::setTmConditions(const TmConditions& conditions)
+{
+    m_Generator.SetTmConditions(conditions.sampleConc, conditions.saltConc, conditions.formamideConc,
+                                conditions.method);
+}
+
+void CQuorvaneDoc::DeleteContents()
+{
+    m_vecPool.clear();
+    m_vecParameters.clear();
+}
+
+PoolFileResult CQuorvaneDoc::OnNewDocument()
+{
+    if (isRunActive())
+        return runActive();
+    DeleteContents();
+    m_strPathName.clear();
+    m_strTitle = QStringLiteral("Untitled");
+    m_bModified = false;
+    return {};
+}
+
+PoolFileResult CQuorvaneDoc::OnOpenDocument(const QString& path)
+{
+    if (isRunActive())
+        return runActive();
+    PoolFileContent content = PoolFileReader::read(path);
+    if (content.result.status == PoolFileResult::Status::CannotOpen)
+        return content.result;
+    DeleteContents();
+    if (content.conditions)
+        setTmConditions(*content.conditions);
+    if (content.result.ok()) {
+        m_vecPool = std::move(content.pool);
+        m_vecParameters = std::move(content.records);
+    }
+    m_strPathName = path;
+    m_strTitle = QFileInfo(path).fileName();
+    m_bModified = false;
+    return content.result;
+}
+
+PoolFileResult CQuorvaneDoc::OnSaveDocument(const QString& path)
+{
+    if (isRunActive())
+        return runActive();
+    PoolFileResult result = PoolFileWriter::write(path, m_vecPool, m_vecParameters, tmConditions());
+    if (result.ok()) {
+        m_strPathName = path;
+        m_strTitle = QFileInfo(path).fileName();
+        m_bModified = false;
+    }
+    return result;
+}
+
+bool CQuorvaneDoc::StartDeNovoRun()
+{
+    return startRun(RunKind::DeNovo);
+}
+
+bool CQuorvaneDoc::StartTemplateRun()
+{
+    return startRun(RunKind::Template);
+}
+
+void CQuorvaneDoc::configureGenerator(RunKind kind)
+{
+    m_Generator.SetPool(&m_vecPool);
+    if (kind == RunKind::Template) {
+        m_Generator.SetTemplatePool(&m_vecTemplates);
+        m_Generator.SetRandomSeed(m_nRandomSeed);
+        m_Generator.SetBaseLength(m_vecBaseLength);
+        m_Generator.SetFunction(1);
+    } else {
+        m_Generator.SetRandomSeed(m_nRandomSeed);
+        m_Generator.SetNoOfSeqs(m_vecNoOfSeqs);
+        m_Generator.SetSeqLength(m_vecSeqLength);
+        m_Generator.SetBaseLength(m_vecBaseLength);
+        m_Generator.SetFunction(0);
+    }
+    m_Generator.ResetCancel();
+}
+
+bool CQuorvaneDoc::startRun(RunKind kind)
+{
+    if (isRunActive())
+        return false;
+    waitForRunEnd();
+    try {
+        m_pThreadHandler = std::make_unique<CGeneratorThreadHandler>(this, &m_Generator);
+        m_nPoolSizeBeforeRun = static_cast<SizeType>(m_vecPool.size());
+        configureGenerator(kind);
+        m_bRunActive.store(1);
+        {
+            const std::lock_guard lock(m_statusMutex);
+            m_Status.title = QStringLiteral("Status of ") + m_strTitle;
+            m_Status.message.clear();
+            m_Status.status = QStringLiteral("running");
+            // A template run leaves the button as the last run's end left it: enabled.
+            if (kind == RunKind::DeNovo)
+                m_Status.okEnabled = false;
+        }
+        emit statusWindowRequested();
+        m_StopWatch.Start();
+        m_pThreadHandler->thread().resume();
+    } catch (const SYSException& error) {
+        endStart(QString::fromStdString(error.Message().str()));
+    } catch (const std::exception& error) {
+        // No thread could be made for the worker.
+        endStart(QString::fromLocal8Bit(error.what()));
+    }
+    return true;
+}
+
+void CQuorvaneDoc::endStart(const QString& message)
+{
+    m_StopWatch.Stop();
+    m_bRunActive.store(0);
+    setStatus(QStringLiteral("aborted"), message, true);
+    emit statusWindowRequested();
+}
+
+void CQuorvaneDoc::CancelRun()
+{
+    m_Generator.Cancel();
+}
+
+void CQuorvaneDoc::waitForRunEnd()
+{
+    if (!m_pThreadHandler)
+        return;
+    m_pThreadHandler->thread().wait();
+    m_pThreadHandler.reset();
+}
+
+RunStatus CQuorvaneDoc::runStatus() const
+{
+    const std::lock_guard lock(m_statusMutex);
+    RunStatus status = m_Status;
+    status.progress = m_Generator.Progress();
+    return status;
+}
+
+void CQuorvaneDoc::setStatus(const QString& status, const QString& message, bool okEnabled)
+{
+    const std::lock_guard lock(m_statusMutex);
+    m_Status.status = status;
+    m_Status.message = message;
+    m_Status.okEnabled = okEnabled;
+}
+
+void CQuorvaneDoc::post(void (CQuorvaneDoc::*signal)())
+{
+    QMetaObject::invokeMethod(this, [this, signal] { emit(this->*signal)(); }, Qt::QueuedConnection);
+}
+
+// The records are appended before the views are told, so that a view never sees more sequences
+// than records. They are appended on every path, also when the program is closing, so that the
+// pool and the records stay parallel and the pool can still be saved.
+void CQuorvaneDoc::OnRunFinished()
+{
+    RecordRunParameters();
+    if (isClosing()) {
+        m_bRunActive.store(0);
+        return;
+    }
+    m_StopWatch.Stop();
+    const QString status = m_Generator.IsCancelled() ? QStringLiteral("cancelled") : QStringLiteral("finished");
+    setStatus(status, timeNeededText(m_StopWatch.GetRunTime()), true);
+    post(&CQuorvaneDoc::statusWindowRequested);
+    post(&CQuorvaneDoc::poolChanged);
+    m_bRunActive.store(0);
+}
+
+// Sequences accepted before the error stay in the pool; they are recorded like those of a
+// finished run, and the views are told when there are any.
+void CQuorvaneDoc::OnRunAborted(const SYSException& error)
+{
+    const bool added = m_vecPool.size() > m_nPoolSizeBeforeRun;
+    RecordRunParameters();
+    if (isClosing()) {
+        m_bRunActive.store(0);
+        return;
+    }
+    m_StopWatch.Stop();
+    setStatus(QStringLiteral("aborted"), QString::fromStdString(error.Message().str()), true);
+    post(&CQuorvaneDoc::statusWindowRequested);
+    if (added)
+        post(&CQuorvaneDoc::poolChanged);
+    m_bRunActive.store(0);
+}
+
+void CQuorvaneDoc::RecordRunParameters()
+{
+    const auto end = static_cast<SizeType>(m_vecPool.size());
+    const SizeType begin = m_nPoolSizeBeforeRun;
+    if (end <= begin)
+        return;
+    SYSDNAGenParameters record;
+    record.m_nOrigin = m_Generator.GetFunction() == 1 ? FilledTemplate : DeNovo;
+    record.m_nNumberOfSequences = static_cast<SYS_INT>(end - begin);
+    record.m_nBaseLength = static_cast<SYS_INT>(m_vecBaseLength[0]);
+    record.m_nRandomSeed = m_nRandomSeed;
+    record.m_dGCMin = m_Generator.GetGCMin();
+    record.m_dGCMax = m_Generator.GetGCMax();
+    record.m_dTmMin = m_Generator.GetTmMin();
+    record.m_dTmMax = m_Generator.GetTmMax();
+    record.m_dBaseGCMin = m_Generator.GetBaseGCMin();
+    record.m_dBaseGCMax = m_Generator.GetBaseGCMax();
+    record.m_dMaxHomology = m_Generator.GetMaxHomology();
+    record.m_bNoGGG = m_Generator.GetNoGGG();
+    record.m_bNoFraying = m_Generator.GetNoFraying();
+    record.m_bNoAUG = m_Generator.GetNoAUG();
+    record.m_bNoGUG = m_Generator.GetNoGUG();
+    record.m_bNoUUG = m_Generator.GetNoUUG();
+    record.m_dSampleConc = m_Generator.GetSampleConc();
+    record.m_dSaltConc = m_Generator.GetSaltConc();
+    record.m_dFormConc = m_Generator.GetFormConc();
+    record.m_nTmMethod = m_Generator.GetTmMethod();
+    for (SizeType i = begin; i < end; ++i) {
+        record.m_nSequenceLength = static_cast<SYS_INT>(m_vecPool[i].Length());
+        m_vecParameters.push_back(record);
+    }
+}

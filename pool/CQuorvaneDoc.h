@@ -1,0 +1,131 @@
+#pragma once
+
+#include "framework/SYSStopWatch.h"
+#include "framework/SYSVector.h"
+#include "generator/SYSDNAGenParameters.h"
+#include "generator/SYSUniqueDNAGen.h"
+#include "pool/CGeneratorThreadHandler.h"
+#include "pool/PoolFileResult.h"
+#include "pool/RunStatus.h"
+#include "sequence/SYSDNA.h"
+#include "sequence/SYSDNAEx.h"
+#include "sequence/TmConditions.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class SYSException;
+
+// The pool document: the pool, one parameter record per pool sequence, the templates of the
+// last template run, the settings of the last run and the generator, which also holds the pool's
+// Tm conditions. Generator runs go on a worker thread.
+//
+// While a run is active the worker alone touches the pool, the templates, the records, the
+// generator and the stop watch; the thread that owns the document only reads the flags and the
+// run status and may cancel. New, Open and Save refuse to work during a run. The worker reaches
+// the user interface only through the two signals below, which it posts to the document's thread
+// and which are emitted there; without an event loop they are never delivered.
+class CQuorvaneDoc : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CQuorvaneDoc(QObject* parent = nullptr);
+    // Waits for the worker's thread to end before deleting the worker.
+    ~CQuorvaneDoc() override;
+
+    SYSVector<SYSDNA>& pool() { return m_vecPool; }
+    const SYSVector<SYSDNA>& pool() const { return m_vecPool; }
+    SYSVector<SYSDNAEx>& templates() { return m_vecTemplates; }
+    const SYSVector<SYSDNAEx>& templates() const { return m_vecTemplates; }
+    // Record i belongs to pool sequence i.
+    SYSVector<SYSDNAGenParameters>& parameters() { return m_vecParameters; }
+    const SYSVector<SYSDNAGenParameters>& parameters() const { return m_vecParameters; }
+    // Counts, sequence lengths and base strand lengths of the last run.
+    SYSVector<unsigned int>& noOfSeqs() { return m_vecNoOfSeqs; }
+    SYSVector<unsigned int>& seqLengths() { return m_vecSeqLength; }
+    SYSVector<unsigned int>& baseLengths() { return m_vecBaseLength; }
+    const SYSVector<unsigned int>& noOfSeqs() const { return m_vecNoOfSeqs; }
+    const SYSVector<unsigned int>& seqLengths() const { return m_vecSeqLength; }
+    const SYSVector<unsigned int>& baseLengths() const { return m_vecBaseLength; }
+    SYS_INT randomSeed() const { return m_nRandomSeed; }
+    void setRandomSeed(SYS_INT seed) { m_nRandomSeed = seed; }
+    // The bounds, bans and homology of the last run, and the pool's Tm conditions.
+    SYSUniqueDNAGen& generator() { return m_Generator; }
+    const SYSUniqueDNAGen& generator() const { return m_Generator; }
+    TmConditions tmConditions() const;
+    void setTmConditions(const TmConditions& conditions);
+
+    const QString& title() const { return m_strTitle; }
+    void setTitle(const QString& title) { m_strTitle = title; }
+    const QString& pathName() const { return m_strPathName; }
+    bool isModified() const { return m_bModified; }
+    void setModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    // Empties the pool and the records; everything else keeps its value.
+    void DeleteContents();
+    PoolFileResult OnNewDocument();
+    // Reads a pool file. A file that cannot be read leaves the document as it was; a refused one
+    // leaves it empty under the file's name (the result says why).
+    PoolFileResult OnOpenDocument(const QString& path);
+    // Writes the pool file; a failed save leaves the file that was there.
+    PoolFileResult OnSaveDocument(const QString& path);
+
+    // Start a run with the lists, the seed and the generator's settings as they are; false when
+    // a run is active already.
+    bool StartDeNovoRun();
+    bool StartTemplateRun();
+    void CancelRun();
+    bool isRunActive() const { return m_bRunActive.load() != 0; }
+    bool isClosing() const { return m_bClosing.load() != 0; }
+    // Set by the close guard: the end of the run then shows nothing.
+    void setClosing(bool closing) { m_bClosing.store(closing ? 1 : 0); }
+    // Blocks until the thread of the last run has ended.
+    void waitForRunEnd();
+    RunStatus runStatus() const;
+
+    // Called on the worker thread.
+    void OnRunFinished();
+    void OnRunAborted(const SYSException& error);
+    void RecordRunParameters();
+
+signals:
+    // Show the status window with the current run status and bring it to the top.
+    void statusWindowRequested();
+    // The pool has changed: refresh every view.
+    void poolChanged();
+
+private:
+    enum class RunKind { DeNovo, Template };
+
+    bool startRun(RunKind kind);
+    void configureGenerator(RunKind kind);
+    // A run that could not be started: "aborted" with the reason.
+    void endStart(const QString& message);
+    void setStatus(const QString& status, const QString& message, bool okEnabled);
+    // Emits the signal on the document's thread, once that thread gets to it.
+    void post(void (CQuorvaneDoc::*signal)());
+
+    SYSUniqueDNAGen m_Generator;
+    SYSVector<unsigned int> m_vecSeqLength;
+    SYSVector<unsigned int> m_vecNoOfSeqs;
+    SYSVector<unsigned int> m_vecBaseLength;
+    SYS_INT m_nRandomSeed = 12345;
+    SYSStopWatch m_StopWatch;
+    std::atomic<SYS_INT> m_bRunActive{0};
+    std::atomic<SYS_INT> m_bClosing{0};
+    SYSVector<SYSDNA> m_vecPool;
+    SYSVector<SYSDNAEx> m_vecTemplates;
+    SYSVector<SYSDNAGenParameters> m_vecParameters;
+    SizeType m_nPoolSizeBeforeRun = 0;
+    std::unique_ptr<CGeneratorThreadHandler> m_pThreadHandler;
+    mutable std::mutex m_statusMutex;
+    RunStatus m_Status;
+
+    QString m_strTitle;
+    QString m_strPathName;
+    bool m_bModified = false;
+};

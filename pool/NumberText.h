@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/SYSTypes.h"
+
+#include <string>
+
+// The number formats of the pool and text files, independent of the C locale:
+//   "%Ld"  a 32-bit decimal integer;
+//   "%Lf"  fixed notation with six decimals;
+//   "%Lg"  the shorter of fixed and exponent notation with six significant digits, the exponent
+//          written with at least three digits (2e-007), as the files have always had it.
+class NumberText {
+public:
+    static std::string integer(SYS_INT value);
+    static std::string fixed(SYS_DOUBLE value);
+    static std::string general(SYS_DOUBLE value);
+};

@@ -1,0 +1,62 @@
+#include "pool/PoolFileFormat.h"
+
+#include "generator/Origin.h"
+#include "sequence/TmMethod.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kTmMethodWords{
+    "Automatic", "Wallace", "GCPercent", "NNBreslauer", "NNSugimoto", "NNSantaLucia",
+};
+
+} // namespace
+
+std::optional<PoolFileFormat::Layout> PoolFileFormat::layoutOf(std::string_view version)
+{
+    if (version == "1.0" || version == "1.01")
+        return Layout::Short;
+    if (version == "1.01a" || version == "1.01b")
+        return Layout::Current;
+    return std::nullopt;
+}
+
+std::string_view PoolFileFormat::header(Layout layout)
+{
+    return layout == Layout::Short ? kHeaderShort : kHeaderCurrent;
+}
+
+std::string_view PoolFileFormat::originWord(SYS_INT origin)
+{
+    switch (origin) {
+    case AddedManually:
+        return "AddedManually";
+    case FilledTemplate:
+        return "FilledTemplate";
+    default:
+        return "DeNovo";
+    }
+}
+
+SYS_INT PoolFileFormat::originOf(std::string_view word)
+{
+    if (word == "AddedManually")
+        return AddedManually;
+    return word == "FilledTemplate" ? FilledTemplate : DeNovo;
+}
+
+std::string_view PoolFileFormat::tmMethodWord(SYS_INT method)
+{
+    return method >= Automatic && method <= NNSugimoto ? kTmMethodWords[static_cast<std::size_t>(method)]
+                                                       : kTmMethodWords[NNSantaLucia];
+}
+
+SYS_INT PoolFileFormat::tmMethodOf(std::string_view word, Layout layout)
+{
+    const SYS_INT last = layout == Layout::Short ? NNSugimoto : NNSantaLucia;
+    for (SYS_INT method = Automatic; method <= last; ++method)
+        if (word == kTmMethodWords[static_cast<std::size_t>(method)])
+            return method;
+    return last;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/SYSTypes.h"
+
+#include <optional>
+#include <string_view>
+
+// The fixed texts of a pool file: versions, the header lines of the table and the words of the
+// origin and method columns.
+class PoolFileFormat {
+public:
+    // "1.0" and "1.01" lack the four structure columns; "1.01a" and "1.01b" have all 29.
+    enum class Layout { Short, Current };
+
+    static constexpr std::string_view kProgram = "Quorvane";
+    static constexpr std::string_view kVersion = "1.01b";
+    static constexpr std::string_view kAuthors = "Quorvane developers";
+    static constexpr std::string_view kHomepage = "https://quorvane.org";
+    static constexpr std::string_view kSequencesLine = "[Sequences]";
+
+    // Written for a sequence without any base, so that the field is not empty; the reader's
+    // text conversion drops the character and gives the empty sequence back.
+    static constexpr std::string_view kEmptySequence = "-";
+
+    // Header lines as formats of formatted input and output ("%%" is one '%').
+    static constexpr std::string_view kHeaderCurrent =
+        "No.\tSequence\tSeqLen\tBaseStrandLen\tGC%%\tTm\tlongest hairpin\tlongest palindrome\t"
+        "most stable dimer\tlongest rc repeat\tOrigin\tNoOfSeqs\tRandomSeed\tGCMin\tGCMax\tTmMin\tTmMax\t"
+        "BaseGCMin\tBaseGCMax\tNoGGG\tNoFraying\tNoAUG\tNoGUG\tNoUUG\tMaxHomology\tSampleConc\tSaltConc\t"
+        "FormConc\tTmMethod\n";
+    static constexpr std::string_view kHeaderShort =
+        "No.\tSequence\tSeqLen\tBaseStrandLen\tGC%%\tTm\tOrigin\tNoOfSeqs\tRandomSeed\tGCMin\tGCMax\tTmMin\t"
+        "TmMax\tBaseGCMin\tBaseGCMax\tNoGGG\tNoFraying\tNoAUG\tNoGUG\tNoUUG\tMaxHomology\tSampleConc\t"
+        "SaltConc\tFormConc\tTmMethod\n";
+
+    // The layout of a version text (compared exactly), or nothing for an unknown version.
+    static std::optional<Layout> layoutOf(std::string_view version);
+    static std::string_view header(Layout layout);
+
+    // "FilledTemplate" for 1, "DeNovo" for any other value but 0, "AddedManually" for 0.
+    static std::string_view originWord(SYS_INT origin);
+    // "FilledTemplate" is 1, "AddedManually" 0, every other word 2.
+    static SYS_INT originOf(std::string_view word);
+
+    // The words of methods 0 to 4; any other value is written "NNSantaLucia".
+    static std::string_view tmMethodWord(SYS_INT method);
+    // Exact words. The short layout knows "Automatic" to "NNSugimoto" and reads any other word
+    // as 4; the current one knows all six and reads any other word as 5.
+    static SYS_INT tmMethodOf(std::string_view word, Layout layout);
+};

@@ -1,0 +1,117 @@
+#include "pool/PoolFileWriter.h"
+
+#include "generator/Origin.h"
+#include "pool/IniProfile.h"
+#include "pool/NumberText.h"
+#include "pool/PoolFileFormat.h"
+#include "sequence/SequenceAnalysis.h"
+
+#include <QSaveFile>
+
+namespace {
+
+// A format's literal text as formatted output prints it, with the platform's line ends.
+std::string printed(std::string_view format)
+{
+    std::string text;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%')
+            ++i;
+        if (format[i] == '\n')
+            text += '\r';
+        text += format[i];
+    }
+    return text;
+}
+
+void field(std::string& out, const std::string& text)
+{
+    out += text;
+    out += '\t';
+}
+
+void endLine(std::string& out, std::string_view last)
+{
+    out += last;
+    out += "\r\n";
+}
+
+SYS_INT flag(SYS_INT value)
+{
+    return value != 0 ? 1 : 0;
+}
+
+} // namespace
+
+std::string PoolFileWriter::initialisationPart(SizeType count, const TmConditions& conditions)
+{
+    IniProfile profile;
+    profile.writeString("Header", "Program", PoolFileFormat::kProgram);
+    profile.writeString("Header", "Version", PoolFileFormat::kVersion);
+    profile.writeString("Header", "Authors", PoolFileFormat::kAuthors);
+    profile.writeString("Header", "Homepage", PoolFileFormat::kHomepage);
+    profile.writeString("Pool", "NumberOfSequences", NumberText::integer(static_cast<SYS_INT>(count)));
+    profile.writeString("Pool", "SampleConcentration", NumberText::general(conditions.sampleConc));
+    profile.writeString("Pool", "SaltConcentration", NumberText::general(conditions.saltConc));
+    profile.writeString("Pool", "FormamideConcentration", NumberText::general(conditions.formamideConc));
+    profile.writeString("Pool", "TmMethod", PoolFileFormat::tmMethodWord(conditions.method));
+    return profile.text();
+}
+
+void PoolFileWriter::appendRow(std::string& out, SizeType index, const SYSDNA& sequence,
+                               const SYSDNAGenParameters& record, const TmConditions& conditions)
+{
+    const std::string text = sequence.text();
+    const SequenceAnalysis analysis = SequenceAnalysis::of(sequence, conditions);
+    field(out, NumberText::integer(static_cast<SYS_INT>(index)));
+    field(out, text.empty() ? std::string(PoolFileFormat::kEmptySequence) : text);
+    field(out, NumberText::integer(static_cast<SYS_INT>(analysis.length)));
+    field(out, NumberText::integer(record.m_nBaseLength));
+    field(out, NumberText::fixed(analysis.gcContent));
+    field(out, NumberText::fixed(analysis.tm));
+    for (SizeType length : {analysis.hairpin, analysis.palindrome, analysis.dimer, analysis.rcRepeat})
+        field(out, NumberText::integer(static_cast<SYS_INT>(length)));
+    const std::string_view origin = PoolFileFormat::originWord(record.m_nOrigin);
+    if (record.m_nOrigin == AddedManually) {
+        endLine(out, origin);
+        return;
+    }
+    field(out, std::string(origin));
+    field(out, NumberText::integer(record.m_nNumberOfSequences));
+    field(out, NumberText::integer(record.m_nRandomSeed));
+    for (SYS_DOUBLE bound : {record.m_dGCMin, record.m_dGCMax, record.m_dTmMin, record.m_dTmMax,
+                             record.m_dBaseGCMin, record.m_dBaseGCMax})
+        field(out, NumberText::fixed(bound));
+    for (SYS_INT ban : {record.m_bNoGGG, record.m_bNoFraying, record.m_bNoAUG, record.m_bNoGUG, record.m_bNoUUG})
+        field(out, NumberText::integer(flag(ban)));
+    field(out, NumberText::fixed(record.m_dMaxHomology));
+    for (SYS_DOUBLE conc : {record.m_dSampleConc, record.m_dSaltConc, record.m_dFormConc})
+        field(out, NumberText::general(conc));
+    endLine(out, PoolFileFormat::tmMethodWord(record.m_nTmMethod));
+}
+
+std::string PoolFileWriter::format(const SYSVector<SYSDNA>& pool, const SYSVector<SYSDNAGenParameters>& records,
+                                   const TmConditions& conditions)
+{
+    const auto count = static_cast<SizeType>(pool.size());
+    std::string out = initialisationPart(count, conditions);
+    out += printed("\n[Sequences]\n");
+    out += printed(PoolFileFormat::kHeaderCurrent);
+    for (SizeType i = 0; i < count; ++i)
+        appendRow(out, i, pool[i], records[i], conditions);
+    return out;
+}
+
+PoolFileResult PoolFileWriter::write(const QString& path, const SYSVector<SYSDNA>& pool,
+                                     const SYSVector<SYSDNAGenParameters>& records, const TmConditions& conditions)
+{
+    const std::string bytes = format(pool, records, conditions);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {PoolFileResult::Status::CannotOpen, QStringLiteral("Couldn't open file: %1").arg(path)};
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (!file.commit())
+        return {PoolFileResult::Status::CannotWrite,
+                QStringLiteral("Couldn't write file: %1\n%2").arg(path, file.errorString())};
+    return {};
+}
