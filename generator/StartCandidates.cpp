@@ -1,5 +1,6 @@
 #include "generator/StartCandidates.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -66,37 +67,55 @@ std::uint64_t StartCandidates::select(std::uint64_t i) const
 }
 
 template <class Visit>
-void StartCandidates::forEachMatchingWord(std::uint64_t mask, std::uint64_t value, Visit visit) const
+void StartCandidates::forEachMatchingWord(const std::vector<unsigned>& allowed, Visit visit) const
 {
-    value &= mask;
-    const std::uint64_t free = ~mask & (m_pForbidden->size() - 1) & ~std::uint64_t{63};
+    const auto k = static_cast<unsigned>(allowed.size());
+    const unsigned lowDigits = std::min(k, 3u), highDigits = k - lowDigits;
     std::uint64_t low = 0;
-    for (std::uint64_t j = 0; j < 64; ++j)
-        if ((j & mask) == (value & 63))
+    for (std::uint64_t j = 0; j < std::uint64_t{1} << (2 * lowDigits); ++j) {
+        bool admitted = true;
+        for (unsigned d = 0; d < lowDigits; ++d)
+            admitted = admitted && (allowed[k - 1 - d] >> ((j >> (2 * d)) & 3) & 1);
+        if (admitted)
             low |= std::uint64_t{1} << j;
-    std::uint64_t x = 0;
-    do {
-        const std::uint64_t w = ((value & ~std::uint64_t{63}) | x) >> 6;
+    }
+    std::vector<std::vector<std::uint64_t>> digits(highDigits);
+    for (unsigned p = 0; p < highDigits; ++p) {
+        for (unsigned h = 0; h < 4; ++h)
+            if (allowed[p] >> h & 1)
+                digits[p].push_back(h);
+        if (digits[p].empty())
+            return;
+    }
+    std::vector<std::size_t> at(highDigits, 0);
+    for (;;) {
+        std::uint64_t w = 0;
+        for (unsigned p = 0; p < highDigits; ++p)
+            w = 4 * w + digits[p][at[p]];
         if (visit(w, candidateWord(w) & low))
             return;
-        x = ((x | ~free) + 1) & free;
-    } while (x != 0);
+        unsigned p = highDigits;
+        while (p > 0 && ++at[p - 1] == digits[p - 1].size())
+            at[--p] = 0;
+        if (p == 0)
+            return;
+    }
 }
 
-std::uint64_t StartCandidates::countMatching(std::uint64_t mask, std::uint64_t value) const
+std::uint64_t StartCandidates::countMatching(const std::vector<unsigned>& allowed) const
 {
     std::uint64_t count = 0;
-    forEachMatchingWord(mask, value, [&](std::uint64_t, std::uint64_t bits) {
+    forEachMatchingWord(allowed, [&](std::uint64_t, std::uint64_t bits) {
         count += static_cast<std::uint64_t>(std::popcount(bits));
         return false;
     });
     return count;
 }
 
-std::uint64_t StartCandidates::selectMatching(std::uint64_t mask, std::uint64_t value, std::uint64_t i) const
+std::uint64_t StartCandidates::selectMatching(const std::vector<unsigned>& allowed, std::uint64_t i) const
 {
     std::uint64_t found = 0;
-    forEachMatchingWord(mask, value, [&](std::uint64_t w, std::uint64_t bits) {
+    forEachMatchingWord(allowed, [&](std::uint64_t w, std::uint64_t bits) {
         const auto count = static_cast<std::uint64_t>(std::popcount(bits));
         if (i >= count) {
             i -= count;

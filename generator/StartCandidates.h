@@ -26,11 +26,12 @@ public:
     // The candidate of rank i (0 <= i < size()).
     std::uint64_t select(std::uint64_t i) const;
 
-    // The candidates whose code agrees with `value` on the bits of `mask`: their number, and the
-    // one of rank i among them in ascending order. Both visit one word per assignment of the
-    // free digits above the lowest three.
-    std::uint64_t countMatching(std::uint64_t mask, std::uint64_t value) const;
-    std::uint64_t selectMatching(std::uint64_t mask, std::uint64_t value, std::uint64_t i) const;
+    // The candidates whose base at each position p (0 the first) lies in the set allowed[p]
+    // (bit h for base h), one set per base of the strand: their number, and the one of rank i
+    // among them in ascending order. Both visit one word per combination of allowed bases above
+    // the lowest three.
+    std::uint64_t countMatching(const std::vector<unsigned>& allowed) const;
+    std::uint64_t selectMatching(const std::vector<unsigned>& allowed, std::uint64_t i) const;
 
     // The candidates among the 64 nodes of word w, as bits.
     std::uint64_t candidateWord(std::uint64_t w) const
@@ -46,7 +47,7 @@ private:
     // Calls visit(word, candidate bits matching the pattern) in ascending order until it
     // returns true.
     template <class Visit>
-    void forEachMatchingWord(std::uint64_t mask, std::uint64_t value, Visit visit) const;
+    void forEachMatchingWord(const std::vector<unsigned>& allowed, Visit visit) const;
 
     const NodeBitSet* m_pForbidden = nullptr;
     NodeBitSet m_retired;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <vector>
 
@@ -56,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(NodeCounts, StartCandidatesTest,
 
 namespace {
 
-// Patterns over the digits of codes of k bases, as a template prefix with fixed and free
-// positions gives them, against a scan of all nodes.
+// Allowed bases per position, as a template prefix of fixed bases, n and other codes gives
+// them, against a scan of all nodes.
 TEST(StartCandidatesPatternTest, MatchingCandidatesAreThoseOfAScan)
 {
     std::mt19937_64 random(7);
@@ -74,18 +75,22 @@ TEST(StartCandidatesPatternTest, MatchingCandidatesAreThoseOfAScan)
             if (random() % 5 == 0)
                 candidates.retire(v);
         for (int round = 0; round < 40; ++round) {
-            std::uint64_t mask = 0;
-            for (unsigned digit = 0; digit < k; ++digit)
-                if (random() % 2)
-                    mask |= std::uint64_t{3} << (2 * digit);
-            const std::uint64_t value = random() & mask;
+            std::vector<unsigned> allowed(k);
+            for (unsigned& bases : allowed)
+                bases = std::array<unsigned, 3>{1u << (random() % 4), 15u, static_cast<unsigned>(random() % 16)}[random() % 3];
+            const auto admitted = [&](std::uint64_t v) {
+                for (unsigned p = 0; p < k; ++p)
+                    if (!(allowed[p] >> ((v >> (2 * (k - 1 - p))) & 3) & 1))
+                        return false;
+                return true;
+            };
             std::vector<std::uint64_t> expected;
             for (std::uint64_t v = 0; v < nodes; ++v)
-                if ((v & mask) == value && candidates.contains(v))
+                if (admitted(v) && candidates.contains(v))
                     expected.push_back(v);
-            ASSERT_EQ(candidates.countMatching(mask, value), expected.size());
+            ASSERT_EQ(candidates.countMatching(allowed), expected.size());
             for (std::uint64_t i = 0; i < expected.size(); ++i)
-                ASSERT_EQ(candidates.selectMatching(mask, value, i), expected[i]);
+                ASSERT_EQ(candidates.selectMatching(allowed, i), expected[i]);
         }
     }
 }
