@@ -1,0 +1,282 @@
+#include "pool/CQuorvaneDoc.h"
+
+#include "tests/pool/CoreApplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+SYSDNAGenParameters manualRecord()
+{
+    SYSDNAGenParameters record;
+    record.m_nOrigin = AddedManually;
+    return record;
+}
+
+// A run that lasts long enough to be caught while it goes on: it asks for far more sequences of
+// base strand length 10 than fit.
+void configureLongRun(CQuorvaneDoc& doc)
+{
+    doc.noOfSeqs() = {1000000};
+    doc.seqLengths() = {40};
+    doc.baseLengths() = {10};
+}
+
+void waitUntilIdle(const CQuorvaneDoc& doc)
+{
+    while (doc.isRunActive())
+        std::this_thread::sleep_for(1ms);
+}
+
+void expectParallel(const CQuorvaneDoc& doc)
+{
+    ASSERT_EQ(doc.pool().size(), doc.parameters().size());
+}
+
+class RunControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureCoreApplication();
+        doc.setTitle("test.pool");
+    }
+
+    CQuorvaneDoc doc;
+    QSignalSpy statusRequests{&doc, &CQuorvaneDoc::statusWindowRequested};
+    QSignalSpy poolChanges{&doc, &CQuorvaneDoc::poolChanged};
+};
+
+TEST_F(RunControlTest, DeNovoRunFinishesAndRecordsItsSequencesWithTheRunSettings)
+{
+    for (const char* text : {"acgtacgtacgtacgtacgt", "ttttccccaaaaggggtttt", "gagagagagagagagagaga"}) {
+        doc.pool().push_back(SYSDNA(text));
+        doc.parameters().push_back(manualRecord());
+    }
+    doc.noOfSeqs() = {10};
+    doc.seqLengths() = {20};
+    doc.baseLengths() = {6};
+    doc.setRandomSeed(777);
+    doc.generator().SetGCMin(0.3);
+    doc.generator().SetGCMax(0.7);
+    doc.generator().SetNoGGG(1);
+    doc.setTmConditions({3e-7, 0.1, 0.0, NNSugimoto});
+
+    ASSERT_TRUE(doc.StartDeNovoRun());
+    EXPECT_EQ(statusRequests.count(), 1);
+    doc.waitForRunEnd();
+
+    const RunStatus status = doc.runStatus();
+    EXPECT_FALSE(doc.isRunActive());
+    EXPECT_EQ(status.status, "finished");
+    EXPECT_EQ(status.title, "Status of test.pool");
+    EXPECT_TRUE(status.okEnabled);
+    EXPECT_TRUE(QRegularExpression("^Time needed: \\d+ days, \\d\\d hours, \\d\\d minutes, \\d\\d seconds$")
+                    .match(status.message)
+                    .hasMatch())
+        << status.message.toStdString();
+    ASSERT_EQ(doc.pool().size(), 13u);
+    expectParallel(doc);
+    for (SizeType i = 3; i < 13; ++i) {
+        const SYSDNAGenParameters& record = doc.parameters()[i];
+        EXPECT_EQ(record.m_nOrigin, DeNovo);
+        EXPECT_EQ(record.m_nNumberOfSequences, 10);
+        EXPECT_EQ(record.m_nSequenceLength, 20);
+        EXPECT_EQ(record.m_nBaseLength, 6);
+        EXPECT_EQ(record.m_nRandomSeed, 777);
+        EXPECT_EQ(record.m_dGCMin, 0.3);
+        EXPECT_EQ(record.m_dGCMax, 0.7);
+        EXPECT_EQ(record.m_bNoGGG, 1);
+        EXPECT_EQ(record.m_dSampleConc, 3e-7);
+        EXPECT_EQ(record.m_dSaltConc, 0.1);
+        EXPECT_EQ(record.m_nTmMethod, NNSugimoto);
+    }
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(statusRequests.count(), 2);
+    EXPECT_EQ(poolChanges.count(), 1);
+}
+
+TEST_F(RunControlTest, TemplateRunRecordsFilledTemplatesWithTheirLengths)
+{
+    doc.templates() = {SYSDNAEx("acgtnnnnnnnnacgt"), SYSDNAEx("nnnnnnnnnnnnnnnnnnnnnnnnnnnn")};
+    doc.noOfSeqs().clear();
+    doc.seqLengths().clear();
+    doc.baseLengths() = {5};
+
+    ASSERT_TRUE(doc.StartTemplateRun());
+    doc.waitForRunEnd();
+
+    EXPECT_EQ(doc.runStatus().status, "finished");
+    ASSERT_EQ(doc.pool().size(), 2u);
+    expectParallel(doc);
+    EXPECT_TRUE(doc.templates().empty());
+    EXPECT_EQ(doc.parameters()[0].m_nOrigin, FilledTemplate);
+    EXPECT_EQ(doc.parameters()[0].m_nSequenceLength, 16);
+    EXPECT_EQ(doc.parameters()[1].m_nSequenceLength, 28);
+    EXPECT_EQ(doc.parameters()[1].m_nNumberOfSequences, 2);
+    EXPECT_EQ(doc.parameters()[1].m_nBaseLength, 5);
+}
+
+TEST_F(RunControlTest, CancelAtAnyMomentEndsTheRunWithItsSequencesRecorded)
+{
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    std::size_t roundsWithSequences = 0;
+    for (int round = 0; round < 25; ++round) {
+        const auto before = doc.pool().size();
+        configureLongRun(doc);
+        doc.setRandomSeed(round);
+        ASSERT_TRUE(doc.StartDeNovoRun());
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        doc.CancelRun();
+        doc.waitForRunEnd();
+
+        EXPECT_EQ(doc.runStatus().status, "cancelled");
+        EXPECT_TRUE(doc.runStatus().okEnabled);
+        expectParallel(doc);
+        const auto added = doc.pool().size() - before;
+        roundsWithSequences += added > 0;
+        for (auto i = before; i < doc.pool().size(); ++i)
+            EXPECT_EQ(doc.parameters()[i].m_nNumberOfSequences, static_cast<SYS_INT>(added));
+    }
+    EXPECT_GT(roundsWithSequences, 0u);
+}
+
+TEST_F(RunControlTest, RunThatThrowsIsAbortedWithTheMessageAndNoViewRefresh)
+{
+    doc.noOfSeqs() = {1, 2};
+    doc.seqLengths() = {20};
+
+    ASSERT_TRUE(doc.StartDeNovoRun());
+    doc.waitForRunEnd();
+
+    const RunStatus status = doc.runStatus();
+    EXPECT_EQ(status.status, "aborted");
+    EXPECT_EQ(status.message, "SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!");
+    EXPECT_TRUE(status.okEnabled);
+    EXPECT_FALSE(doc.isRunActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(statusRequests.count(), 2);
+    EXPECT_EQ(poolChanges.count(), 0);
+}
+
+TEST_F(RunControlTest, InvalidFunctionAbortsTheRunOfAWorker)
+{
+    SYSVector<SYSDNA> pool;
+    SYSUniqueDNAGen generator(&pool, nullptr, 1);
+    generator.SetFunction(2);
+    CGeneratorThreadHandler worker(&doc, &generator);
+    worker.thread().resume();
+    worker.thread().wait();
+
+    EXPECT_EQ(worker.thread().exitCode(), -1);
+    EXPECT_EQ(doc.runStatus().status, "aborted");
+    EXPECT_EQ(doc.runStatus().message, "SYSUniqueDNAGen::operator (): Invalid function!");
+    EXPECT_TRUE(pool.empty());
+}
+
+// A template run whose per-template GC list is shorter than its templates completes the first
+// template and then fails on the second.
+TEST_F(RunControlTest, AbortedRunRecordsTheSequencesItAccepted)
+{
+    doc.templates() = {SYSDNAEx("nnnnnnnnnnnn"), SYSDNAEx("nnnnnnnnnnnn"), SYSDNAEx("nnnnnnnnnnnn")};
+    doc.baseLengths() = {4};
+    doc.generator().SetGCMinList({0.0});
+
+    ASSERT_TRUE(doc.StartTemplateRun());
+    doc.waitForRunEnd();
+
+    EXPECT_EQ(doc.runStatus().status, "aborted");
+    ASSERT_EQ(doc.pool().size(), 1u);
+    expectParallel(doc);
+    EXPECT_EQ(doc.parameters()[0].m_nOrigin, FilledTemplate);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(poolChanges.count(), 1);
+}
+
+TEST_F(RunControlTest, ClosingDuringARunShowsNothingButKeepsRecordsParallel)
+{
+    configureLongRun(doc);
+    ASSERT_TRUE(doc.StartDeNovoRun());
+    std::this_thread::sleep_for(5ms);
+    doc.setClosing(true);
+    doc.CancelRun();
+    waitUntilIdle(doc);
+    doc.waitForRunEnd();
+
+    EXPECT_EQ(doc.runStatus().status, "running");
+    expectParallel(doc);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(statusRequests.count(), 1);
+    EXPECT_EQ(poolChanges.count(), 0);
+}
+
+TEST_F(RunControlTest, SecondRunStartsRightAfterTheFirstHasCleared)
+{
+    doc.noOfSeqs() = {5};
+    doc.seqLengths() = {20};
+    ASSERT_TRUE(doc.StartDeNovoRun());
+    waitUntilIdle(doc);
+    doc.setRandomSeed(99);
+    ASSERT_TRUE(doc.StartDeNovoRun());
+    doc.waitForRunEnd();
+
+    EXPECT_EQ(doc.runStatus().status, "finished");
+    ASSERT_EQ(doc.pool().size(), 10u);
+    expectParallel(doc);
+    EXPECT_EQ(doc.parameters()[4].m_nRandomSeed, 12345);
+    EXPECT_EQ(doc.parameters()[5].m_nRandomSeed, 99);
+}
+
+TEST_F(RunControlTest, DocumentRefusesNewOpenSaveAndStartWhileARunIsActive)
+{
+    const QString path = QDir::temp().filePath("quorvane-refused.pool");
+    QFile::remove(path);
+    configureLongRun(doc);
+    ASSERT_TRUE(doc.StartDeNovoRun());
+
+    EXPECT_FALSE(doc.StartDeNovoRun());
+    EXPECT_FALSE(doc.StartTemplateRun());
+    EXPECT_EQ(doc.OnNewDocument().status, PoolFileResult::Status::RunActive);
+    EXPECT_EQ(doc.OnOpenDocument(path).status, PoolFileResult::Status::RunActive);
+    EXPECT_EQ(doc.OnSaveDocument(path).status, PoolFileResult::Status::RunActive);
+    EXPECT_FALSE(QFile::exists(path));
+
+    doc.CancelRun();
+    doc.waitForRunEnd();
+    EXPECT_EQ(doc.OnSaveDocument(path).status, PoolFileResult::Status::Ok);
+    QFile::remove(path);
+}
+
+TEST_F(RunControlTest, DestroyingTheDocumentDuringARunStopsTheRun)
+{
+    auto other = std::make_unique<CQuorvaneDoc>();
+    configureLongRun(*other);
+    ASSERT_TRUE(other->StartDeNovoRun());
+    other.reset();
+}
+
+TEST_F(RunControlTest, RunStatusOffersTheGeneratorsProgress)
+{
+    configureLongRun(doc);
+    ASSERT_TRUE(doc.StartDeNovoRun());
+    EXPECT_FALSE(doc.runStatus().okEnabled);
+    while (doc.runStatus().progress.accepted == 0)
+        std::this_thread::sleep_for(1ms);
+    doc.CancelRun();
+    doc.waitForRunEnd();
+    EXPECT_EQ(doc.runStatus().progress.requested, 1000000u);
+}
+
+} // namespace
