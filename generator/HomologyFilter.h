@@ -23,6 +23,11 @@ public:
 
     // Starts over with the given pool, which may only grow at its end from now on.
     void reset(const SYSVector<SYSDNA>* pool, SYS_DOUBLE bound);
+    // Whether the filter was last reset for this pool and bound and the pool has not shrunk.
+    bool follows(const SYSVector<SYSDNA>* pool, SYS_DOUBLE bound) const
+    {
+        return pool && pool == m_pPool && bound == m_dBound && pool->size() >= m_vecPacked.size();
+    }
 
     bool exceedsBound(const SYSDNA& candidate);
 
