@@ -9,11 +9,14 @@
 // Formatted input over text held in memory, matching as the C library's scanf family does:
 // white space in a format matches any run of white space in the text, including none; every
 // other character of a format must be present exactly; numbers and words skip the white space
-// in front of them. A failed match or conversion leaves the position where it was, so the
+// in front of them. A failed match or conversion consumes nothing but that white space, so the
 // caller can stop there. Carriage returns count as white space, so either line end reads alike.
 class FormattedReader {
 public:
+    // The text must outlive the reader.
     explicit FormattedReader(std::string_view text) : m_text(text) {}
+    explicit FormattedReader(const char* text) : m_text(text) {}
+    explicit FormattedReader(std::string&&) = delete;
 
     // The literal text of a format ("%%" stands for one '%').
     bool match(std::string_view format);

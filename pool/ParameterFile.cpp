@@ -94,6 +94,7 @@ int ReadParameters(std::istream& in, GenerationOptions& options)
     for (const Line& line : linesOf(options)) {
         if (!reader.match(line.key) || !reader.match(" = ") || !readValue(reader, line.target))
             break;
+        reader.skipSpace();
         ++read;
     }
     return read;

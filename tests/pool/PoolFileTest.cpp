@@ -167,6 +167,11 @@ struct OldVersionCase {
     SYS_INT expectedMethod;
 };
 
+void PrintTo(const OldVersionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 std::string shortLayoutFile(const OldVersionCase& c)
 {
     const std::string e = c.lineEnd;
@@ -240,6 +245,11 @@ struct BadFileCase {
     PoolFileResult::Status status;
     bool conditionsRead;
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::string currentWith(std::string_view from, std::string_view to)
 {

@@ -24,13 +24,13 @@ SYSDNAGenParameters manualRecord()
     return record;
 }
 
-// A run that lasts long enough to be caught while it goes on: it asks for far more sequences of
-// base strand length 10 than fit.
-void configureLongRun(CQuorvaneDoc& doc)
+// A run that goes on until it is cancelled: base strand length 9 leaves room for thousands of
+// sequences, which take far longer than any test waits.
+void configureEndlessRun(CQuorvaneDoc& doc)
 {
     doc.noOfSeqs() = {1000000};
     doc.seqLengths() = {40};
-    doc.baseLengths() = {10};
+    doc.baseLengths() = {9};
 }
 
 void waitUntilIdle(const CQuorvaneDoc& doc)
@@ -128,16 +128,24 @@ TEST_F(RunControlTest, TemplateRunRecordsFilledTemplatesWithTheirLengths)
     EXPECT_EQ(doc.parameters()[1].m_nBaseLength, 5);
 }
 
+// Cancels before the graph is built, while sequences are being found and in between, each time
+// after a random number of accepted sequences and a random delay.
 TEST_F(RunControlTest, CancelAtAnyMomentEndsTheRunWithItsSequencesRecorded)
 {
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    std::uniform_int_distribution<unsigned> acceptedBeforeCancel(0, 2);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
     std::size_t roundsWithSequences = 0;
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 16; ++round) {
         const auto before = doc.pool().size();
-        configureLongRun(doc);
+        doc.noOfSeqs() = {1000000};
+        doc.seqLengths() = {40};
+        doc.baseLengths() = {7};
         doc.setRandomSeed(round);
         ASSERT_TRUE(doc.StartDeNovoRun());
+        const unsigned target = acceptedBeforeCancel(random);
+        while (doc.isRunActive() && doc.runStatus().progress.accepted < target)
+            std::this_thread::sleep_for(100us);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         doc.CancelRun();
         doc.waitForRunEnd();
@@ -207,7 +215,7 @@ TEST_F(RunControlTest, AbortedRunRecordsTheSequencesItAccepted)
 
 TEST_F(RunControlTest, ClosingDuringARunShowsNothingButKeepsRecordsParallel)
 {
-    configureLongRun(doc);
+    configureEndlessRun(doc);
     ASSERT_TRUE(doc.StartDeNovoRun());
     std::this_thread::sleep_for(5ms);
     doc.setClosing(true);
@@ -243,7 +251,7 @@ TEST_F(RunControlTest, DocumentRefusesNewOpenSaveAndStartWhileARunIsActive)
 {
     const QString path = QDir::temp().filePath("quorvane-refused.pool");
     QFile::remove(path);
-    configureLongRun(doc);
+    configureEndlessRun(doc);
     ASSERT_TRUE(doc.StartDeNovoRun());
 
     EXPECT_FALSE(doc.StartDeNovoRun());
@@ -262,14 +270,14 @@ TEST_F(RunControlTest, DocumentRefusesNewOpenSaveAndStartWhileARunIsActive)
 TEST_F(RunControlTest, DestroyingTheDocumentDuringARunStopsTheRun)
 {
     auto other = std::make_unique<CQuorvaneDoc>();
-    configureLongRun(*other);
+    configureEndlessRun(*other);
     ASSERT_TRUE(other->StartDeNovoRun());
     other.reset();
 }
 
 TEST_F(RunControlTest, RunStatusOffersTheGeneratorsProgress)
 {
-    configureLongRun(doc);
+    configureEndlessRun(doc);
     ASSERT_TRUE(doc.StartDeNovoRun());
     EXPECT_FALSE(doc.runStatus().okEnabled);
     while (doc.runStatus().progress.accepted == 0)
@@ -277,6 +285,7 @@ TEST_F(RunControlTest, RunStatusOffersTheGeneratorsProgress)
     doc.CancelRun();
     doc.waitForRunEnd();
     EXPECT_EQ(doc.runStatus().progress.requested, 1000000u);
+    EXPECT_EQ(doc.runStatus().status, "cancelled");
 }
 
 } // namespace
