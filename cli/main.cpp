@@ -1,4 +1,6 @@
 #include "cli/AnalyzeCommand.h"
+#include "cli/FillCommand.h"
+#include "cli/GenerateCommand.h"
 #include "framework/SYSException.h"
 
 #include <CLI/CLI.hpp>
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
 
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<AnalyzeCommand>(app));
+    commands.push_back(std::make_unique<GenerateCommand>(app));
+    commands.push_back(std::make_unique<FillCommand>(app));
 
     try {
         app.parse(argc, argv);

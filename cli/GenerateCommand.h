@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+#include "cli/GeneratorOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <vector>
+
+// quorvane-cli generate [--count N] [--length L] [--group COUNT,LENGTH,K ...] [generator options]:
+// new sequences de novo, one per line on stdout in the order added, a summary on stderr.
+class GenerateCommand : public CliCommand {
+public:
+    explicit GenerateCommand(CLI::App& app);
+
+    bool given() const override;
+    int run(std::istream& in, std::ostream& out, std::ostream& err) override;
+
+private:
+    struct Group {
+        unsigned int count, length, baseLength;
+    };
+
+    // The groups of the request, or an error message in problem.
+    std::vector<Group> groups(std::string& problem) const;
+
+    CLI::App* m_pCommand;
+    GeneratorOptions m_options;
+    unsigned int m_nCount = 100;
+    unsigned int m_nLength = 20;
+    std::vector<std::string> m_vecGroups;
+};

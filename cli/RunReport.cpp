@@ -1,0 +1,68 @@
+#include "cli/RunReport.h"
+
+#include "framework/SYSException.h"
+
+#include <cstdio>
+#include <exception>
+#include <ostream>
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kRunFailed = 1;
+constexpr int kInterrupted = 130; // 128 + SIGINT, as shells report it
+
+std::string messageOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SYSException& error) {
+        return error.what();
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+std::string counted(const RunReport::Tally& tally, double seconds)
+{
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", seconds);
+    return tally.verb + " " + std::to_string(tally.done) + " of " + std::to_string(tally.requested) + " " + tally.unit +
+           " in " + time + " s";
+}
+
+} // namespace
+
+int RunReport::fail(std::ostream& err, const std::string& command, const std::string& message)
+{
+    err << "quorvane-cli " << command << ": " << message << '\n';
+    return kBadInput;
+}
+
+void RunReport::printNew(std::ostream& out, const SYSVector<SYSDNA>& pool, std::size_t from)
+{
+    for (std::size_t i = from; i < pool.size(); ++i)
+        out << pool.content()[i].text() << '\n';
+    out.flush();
+}
+
+int RunReport::finish(std::ostream& err, const std::string& command, const GeneratorRun::Outcome& outcome,
+                      const Tally& tally)
+{
+    if (outcome.failure) {
+        err << "quorvane-cli " << command << ": " << messageOf(outcome.failure) << " (" << counted(tally, outcome.seconds)
+            << " before the error)\n";
+        return kRunFailed;
+    }
+    if (outcome.cancelled) {
+        err << "cancelled: " << counted(tally, outcome.seconds) << '\n';
+        return kInterrupted;
+    }
+    err << counted(tally, outcome.seconds);
+    if (tally.done < tally.requested)
+        err << " (" << tally.requested - tally.done << " " << tally.shortfall << ")";
+    err << '\n';
+    return 0;
+}
