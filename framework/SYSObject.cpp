@@ -87,8 +87,8 @@ const SYSObject* SYSObject::GetInstance(SYS_INT index) const
 
 SYSObjectMeta& SYSObject::Meta()
 {
-    static SYSObjectMeta meta(typeid(SYSObject), kQuorvaneAuthor, 1);
-    return meta;
+    static SYSObjectMeta* const meta = new SYSObjectMeta(typeid(SYSObject), kQuorvaneAuthor, 1);
+    return *meta;
 }
 
 std::ostream& operator<<(std::ostream& stream, const SYSObject& object)

@@ -69,10 +69,12 @@ public:
     }
 
     // One meta object per class and per template instantiation, shared by all translation units.
+    // It is never destroyed: objects in static storage that were built before it (test tables,
+    // caches) unregister during program exit, after any function-local static would be gone.
     static MetaType& Meta()
     {
-        static MetaType meta(typeid(Derived), kQuorvaneAuthor, 1);
-        return meta;
+        static MetaType* const meta = new MetaType(typeid(Derived), kQuorvaneAuthor, 1);
+        return *meta;
     }
 
 private:
