@@ -1,12 +1,15 @@
 #include "generator/SYSUniqueDNAGen.h"
 
 #include "framework/SYSException.h"
+#include "sequence/AsciiCase.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -63,14 +66,20 @@ bool isOpen(const SYSDNACharEx& code)
     return code.IsIdentical('n');
 }
 
-// The bases an ambiguity code stands for, as bits.
+// The bases an ambiguity code stands for, as bits, worked out once for every letter.
 unsigned int basesOf(const SYSDNACharEx& code)
 {
-    unsigned int bases = 0;
-    for (unsigned int h = 0; h < 4; ++h)
-        if (code.Matches(SYSDNACharEx(kBaseLetters[h])))
-            bases |= 1u << h;
-    return bases;
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> bases{};
+        for (unsigned int letter = 0; letter < 256; ++letter) {
+            const SYSDNACharEx probe(static_cast<char>(letter));
+            for (unsigned int h = 0; h < 4; ++h)
+                if (probe.Matches(SYSDNACharEx(kBaseLetters[h])))
+                    bases[letter] |= static_cast<unsigned char>(1u << h);
+        }
+        return bases;
+    }();
+    return table[static_cast<unsigned char>(code.Letter())];
 }
 
 SYSString message(const char* method, const char* reason)
@@ -278,6 +287,7 @@ unsigned int SYSUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const
 
     m_nSteps = 0;
     m_progress.start(requested, attemptsAllowed(lengths, baseLengths));
+    m_homology.reset(m_pPool, m_dMaxHomology);
     std::uint64_t attempts = 0;
     unsigned int added = 0;
     for (std::size_t g = 0; g < counts.size(); ++g) {
@@ -318,20 +328,19 @@ std::optional<unsigned int> SYSUniqueDNAGen::generateGroup(unsigned int count, S
     unsigned int addedInGroup = 0;
     SYSDNA seq;
     seq.Resize(n, SYSDNAChar('a'));
-    SYSList<unsigned int> path;
-    const Successor successor = [this](SYS_INT, unsigned int v, bool last) { return ChooseSuccessor(v, last); };
+    const auto successor = [this](SYS_INT, PathStep& step, bool last) { return ChooseSuccessor(step, last); };
     // A group that asks for no sequence makes no attempt.
     for (std::uint64_t attempt = 0; static_cast<SYS_DOUBLE>(attempt) < m_dCapacity && addedInGroup != count;
          ++attempt) {
         m_progress.setAttempts(++attempts);
-        const std::optional<unsigned int> start = PickStart();
+        const std::optional<std::uint64_t> start = PickStart();
         if (!start)
             break;
-        const unsigned int t = *start;
+        const std::uint64_t t = *start;
         MarkUsed(t);
         Retire(t);
-        MarkUsed(m_vecComplement[t]);
-        const WalkOutcome outcome = walk(seq, path, t, n, added + addedInGroup, successor);
+        MarkUsed(m_graph.complement(t));
+        const WalkOutcome outcome = walk(seq, t, n, added + addedInGroup, successor);
         if (outcome == WalkOutcome::Cancelled)
             return std::nullopt;
         if (outcome == WalkOutcome::Completed) {
@@ -343,58 +352,64 @@ std::optional<unsigned int> SYSUniqueDNAGen::generateGroup(unsigned int count, S
     return addedInGroup;
 }
 
-SYSUniqueDNAGen::WalkOutcome SYSUniqueDNAGen::walk(SYSDNA& seq, SYSList<unsigned int>& path, unsigned int t,
-                                                   SizeType n, SizeType index, const Successor& successor)
+template <class Successor>
+SYSUniqueDNAGen::WalkOutcome SYSUniqueDNAGen::walk(SYSDNA& seq, std::uint64_t t, SizeType n, SizeType index,
+                                                   Successor successor)
 {
     const SYS_INT span = static_cast<SYS_INT>(n) - m_nBaseLength;
     SYS_INT w = 0;
-    WriteStrand(seq, 0, t);
-    path.push_back(t);
+    m_vecPath.clear();
+    m_vecPath.push_back({t, 0});
     while (w < span) {
         if (IsCancelled())
             return WalkOutcome::Cancelled;
         m_progress.setSteps(++m_nSteps);
         const bool last = m_bNoFraying && w == span - 1;
         bool failed = true;
-        if (const std::optional<unsigned int> u = successor(w, t, last)) {
+        if (const std::optional<std::uint64_t> u = successor(w, m_vecPath.back(), last)) {
             MarkUsed(*u);
-            MarkUsed(m_vecComplement[*u]);
+            MarkUsed(m_graph.complement(*u));
             ++w;
             t = *u;
-            WriteStrand(seq, static_cast<SizeType>(w), t);
-            path.push_back(t);
-            failed = w == span && !CompletionTest(seq, index);
+            m_vecPath.push_back({t, 0});
+            if (w == span) {
+                writePath(seq);
+                failed = !CompletionTest(seq, index);
+            } else {
+                failed = false;
+            }
         }
         if (!failed)
             continue;
         Unmark(t);
-        Unmark(m_vecComplement[t]);
-        clearTried(t);
+        Unmark(m_graph.complement(t));
+        m_vecPath.back().tried = 0;
         if (w == 0)
             break;
         --w;
-        path.content().pop_back();
-        t = path.content().back();
+        m_vecPath.pop_back();
+        t = m_vecPath.back().node;
     }
-    drain(path);
+    drain();
     return w > 0 ? WalkOutcome::Completed : WalkOutcome::Failed;
 }
 
-void SYSUniqueDNAGen::drain(SYSList<unsigned int>& path)
+// The sequence spelt by the path: the first strand, then the last base of every later one.
+void SYSUniqueDNAGen::writePath(SYSDNA& seq) const
 {
-    while (!path.empty()) {
-        const unsigned int a = path.content().front();
-        Retire(a);
-        Retire(m_vecComplement[a]);
-        clearTried(a);
-        path.erase(path.begin());
-    }
+    WriteStrand(seq, 0, m_vecPath.front().node);
+    const auto k = static_cast<SizeType>(m_nBaseLength);
+    for (std::size_t w = 1; w < m_vecPath.size(); ++w)
+        seq[static_cast<SizeType>(w) + k - 1] = kBaseLetters[m_vecPath[w].node & 3];
 }
 
-void SYSUniqueDNAGen::clearTried(unsigned int v)
+void SYSUniqueDNAGen::drain()
 {
-    for (SYSVector<int>& tried : m_vecTried)
-        tried[v] = 0;
+    for (const PathStep& step : m_vecPath) {
+        Retire(step.node);
+        Retire(m_graph.complement(step.node));
+    }
+    m_vecPath.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -402,37 +417,8 @@ void SYSUniqueDNAGen::clearTried(unsigned int v)
 
 void SYSUniqueDNAGen::BuildGraph()
 {
-    const std::uint64_t nodes = nodeCount(m_nBaseLength);
-    m_dNodes = static_cast<SYS_DOUBLE>(nodes);
-    const auto reset = [nodes](auto& table) {
-        table.clear();
-        table.resize(nodes, 0);
-    };
-    reset(m_vecComplement);
-    for (SYSVector<unsigned int>& successor : m_vecSuccessor)
-        reset(successor);
-    reset(m_vecForbidden);
-    for (SYSVector<int>& tried : m_vecTried)
-        reset(tried);
-
-    const bool baseGC = m_dBaseGCMin > 0 || m_dBaseGCMax < 1;
-    for (std::uint64_t node = 0; node < nodes; ++node) {
-        const auto v = static_cast<unsigned int>(node);
-        unsigned int e = 0;
-        unsigned int w = v;
-        for (SYS_INT i = 0; i < m_nBaseLength; ++i) {
-            e = 4 * e + (3 - w % 4);
-            w /= 4;
-        }
-        m_vecComplement[v] = e;
-        if (e == v)
-            Forbid(v);
-        ApplyStrandBans(v);
-        if (baseGC && !BaseGCAllowed(v))
-            Forbid(v);
-        for (unsigned int h = 0; h < 4; ++h)
-            m_vecSuccessor[h][v] = static_cast<unsigned int>((4 * node) % nodes) + h;
-    }
+    m_dNodes = static_cast<SYS_DOUBLE>(nodeCount(m_nBaseLength));
+    m_graph.build(static_cast<unsigned int>(m_nBaseLength), StrandRules());
 }
 
 unsigned int SYSUniqueDNAGen::ExtraxtBaseStrands(SYS_INT k)
@@ -443,6 +429,7 @@ unsigned int SYSUniqueDNAGen::ExtraxtBaseStrands(SYS_INT k)
     return ExtraxtBaseStrands(pool.begin(), pool.end(), k);
 }
 
+// Distinct as the sequences compare: case ignored, the invalid marker a letter of its own.
 unsigned int SYSUniqueDNAGen::ExtraxtBaseStrands(SYSVector<SYSDNA>::const_iterator first,
                                                  SYSVector<SYSDNA>::const_iterator last, SYS_INT k)
 {
@@ -450,58 +437,49 @@ unsigned int SYSUniqueDNAGen::ExtraxtBaseStrands(SYSVector<SYSDNA>::const_iterat
         throw SYSException("SYSUniqueDNAGen::ExtraxtBaseStrands(): Invalid pool pointer!");
     m_vecBaseStrands.clear();
     const auto length = static_cast<SizeType>(k);
+    std::unordered_set<std::string> seen;
     for (auto sequence = first; sequence != last; ++sequence) {
         if (sequence->Length() < length)
             continue;
-        for (SizeType i = 0; i <= sequence->Length() - length; ++i) {
-            const SYSDNA window = sequence->SubSequence(i, length);
-            if (std::find(m_vecBaseStrands.begin(), m_vecBaseStrands.end(), window) == m_vecBaseStrands.end())
-                m_vecBaseStrands.push_back(window);
-        }
+        std::string letters = sequence->text();
+        std::transform(letters.begin(), letters.end(), letters.begin(), toLowerAscii);
+        for (SizeType i = 0; i <= sequence->Length() - length; ++i)
+            if (seen.insert(letters.substr(i, length)).second)
+                m_vecBaseStrands.push_back(sequence->SubSequence(i, length));
     }
     return static_cast<unsigned int>(m_vecBaseStrands.size());
 }
 
+// Every window of every pool sequence, and its reverse complement, by a code rolled along the
+// sequence.
 void SYSUniqueDNAGen::MarkPool()
 {
-    ExtraxtBaseStrands(m_nBaseLength);
-    for (const SYSDNA& strand : m_vecBaseStrands) {
-        const unsigned int c = StrandCode(strand);
-        Forbid(c);
-        Forbid(m_vecComplement[c]);
+    const auto k = static_cast<SizeType>(m_nBaseLength);
+    const std::uint64_t mask = nodeCount(m_nBaseLength) - 1;
+    for (const SYSDNA& sequence : *m_pPool) {
+        std::uint64_t code = 0;
+        for (SizeType i = 0; i < sequence.Length(); ++i) {
+            code = ((code << 2) | baseDigit(sequence[i].Letter())) & mask;
+            if (i + 1 >= k) {
+                Forbid(code);
+                Forbid(m_graph.complement(code));
+            }
+        }
     }
 }
 
 void SYSUniqueDNAGen::ResetMarks()
 {
-    const std::uint64_t nodes = nodeCount(m_nBaseLength);
-    m_vecUsed.clear();
-    m_vecUsed.resize(nodes, 0);
-    m_vecRetired.clear();
-    m_vecRetired.resize(nodes, 0);
-    m_vecStartCandidates.clear();
-    for (std::uint64_t node = 0; node < nodes; ++node)
-        if (!m_vecForbidden[node])
-            m_vecStartCandidates.push_back(static_cast<unsigned int>(node));
+    m_graph.resetMarks();
 }
 
-void SYSUniqueDNAGen::Retire(unsigned int v)
+std::optional<std::uint64_t> SYSUniqueDNAGen::PickStart()
 {
-    m_vecRetired[v] = 1;
-    for (auto it = m_vecStartCandidates.begin(); it != m_vecStartCandidates.end(); ++it) {
-        if (*it == v) {
-            m_vecStartCandidates.erase(it);
-            return;
-        }
-    }
-}
-
-std::optional<unsigned int> SYSUniqueDNAGen::PickStart()
-{
-    const unsigned int mask = 3u << (2 * (m_nBaseLength - 1));
-    while (!m_vecStartCandidates.empty()) {
-        const unsigned int v = m_vecStartCandidates[m_Rng.PickIndex(m_vecStartCandidates.size())];
-        if (m_bNoFraying && ((v & mask) == 0 || (v & mask) == mask)) {
+    StartCandidates& candidates = m_graph.candidates();
+    while (!candidates.empty()) {
+        const std::uint64_t v = candidates.select(m_Rng.PickIndex(candidates.size()));
+        const unsigned int first = m_graph.coding().firstBase(v);
+        if (m_bNoFraying && (first == 0 || first == 3)) {
             Retire(v);
             continue;
         }
@@ -510,39 +488,33 @@ std::optional<unsigned int> SYSUniqueDNAGen::PickStart()
     return std::nullopt;
 }
 
-std::optional<unsigned int> SYSUniqueDNAGen::ChooseSuccessor(unsigned int v, bool last)
+std::optional<std::uint64_t> SYSUniqueDNAGen::ChooseSuccessor(PathStep& step, bool last)
 {
-    return chooseAmong(v, last ? kStrongBases : kAllBases);
+    return chooseAmong(step, last ? kStrongBases : kAllBases);
 }
 
 // ChooseSuccessor over the bases in the bit set `bases`, collected in ascending order.
-std::optional<unsigned int> SYSUniqueDNAGen::chooseAmong(unsigned int v, unsigned int bases)
+std::optional<std::uint64_t> SYSUniqueDNAGen::chooseAmong(PathStep& step, unsigned int bases)
 {
-    std::array<unsigned int, 4> collected{};
-    std::size_t count = 0;
-    for (unsigned int h = 0; h < 4; ++h) {
-        if (!(bases >> h & 1))
-            continue;
-        const unsigned int u = m_vecSuccessor[h][v];
-        if (!m_vecUsed[u] && !m_vecForbidden[u] && !m_vecTried[h][v])
-            collected[count++] = h;
-    }
-    if (count == 0)
+    unsigned int open = m_graph.openSuccessors(step.node) & bases & ~step.tried;
+    if (open == 0)
         return std::nullopt;
-    const unsigned int h = collected[m_Rng.PickIndex(count)];
-    m_vecTried[h][v] = 1;
-    return m_vecSuccessor[h][v];
+    for (std::uint64_t i = m_Rng.PickIndex(static_cast<std::uint64_t>(std::popcount(open))); i > 0; --i)
+        open &= open - 1;
+    const auto h = static_cast<unsigned int>(std::countr_zero(open));
+    step.tried |= 1u << h;
+    return m_graph.successor(step.node, h);
 }
 
-unsigned int SYSUniqueDNAGen::StrandCode(const SYSDNA& strand) const
+std::uint64_t SYSUniqueDNAGen::StrandCode(const SYSDNA& strand) const
 {
-    unsigned int code = 0;
+    std::uint64_t code = 0;
     for (const SYSDNAChar& nucleotide : strand)
         code = 4 * code + baseDigit(nucleotide.Letter());
     return code;
 }
 
-SYSDNA SYSUniqueDNAGen::NodeToStrand(unsigned int v) const
+SYSDNA SYSUniqueDNAGen::NodeToStrand(std::uint64_t v) const
 {
     std::string letters(static_cast<std::size_t>(m_nBaseLength), 'a');
     for (auto position = letters.rbegin(); position != letters.rend(); ++position, v /= 4)
@@ -550,47 +522,34 @@ SYSDNA SYSUniqueDNAGen::NodeToStrand(unsigned int v) const
     return SYSDNA(letters.c_str());
 }
 
-void SYSUniqueDNAGen::WriteStrand(SYSDNA& seq, SizeType pos, unsigned int v) const
+void SYSUniqueDNAGen::WriteStrand(SYSDNA& seq, SizeType pos, std::uint64_t v) const
 {
-    const SYSDNA strand = NodeToStrand(v);
-    for (SizeType i = 0; i < strand.Length(); ++i)
-        seq[pos + i] = strand[i];
+    for (SizeType i = static_cast<SizeType>(m_nBaseLength); i-- > 0; v /= 4)
+        seq[pos + i] = kBaseLetters[v % 4];
 }
 
 // ---------------------------------------------------------------------------------------------
 // Acceptance tests
 
-void SYSUniqueDNAGen::ApplyStrandBans(unsigned int v)
+BaseStrandGraph::Rules SYSUniqueDNAGen::StrandRules() const
 {
-    if (m_nBaseLength <= 2)
-        return;
-    constexpr unsigned int ggg = 42, cat = 19, cac = 17, caa = 16;
-    const auto forbidPair = [this, v] {
-        Forbid(v);
-        Forbid(m_vecComplement[v]);
-    };
-    if (m_bNoGGG) {
-        for (SYS_INT j = 0; j <= m_nBaseLength - 3; ++j) {
-            if ((v >> (2 * j)) % 64 == ggg) {
-                forbidPair();
-                break;
-            }
-        }
-    }
-    if (m_bNoAUG || m_bNoGUG || m_bNoUUG) {
-        for (SYS_INT j = 0; j <= m_nBaseLength - 3; ++j) {
-            const unsigned int window = (v >> (2 * j)) % 64;
-            if ((window == cat && m_bNoAUG) || (window == cac && m_bNoGUG) || (window == caa && m_bNoUUG)) {
-                forbidPair();
-                break;
-            }
-        }
-    }
+    BaseStrandGraph::Rules rules;
+    rules.noGGG = m_bNoGGG != 0;
+    rules.noAUG = m_bNoAUG != 0;
+    rules.noGUG = m_bNoGUG != 0;
+    rules.noUUG = m_bNoUUG != 0;
+    if (m_dBaseGCMin > 0 || m_dBaseGCMax < 1)
+        for (SYS_INT c = 0; c <= m_nBaseLength; ++c)
+            rules.gcAllowed.push_back(BaseGCAllowed(static_cast<unsigned int>(c)));
+    return rules;
 }
 
-bool SYSUniqueDNAGen::BaseGCAllowed(unsigned int v) const
+// The GC content of a strand depends on its number of c and g alone; this one is computed as
+// that of any strand with so many.
+bool SYSUniqueDNAGen::BaseGCAllowed(unsigned int gcCount) const
 {
-    const SYS_DOUBLE c = NodeToStrand(v).GCContent();
+    const std::string letters = std::string(gcCount, 'g') + std::string(static_cast<std::size_t>(m_nBaseLength) - gcCount, 'a');
+    const SYS_DOUBLE c = SYSDNA(letters.c_str()).GCContent();
     return m_dBaseGCMin <= c && c <= m_dBaseGCMax;
 }
 
@@ -601,11 +560,9 @@ bool SYSUniqueDNAGen::CompletionTest(const SYSDNA& seq, SizeType i)
     if (gc < m_vecGCMin[i] || gc > m_vecGCMax[i] || tm < m_vecTmMin[i] || tm > m_vecTmMax[i])
         return false;
     if (m_dMaxHomology < 1.0) {
-        const SYSDNA reverseComplement = seq.GetReverseComplement();
-        for (const SYSDNA& other : *m_pPool) {
-            if (seq.Homology(other) > m_dMaxHomology || reverseComplement.Homology(other) > m_dMaxHomology)
-                return false;
-        }
+        if (!m_homology.follows(m_pPool, m_dMaxHomology))
+            m_homology.reset(m_pPool, m_dMaxHomology);
+        return !m_homology.exceedsBound(seq);
     }
     return true;
 }
@@ -629,6 +586,7 @@ unsigned int SYSUniqueDNAGen::FillTemplates(unsigned int k)
 
     m_nSteps = 0;
     m_progress.start(templates.size(), 0);
+    m_homology.reset(m_pPool, m_dMaxHomology);
     m_nBaseLength = static_cast<SYS_INT>(k);
     BuildGraph();
     MarkPool();
@@ -648,26 +606,25 @@ unsigned int SYSUniqueDNAGen::completeInOrder(const SYSVector<SYSDNAEx>& templat
     std::uint64_t attempts = 0;
     unsigned int completed = 0;
     std::size_t current = 0;
-    SYSList<unsigned int> path;
     // Cancellable like de novo generation, since a walk can search exponentially long; templates
     // completed before the cancel still leave the list, as they are in the pool.
     while (completed < templates.size() && !IsCancelled()) {
         const SYSDNAEx& templ = templates[current];
         m_progress.setAttempts(++attempts);
-        const std::optional<unsigned int> start = PickTemplateStart(templ);
+        const std::optional<std::uint64_t> start = PickTemplateStart(templ);
         if (!start)
             break;
-        const unsigned int t = *start;
+        const std::uint64_t t = *start;
         Retire(t);
         const SizeType n = templ.Length();
         SYSDNA seq;
         seq.Resize(n, SYSDNAChar('a'));
         MarkUsed(t);
-        MarkUsed(m_vecComplement[t]);
-        const Successor successor = [this, &templ, k](SYS_INT w, unsigned int v, bool last) {
-            return ChooseTemplateSuccessor(templ, static_cast<SizeType>(w) + k, v, last);
+        MarkUsed(m_graph.complement(t));
+        const auto successor = [this, &templ, k](SYS_INT w, PathStep& step, bool last) {
+            return ChooseTemplateSuccessor(templ, static_cast<SizeType>(w) + k, step, last);
         };
-        const WalkOutcome outcome = walk(seq, path, t, n, completed, successor);
+        const WalkOutcome outcome = walk(seq, t, n, completed, successor);
         if (outcome == WalkOutcome::Cancelled)
             break;
         if (outcome == WalkOutcome::Failed)
@@ -681,98 +638,91 @@ unsigned int SYSUniqueDNAGen::completeInOrder(const SYSVector<SYSDNAEx>& templat
     return completed;
 }
 
+// The windows of k plain bases, by a code rolled along each template.
 void SYSUniqueDNAGen::ReserveTemplateStrands()
 {
     const auto k = static_cast<SizeType>(m_nBaseLength);
+    const std::uint64_t mask = nodeCount(m_nBaseLength) - 1;
     for (const SYSDNAEx& templ : *m_pTemplatePool) {
-        for (SizeType i = 0; i + k <= templ.Length(); ++i) {
-            bool fixed = true;
-            for (SizeType j = i; j < i + k; ++j)
-                fixed = fixed && !isFree(templ[j]);
-            if (!fixed)
-                continue;
-            const unsigned int c = StrandCode(SYSDNA(templ.SubSequence(i, k)));
-            Forbid(c);
-            Forbid(m_vecComplement[c]);
+        std::uint64_t code = 0;
+        SizeType plainRun = 0;
+        for (SizeType i = 0; i < templ.Length(); ++i) {
+            plainRun = isFree(templ[i]) ? 0 : plainRun + 1;
+            code = ((code << 2) | baseDigit(templ[i].Letter())) & mask;
+            if (plainRun >= k) {
+                Forbid(code);
+                Forbid(m_graph.complement(code));
+            }
         }
     }
 }
 
-std::optional<unsigned int> SYSUniqueDNAGen::PickTemplateStart(const SYSDNAEx& templ)
+// The prefix's fillings are the candidates whose bases lie, position by position, in the sets
+// that the prefix allows: one base at a fixed position, the bases of the code at a free one.
+std::optional<std::uint64_t> SYSUniqueDNAGen::PickTemplateStart(const SYSDNAEx& templ)
 {
-    if (m_vecStartCandidates.empty())
+    const StartCandidates& candidates = m_graph.candidates();
+    if (candidates.empty())
         return std::nullopt;
     const auto k = static_cast<SizeType>(m_nBaseLength);
-    const SYSDNAEx prefix = templ.SubSequence(0, k);
-    SYSVector<SizeType> freePositions;
+    std::vector<unsigned int> allowed(k);
+    SizeType freeCount = 0;
     bool allOpen = true;
     for (SizeType i = 0; i < k; ++i) {
-        if (isFree(prefix[i])) {
-            freePositions.push_back(i);
-            allOpen = allOpen && isOpen(prefix[i]);
+        const SYSDNACharEx& code = templ[i];
+        if (isFree(code)) {
+            ++freeCount;
+            allOpen = allOpen && isOpen(code);
+            allowed[i] = basesOf(code);
+        } else {
+            allowed[i] = 1u << baseDigit(code.Letter());
         }
     }
-    if (freePositions.size() == k && allOpen)
+    if (freeCount == k && allOpen)
         return PickStart();
 
-    SYSDNA strand(prefix);
-    if (freePositions.empty()) {
-        const unsigned int v = StrandCode(strand);
-        if (!m_vecUsed[v] && !m_vecRetired[v])
+    if (freeCount == 0) {
+        const std::uint64_t v = StrandCode(SYSDNA(templ.SubSequence(0, k)));
+        if (!m_graph.isUsed(v) && !candidates.isRetired(v))
             return v;
         return std::nullopt;
     }
 
-    // Every filling of the free positions in ascending order of its code, the first free
-    // position most significant; a code at a free position admits only the bases it stands for.
-    const bool freeStart = m_bNoFraying && isFree(templ[0]);
-    const auto f = static_cast<SYS_INT>(freePositions.size());
-    SYSVector<unsigned int> collected;
-    for (std::uint64_t s = 0; s < nodeCount(f); ++s) {
-        bool admitted = true;
-        for (SYS_INT j = 0; j < f; ++j) {
-            const unsigned int h = static_cast<unsigned int>(s >> (2 * (f - 1 - j))) % 4;
-            const SYSDNACharEx& code = prefix[freePositions[static_cast<std::size_t>(j)]];
-            unsigned int allowed = basesOf(code);
-            if (j == 0 && freeStart)
-                allowed &= kStrongBases;
-            admitted = admitted && (allowed >> h & 1);
-            strand[freePositions[static_cast<std::size_t>(j)]] = kBaseLetters[h];
-        }
-        if (!admitted)
-            continue;
-        const unsigned int v = StrandCode(strand);
-        if (m_vecUsed[v])
-            continue;
-        if (!m_vecForbidden[v] && !m_vecRetired[v])
-            collected.push_back(v);
-    }
-    if (collected.empty())
+    // A used node is always retired here (marks of accepted sequences stay, those of a failed
+    // walk go), so the fillings that are neither used, forbidden nor retired are candidates.
+    if (m_bNoFraying && isFree(templ[0]))
+        allowed[0] &= kStrongBases;
+    const std::uint64_t count = candidates.countMatching(allowed);
+    if (count == 0)
         return std::nullopt;
-    return collected[m_Rng.PickIndex(collected.size())];
+    return candidates.selectMatching(allowed, m_Rng.PickIndex(count));
 }
 
-std::optional<unsigned int> SYSUniqueDNAGen::ChooseTemplateSuccessor(const SYSDNAEx& templ, SizeType pos,
-                                                                     unsigned int v, bool last)
+std::optional<std::uint64_t> SYSUniqueDNAGen::ChooseTemplateSuccessor(const SYSDNAEx& templ, SizeType pos,
+                                                                      PathStep& step, bool last)
 {
     const SYSDNACharEx& code = templ[pos];
     if (isOpen(code))
-        return ChooseSuccessor(v, last);
+        return ChooseSuccessor(step, last);
     if (isFree(code))
-        return chooseAmong(v, basesOf(code) & (last ? kStrongBases : kAllBases));
+        return chooseAmong(step, basesOf(code) & (last ? kStrongBases : kAllBases));
 
     const unsigned int h = baseDigit(code.Letter());
-    const unsigned int u = m_vecSuccessor[h][v];
-    bool possible = true;
-    if (m_vecForbidden[u]) {
-        // A forbidden strand may only stand where the template fixes exactly that window.
-        const SYSDNA strand = NodeToStrand(u);
-        const SizeType first = pos + 1 - static_cast<SizeType>(m_nBaseLength);
-        for (SizeType i = 0; i < strand.Length(); ++i)
-            possible = possible && templ[first + i].IsIdentical(strand[i]);
-    }
-    if (m_vecUsed[u] || !possible || m_vecTried[h][v])
+    const std::uint64_t u = m_graph.successor(step.node, h);
+    if (m_graph.isUsed(u) || (step.tried >> h & 1))
         return std::nullopt;
-    m_vecTried[h][v] = 1;
+    if (m_graph.isForbidden(u) && !fixesWindow(templ, pos + 1 - static_cast<SizeType>(m_nBaseLength), u))
+        return std::nullopt;
+    step.tried |= 1u << h;
     return u;
+}
+
+// Whether the template holds exactly the strand v at first ... first + k - 1, case ignored: a
+// forbidden strand may only stand where the template fixes that window itself.
+bool SYSUniqueDNAGen::fixesWindow(const SYSDNAEx& templ, SizeType first, std::uint64_t v) const
+{
+    for (SizeType i = static_cast<SizeType>(m_nBaseLength); i-- > 0; v /= 4)
+        if (!templ[first + i].IsIdentical(kBaseLetters[v % 4]))
+            return false;
+    return true;
 }

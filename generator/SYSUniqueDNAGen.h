@@ -1,9 +1,10 @@
 #pragma once
 
 #include "framework/SYSDefault.h"
-#include "framework/SYSList.h"
 #include "framework/SYSVector.h"
+#include "generator/BaseStrandGraph.h"
 #include "generator/GeneratorProgress.h"
+#include "generator/HomologyFilter.h"
 #include "generator/RunProgress.h"
 #include "generator/SYSRngDes.h"
 #include "sequence/SYSDNA.h"
@@ -11,8 +12,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <vector>
 
 SYS_DECLARE_META(SYSUniqueDNAGenMeta, SYSDefaultMeta);
 
@@ -20,6 +21,8 @@ SYS_DECLARE_META(SYSUniqueDNAGenMeta, SYSDefaultMeta);
 // pool's sequences and their reverse complements, honouring GC, Tm and homology bounds and the
 // strand bans. Each sequence is a random walk with backtracking through the graph of all 4^k base
 // strands; every random choice comes from m_Rng, so seed, pool and settings fix the result.
+// The graph keeps one bit per node and mark, so k = 16 fits: of its 1.5 GiB of marks only the
+// forbidden ones are dense. Tried marks live on the path, the only nodes that carry them.
 //
 // Function 0 generates de novo (GenerateDNA), function 1 completes templates (FillTemplates).
 // Only Cancel(), IsCancelled() and Progress() may be called from another thread during a run.
@@ -119,6 +122,12 @@ public:
     bool operator==(const SYSUniqueDNAGen& rhs) const;
 
 protected:
+    // One node of the current path with the bases already tried from it (bit h for base h).
+    struct PathStep {
+        std::uint64_t node;
+        unsigned int tried;
+    };
+
     // The base-strand graph. A node is the code of a strand of k bases, a 0, c 1, g 2, t 3, the
     // first base most significant.
     void BuildGraph();
@@ -127,25 +136,27 @@ protected:
                                     SYS_INT k);
     void MarkPool();
     void ResetMarks();
-    void Forbid(unsigned int v) { m_vecForbidden[v] = 1; }
-    void MarkUsed(unsigned int v) { m_vecUsed[v] = 1; }
-    void Unmark(unsigned int v) { m_vecUsed[v] = 0; }
-    void Retire(unsigned int v);
-    std::optional<unsigned int> PickStart();
-    std::optional<unsigned int> ChooseSuccessor(unsigned int v, bool last);
-    unsigned int StrandCode(const SYSDNA& strand) const;
-    SYSDNA NodeToStrand(unsigned int v) const;
-    void WriteStrand(SYSDNA& seq, SizeType pos, unsigned int v) const;
+    void Forbid(std::uint64_t v) { m_graph.forbid(v); }
+    void MarkUsed(std::uint64_t v) { m_graph.markUsed(v); }
+    void Unmark(std::uint64_t v) { m_graph.unmark(v); }
+    void Retire(std::uint64_t v) { m_graph.candidates().retire(v); }
+    std::optional<std::uint64_t> PickStart();
+    std::optional<std::uint64_t> ChooseSuccessor(PathStep& step, bool last);
+    std::uint64_t StrandCode(const SYSDNA& strand) const;
+    SYSDNA NodeToStrand(std::uint64_t v) const;
+    void WriteStrand(SYSDNA& seq, SizeType pos, std::uint64_t v) const;
 
-    // Acceptance tests.
-    void ApplyStrandBans(unsigned int v);
-    bool BaseGCAllowed(unsigned int v) const;
+    // Acceptance tests. The strand bans and the base-strand GC bound are applied by BuildGraph
+    // to all nodes at once; BaseGCAllowed decides for a strand holding gcCount c and g.
+    BaseStrandGraph::Rules StrandRules() const;
+    bool BaseGCAllowed(unsigned int gcCount) const;
     bool CompletionTest(const SYSDNA& seq, SizeType i);
 
     // Template filling.
     void ReserveTemplateStrands();
-    std::optional<unsigned int> PickTemplateStart(const SYSDNAEx& templ);
-    std::optional<unsigned int> ChooseTemplateSuccessor(const SYSDNAEx& templ, SizeType pos, unsigned int v, bool last);
+    std::optional<std::uint64_t> PickTemplateStart(const SYSDNAEx& templ);
+    std::optional<std::uint64_t> ChooseTemplateSuccessor(const SYSDNAEx& templ, SizeType pos, PathStep& step,
+                                                         bool last);
 
     // Configuration.
     SYSVector<SYSDNA>* m_pPool;
@@ -180,14 +191,10 @@ protected:
     // Working state of a run.
     SYS_INT m_nBaseLength = 0;
     SYS_DOUBLE m_dNodes = 0.0;
-    SYSVector<unsigned int> m_vecComplement;
-    SYSVector<unsigned int> m_vecSuccessor[4];
-    SYSVector<int> m_vecForbidden;
-    SYSVector<int> m_vecUsed;
-    SYSVector<int> m_vecRetired;
-    SYSVector<unsigned int> m_vecStartCandidates;
-    SYSVector<int> m_vecTried[4];
+    BaseStrandGraph m_graph;
+    std::vector<PathStep> m_vecPath;
     SYSVector<SYSDNA> m_vecBaseStrands;
+    HomologyFilter m_homology;
     SYS_DOUBLE m_dUsable = 0.0;
     SYS_DOUBLE m_dCapacity = 0.0;
     RunProgress m_progress;
@@ -195,8 +202,6 @@ protected:
 private:
     class BoundLists;
     enum class WalkOutcome { Completed, Failed, Cancelled };
-    // The successor for the step that appends the base at position w + k of the sequence.
-    using Successor = std::function<std::optional<unsigned int>(SYS_INT w, unsigned int t, bool last)>;
 
     void copyConfiguration(const SYSUniqueDNAGen& other);
     void validateGroups(const SYSVector<unsigned int>& lengths, const SYSVector<unsigned int>& baseLengths) const;
@@ -212,11 +217,14 @@ private:
                                               std::uint64_t& attempts);
     // The template walks in list order; the positions of the completed templates go to done.
     unsigned int completeInOrder(const SYSVector<SYSDNAEx>& templates, SYSVector<std::size_t>& done);
-    std::optional<unsigned int> chooseAmong(unsigned int v, unsigned int bases);
-    WalkOutcome walk(SYSDNA& seq, SYSList<unsigned int>& path, unsigned int t, SizeType n, SizeType index,
-                     const Successor& successor);
-    void drain(SYSList<unsigned int>& path);
-    void clearTried(unsigned int v);
+    std::optional<std::uint64_t> chooseAmong(PathStep& step, unsigned int bases);
+    // successor(w, step, last) gives the node that extends the path's last step for position
+    // w + k of the sequence.
+    template <class Successor>
+    WalkOutcome walk(SYSDNA& seq, std::uint64_t t, SizeType n, SizeType index, Successor successor);
+    void writePath(SYSDNA& seq) const;
+    bool fixesWindow(const SYSDNAEx& templ, SizeType first, std::uint64_t v) const;
+    void drain();
 
     std::uint64_t m_nSteps = 0;
 };

@@ -1,10 +1,10 @@
-#include "tests/generator/GeneratorProbe.h"
+#include "tests/generator/LiteralProbe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-unsigned int code(GeneratorProbe& gen, const char* strand)
+unsigned int code(LiteralProbe& gen, const char* strand)
 {
     return gen.StrandCode(SYSDNA(strand));
 }
@@ -12,7 +12,7 @@ unsigned int code(GeneratorProbe& gen, const char* strand)
 TEST(BaseStrandGraphLiteralTest, BaseLengthOneHasNoSelfComplementaryNode)
 {
     SYSVector<SYSDNA> pool;
-    GeneratorProbe gen(&pool);
+    LiteralProbe gen(&pool);
     gen.PrepareGraph(1);
     EXPECT_EQ(gen.m_vecComplement.content(), (std::vector<unsigned int>{3, 2, 1, 0}));
     EXPECT_TRUE(gen.ForbiddenNodes().empty());
@@ -23,7 +23,7 @@ TEST(BaseStrandGraphLiteralTest, BaseLengthOneHasNoSelfComplementaryNode)
 TEST(BaseStrandGraphLiteralTest, BaseLengthTwoForbidsItsFourPalindromes)
 {
     SYSVector<SYSDNA> pool;
-    GeneratorProbe gen(&pool);
+    LiteralProbe gen(&pool);
     gen.PrepareGraph(2);
     EXPECT_EQ(gen.ForbiddenNodes(), (std::set<unsigned int>{3, 6, 9, 12}));
     EXPECT_EQ(gen.m_vecComplement[6], 6u);
@@ -32,7 +32,7 @@ TEST(BaseStrandGraphLiteralTest, BaseLengthTwoForbidsItsFourPalindromes)
 TEST(BaseStrandGraphLiteralTest, CodesComplementsAndSuccessorsOfLengthThree)
 {
     SYSVector<SYSDNA> pool;
-    GeneratorProbe gen(&pool);
+    LiteralProbe gen(&pool);
     gen.PrepareGraph(3);
     EXPECT_EQ(code(gen, "aac"), 1u);
     EXPECT_EQ(code(gen, "AAC"), 1u);
@@ -48,7 +48,7 @@ TEST(BaseStrandGraphLiteralTest, CodesComplementsAndSuccessorsOfLengthThree)
 TEST(BaseStrandGraphLiteralTest, MarkPoolForbidsPoolStrandsAndTheirComplements)
 {
     SYSVector<SYSDNA> pool{SYSDNA("acgtac"), SYSDNA("acg")};
-    GeneratorProbe gen(&pool);
+    LiteralProbe gen(&pool);
     gen.PrepareGraph(4);
     std::set<unsigned int> expected = gen.ForbiddenNodes();
     EXPECT_EQ(expected.size(), 16u);
@@ -61,7 +61,7 @@ TEST(BaseStrandGraphLiteralTest, MarkPoolForbidsPoolStrandsAndTheirComplements)
 
 TEST(BaseStrandGraphLiteralTest, ExtractingWithoutPoolThrows)
 {
-    GeneratorProbe gen(nullptr);
+    LiteralProbe gen(nullptr);
     try {
         gen.ExtraxtBaseStrands(4);
         FAIL();
@@ -73,7 +73,7 @@ TEST(BaseStrandGraphLiteralTest, ExtractingWithoutPoolThrows)
 TEST(BaseStrandGraphLiteralTest, ResetMarksListsTheNodesThatAreNotForbidden)
 {
     SYSVector<SYSDNA> pool;
-    GeneratorProbe gen(&pool);
+    LiteralProbe gen(&pool);
     gen.PrepareGraph(2);
     gen.ResetMarks();
     EXPECT_EQ(gen.m_vecStartCandidates.content(),
@@ -87,7 +87,7 @@ TEST(BaseStrandGraphLiteralTest, ResetMarksListsTheNodesThatAreNotForbidden)
 TEST(BaseStrandGraphLiteralTest, PickStartWithNoFrayingBeginsWithCOrG)
 {
     SYSVector<SYSDNA> pool;
-    GeneratorProbe gen(&pool);
+    LiteralProbe gen(&pool);
     gen.SetNoFraying(1);
     gen.PrepareGraph(3);
     gen.ResetMarks();
@@ -103,7 +103,7 @@ TEST(BaseStrandGraphLiteralTest, PickStartWithNoFrayingBeginsWithCOrG)
 TEST(BaseStrandGraphLiteralTest, ChooseSuccessorHonoursLastAndTriedMarks)
 {
     SYSVector<SYSDNA> pool;
-    GeneratorProbe gen(&pool);
+    LiteralProbe gen(&pool);
     gen.PrepareGraph(3);
     gen.ResetMarks();
     const unsigned int v = code(gen, "aac");
@@ -134,9 +134,9 @@ TEST_P(StrandBanTest, ForbidsTheBannedStrandsAndTheirComplements)
 {
     const BanCase& c = GetParam();
     SYSVector<SYSDNA> pool;
-    GeneratorProbe plain(&pool);
+    LiteralProbe plain(&pool);
     plain.PrepareGraph(c.k);
-    GeneratorProbe banned(&pool);
+    LiteralProbe banned(&pool);
     banned.SetNoGGG(c.noGGG);
     banned.SetNoAUG(c.noAUG);
     banned.SetNoGUG(c.noGUG);
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Bans, StrandBanTest,
 TEST(BaseStrandGraphLiteralTest, AUGBanForbidsExactlyAtgAndCat)
 {
     SYSVector<SYSDNA> pool;
-    GeneratorProbe gen(&pool);
+    LiteralProbe gen(&pool);
     gen.SetNoAUG(1);
     gen.PrepareGraph(3);
     EXPECT_EQ(gen.ForbiddenNodes(), (std::set<unsigned int>{code(gen, "atg"), code(gen, "cat")}));
@@ -164,7 +164,7 @@ TEST(BaseStrandGraphLiteralTest, AUGBanForbidsExactlyAtgAndCat)
 TEST(BaseStrandGraphLiteralTest, BaseStrandGCBoundsForbidWeakStrands)
 {
     SYSVector<SYSDNA> pool;
-    GeneratorProbe gen(&pool);
+    LiteralProbe gen(&pool);
     gen.SetBaseGCMin(0.5);
     gen.PrepareGraph(4);
     for (unsigned int v = 0; v < 256; ++v) {
