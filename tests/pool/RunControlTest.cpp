@@ -24,13 +24,27 @@ SYSDNAGenParameters manualRecord()
     return record;
 }
 
-// A run that goes on until it is cancelled: base strand length 9 leaves room for thousands of
-// sequences, which take far longer than any test waits.
+// A run that goes on until it is cancelled: base strand length 11 leaves room for some 60,000
+// sequences of length 40, and the homology test, active though it rejects almost nothing,
+// compares every candidate with every sequence found before, so the run slows as it goes and
+// lasts far longer than any test waits.
 void configureEndlessRun(CQuorvaneDoc& doc)
 {
     doc.noOfSeqs() = {1000000};
     doc.seqLengths() = {40};
-    doc.baseLengths() = {9};
+    doc.baseLengths() = {11};
+    doc.generator().SetMaxHomology(0.99);
+}
+
+void waitForAccepted(const CQuorvaneDoc& doc, std::uint64_t count)
+{
+    while (doc.isRunActive() && doc.runStatus().progress.accepted < count)
+        std::this_thread::sleep_for(100us);
+}
+
+std::string statusOf(const CQuorvaneDoc& doc)
+{
+    return doc.runStatus().status.toStdString();
 }
 
 void waitUntilIdle(const CQuorvaneDoc& doc)
@@ -78,8 +92,8 @@ TEST_F(RunControlTest, DeNovoRunFinishesAndRecordsItsSequencesWithTheRunSettings
 
     const RunStatus status = doc.runStatus();
     EXPECT_FALSE(doc.isRunActive());
-    EXPECT_EQ(status.status, "finished");
-    EXPECT_EQ(status.title, "Status of test.pool");
+    EXPECT_EQ(status.status.toStdString(), "finished");
+    EXPECT_EQ(status.title.toStdString(), "Status of test.pool");
     EXPECT_TRUE(status.okEnabled);
     EXPECT_TRUE(QRegularExpression("^Time needed: \\d+ days, \\d\\d hours, \\d\\d minutes, \\d\\d seconds$")
                     .match(status.message)
@@ -117,7 +131,7 @@ TEST_F(RunControlTest, TemplateRunRecordsFilledTemplatesWithTheirLengths)
     ASSERT_TRUE(doc.StartTemplateRun());
     doc.waitForRunEnd();
 
-    EXPECT_EQ(doc.runStatus().status, "finished");
+    EXPECT_EQ(statusOf(doc), "finished");
     ASSERT_EQ(doc.pool().size(), 2u);
     expectParallel(doc);
     EXPECT_TRUE(doc.templates().empty());
@@ -133,24 +147,20 @@ TEST_F(RunControlTest, TemplateRunRecordsFilledTemplatesWithTheirLengths)
 TEST_F(RunControlTest, CancelAtAnyMomentEndsTheRunWithItsSequencesRecorded)
 {
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<unsigned> acceptedBeforeCancel(0, 2);
+    std::uniform_int_distribution<unsigned> acceptedBeforeCancel(0, 3);
     std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
     std::size_t roundsWithSequences = 0;
     for (int round = 0; round < 16; ++round) {
         const auto before = doc.pool().size();
-        doc.noOfSeqs() = {1000000};
-        doc.seqLengths() = {40};
-        doc.baseLengths() = {7};
+        configureEndlessRun(doc);
         doc.setRandomSeed(round);
         ASSERT_TRUE(doc.StartDeNovoRun());
-        const unsigned target = acceptedBeforeCancel(random);
-        while (doc.isRunActive() && doc.runStatus().progress.accepted < target)
-            std::this_thread::sleep_for(100us);
+        waitForAccepted(doc, acceptedBeforeCancel(random));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         doc.CancelRun();
         doc.waitForRunEnd();
 
-        EXPECT_EQ(doc.runStatus().status, "cancelled");
+        EXPECT_EQ(statusOf(doc), "cancelled");
         EXPECT_TRUE(doc.runStatus().okEnabled);
         expectParallel(doc);
         const auto added = doc.pool().size() - before;
@@ -170,8 +180,8 @@ TEST_F(RunControlTest, RunThatThrowsIsAbortedWithTheMessageAndNoViewRefresh)
     doc.waitForRunEnd();
 
     const RunStatus status = doc.runStatus();
-    EXPECT_EQ(status.status, "aborted");
-    EXPECT_EQ(status.message, "SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!");
+    EXPECT_EQ(status.status.toStdString(), "aborted");
+    EXPECT_EQ(status.message.toStdString(), "SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!");
     EXPECT_TRUE(status.okEnabled);
     EXPECT_FALSE(doc.isRunActive());
     QCoreApplication::processEvents();
@@ -189,8 +199,8 @@ TEST_F(RunControlTest, InvalidFunctionAbortsTheRunOfAWorker)
     worker.thread().wait();
 
     EXPECT_EQ(worker.thread().exitCode(), -1);
-    EXPECT_EQ(doc.runStatus().status, "aborted");
-    EXPECT_EQ(doc.runStatus().message, "SYSUniqueDNAGen::operator (): Invalid function!");
+    EXPECT_EQ(statusOf(doc), "aborted");
+    EXPECT_EQ(doc.runStatus().message.toStdString(), "SYSUniqueDNAGen::operator (): Invalid function!");
     EXPECT_TRUE(pool.empty());
 }
 
@@ -205,7 +215,7 @@ TEST_F(RunControlTest, AbortedRunRecordsTheSequencesItAccepted)
     ASSERT_TRUE(doc.StartTemplateRun());
     doc.waitForRunEnd();
 
-    EXPECT_EQ(doc.runStatus().status, "aborted");
+    EXPECT_EQ(statusOf(doc), "aborted");
     ASSERT_EQ(doc.pool().size(), 1u);
     expectParallel(doc);
     EXPECT_EQ(doc.parameters()[0].m_nOrigin, FilledTemplate);
@@ -217,13 +227,14 @@ TEST_F(RunControlTest, ClosingDuringARunShowsNothingButKeepsRecordsParallel)
 {
     configureEndlessRun(doc);
     ASSERT_TRUE(doc.StartDeNovoRun());
-    std::this_thread::sleep_for(5ms);
+    waitForAccepted(doc, 1);
     doc.setClosing(true);
     doc.CancelRun();
     waitUntilIdle(doc);
     doc.waitForRunEnd();
 
-    EXPECT_EQ(doc.runStatus().status, "running");
+    EXPECT_EQ(statusOf(doc), "running");
+    EXPECT_FALSE(doc.pool().empty());
     expectParallel(doc);
     QCoreApplication::processEvents();
     EXPECT_EQ(statusRequests.count(), 1);
@@ -240,7 +251,7 @@ TEST_F(RunControlTest, SecondRunStartsRightAfterTheFirstHasCleared)
     ASSERT_TRUE(doc.StartDeNovoRun());
     doc.waitForRunEnd();
 
-    EXPECT_EQ(doc.runStatus().status, "finished");
+    EXPECT_EQ(statusOf(doc), "finished");
     ASSERT_EQ(doc.pool().size(), 10u);
     expectParallel(doc);
     EXPECT_EQ(doc.parameters()[4].m_nRandomSeed, 12345);
@@ -280,12 +291,11 @@ TEST_F(RunControlTest, RunStatusOffersTheGeneratorsProgress)
     configureEndlessRun(doc);
     ASSERT_TRUE(doc.StartDeNovoRun());
     EXPECT_FALSE(doc.runStatus().okEnabled);
-    while (doc.runStatus().progress.accepted == 0)
-        std::this_thread::sleep_for(1ms);
+    waitForAccepted(doc, 1);
     doc.CancelRun();
     doc.waitForRunEnd();
     EXPECT_EQ(doc.runStatus().progress.requested, 1000000u);
-    EXPECT_EQ(doc.runStatus().status, "cancelled");
+    EXPECT_EQ(statusOf(doc), "cancelled");
 }
 
 } // namespace
