@@ -2,7 +2,7 @@
 
 #include "cli/GeneratorRun.h"
 #include "cli/RunReport.h"
-#include "generator/SYSUniqueDNAGen.h"
+#include "pool/CQuorvaneDoc.h"
 #include "sequence/SYSDNAEx.h"
 
 #include <algorithm>
@@ -32,6 +32,17 @@ bool FillCommand::given() const
 
 int FillCommand::run(std::istream& in, std::ostream& out, std::ostream& err)
 {
+    CQuorvaneDoc doc;
+    try {
+        m_options.applyParameterFile();
+        PoolInput input = m_options.readPool();
+        doc.pool() = std::move(input.pool);
+        doc.parameters() = std::move(input.records);
+        if (input.conditions)
+            doc.setTmConditions(*input.conditions);
+    } catch (const std::exception& error) {
+        return RunReport::fail(err, "fill", error.what());
+    }
     if (const std::optional<std::string> problem = m_options.problem())
         return RunReport::fail(err, "fill", *problem);
     std::vector<std::string> texts = m_vecTemplates;
@@ -40,30 +51,31 @@ int FillCommand::run(std::istream& in, std::ostream& out, std::ostream& err)
             if (!isBlank(line))
                 texts.push_back(line);
 
-    SYSVector<SYSDNAEx> templates;
     for (const std::string& text : texts) {
         const SYSDNAEx templ{SYSString(text)};
         if (templ.Length() < m_options.baseLength())
             return RunReport::fail(err, "fill",
                                    "the template '" + text + "' is shorter than the base length " +
                                        std::to_string(m_options.baseLength()));
-        templates.push_back(templ);
+        doc.templates().push_back(templ);
     }
 
-    SYSVector<SYSDNA> pool;
+    m_options.configure(doc);
+    doc.noOfSeqs().clear();
+    doc.seqLengths().clear();
+    doc.baseLengths() = {m_options.baseLength()};
+
+    const std::size_t before = doc.pool().size();
+    const std::size_t requested = doc.templates().size();
+    const GeneratorRun::Outcome outcome =
+        GeneratorRun::execute(doc, GeneratorRun::Kind::Template, m_options.showProgress(), "templates", err);
+    RunReport::printNew(out, doc.pool(), before);
     try {
-        pool = m_options.readPool();
+        m_options.writeOutput(doc, static_cast<SizeType>(before));
     } catch (const std::exception& error) {
-        return RunReport::fail(err, "fill", error.what());
+        RunReport::fail(err, "fill", error.what());
+        return 1;
     }
-    SYSUniqueDNAGen gen(&pool, &templates, 1);
-    m_options.configure(gen);
-    gen.SetBaseLength({m_options.baseLength()});
-    gen.SetFunction(1);
-
-    const std::size_t before = pool.size();
-    const std::size_t requested = templates.size();
-    const GeneratorRun::Outcome outcome = GeneratorRun::execute(gen, m_options.showProgress(), "templates", err);
-    RunReport::printNew(out, pool, before);
-    return RunReport::finish(err, "fill", outcome, {"completed", "templates", "not completed", pool.size() - before, requested});
+    return RunReport::finish(err, "fill", outcome,
+                             {"completed", "templates", "not completed", doc.pool().size() - before, requested});
 }

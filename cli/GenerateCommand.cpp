@@ -2,7 +2,7 @@
 
 #include "cli/GeneratorRun.h"
 #include "cli/RunReport.h"
-#include "generator/SYSUniqueDNAGen.h"
+#include "pool/CQuorvaneDoc.h"
 
 #include <array>
 #include <charconv>
@@ -68,6 +68,22 @@ std::vector<GenerateCommand::Group> GenerateCommand::groups(std::string& problem
 
 int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 {
+    CQuorvaneDoc doc;
+    try {
+        if (const std::optional<GenerationOptions> parameters = m_options.applyParameterFile()) {
+            if (m_pCommand->count("--count") == 0)
+                m_nCount = parameters->m_nNumberOfSequences;
+            if (m_pCommand->count("--length") == 0)
+                m_nLength = parameters->m_nSequenceLength;
+        }
+        PoolInput input = m_options.readPool();
+        doc.pool() = std::move(input.pool);
+        doc.parameters() = std::move(input.records);
+        if (input.conditions)
+            doc.setTmConditions(*input.conditions);
+    } catch (const std::exception& error) {
+        return RunReport::fail(err, "generate", error.what());
+    }
     std::string problem = m_options.problem().value_or("");
     const std::vector<Group> request = problem.empty() ? groups(problem) : std::vector<Group>{};
     for (const Group& group : request)
@@ -77,29 +93,28 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     if (!problem.empty())
         return RunReport::fail(err, "generate", problem);
 
-    SYSVector<SYSDNA> pool;
-    try {
-        pool = m_options.readPool();
-    } catch (const std::exception& error) {
-        return RunReport::fail(err, "generate", error.what());
-    }
-    SYSUniqueDNAGen gen(&pool, nullptr, 1);
-    m_options.configure(gen);
-    SYSVector<unsigned int> counts, lengths, baseLengths;
+    m_options.configure(doc);
+    doc.noOfSeqs().clear();
+    doc.seqLengths().clear();
+    doc.baseLengths().clear();
     unsigned long long requested = 0;
     for (const Group& group : request) {
-        counts.push_back(group.count);
-        lengths.push_back(group.length);
-        baseLengths.push_back(group.baseLength);
+        doc.noOfSeqs().push_back(group.count);
+        doc.seqLengths().push_back(group.length);
+        doc.baseLengths().push_back(group.baseLength);
         requested += group.count;
     }
-    gen.SetNoOfSeqs(counts);
-    gen.SetSeqLength(lengths);
-    gen.SetBaseLength(baseLengths);
-    gen.SetFunction(0);
 
-    const std::size_t before = pool.size();
-    const GeneratorRun::Outcome outcome = GeneratorRun::execute(gen, m_options.showProgress(), "sequences", err);
-    RunReport::printNew(out, pool, before);
-    return RunReport::finish(err, "generate", outcome, {"added", "sequences", "fewer than requested", pool.size() - before, requested});
+    const std::size_t before = doc.pool().size();
+    const GeneratorRun::Outcome outcome =
+        GeneratorRun::execute(doc, GeneratorRun::Kind::DeNovo, m_options.showProgress(), "sequences", err);
+    RunReport::printNew(out, doc.pool(), before);
+    try {
+        m_options.writeOutput(doc, static_cast<SizeType>(before));
+    } catch (const std::exception& error) {
+        RunReport::fail(err, "generate", error.what());
+        return 1;
+    }
+    return RunReport::finish(err, "generate", outcome,
+                             {"added", "sequences", "fewer than requested", doc.pool().size() - before, requested});
 }

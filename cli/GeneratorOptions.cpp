@@ -1,22 +1,24 @@
 #include "cli/GeneratorOptions.h"
 
+#include "cli/PoolOutput.h"
 #include "generator/SYSUniqueDNAGen.h"
+#include "pool/CQuorvaneDoc.h"
+#include "pool/ParameterFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <stdexcept>
 
 namespace {
 
-bool isBlank(const std::string& line)
+std::string checkOutputFormat(const std::string& path)
 {
-    return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
+    return PoolOutput::formatOf(path) ? std::string() : "the extension of " + path + " is none of .pool, .txt, "
+                                                                                      ".fasta, .fa, .csv and .tsv";
 }
 
 } // namespace
 
-GeneratorOptions::GeneratorOptions(CLI::App& command) : m_tmOptions(command)
+GeneratorOptions::GeneratorOptions(CLI::App& command) : m_pCommand(&command), m_tmOptions(command)
 {
     const SYSUniqueDNAGen defaults(nullptr, nullptr, m_nSeed);
     m_dGCMin = defaults.GetGCMin();
@@ -46,7 +48,12 @@ GeneratorOptions::GeneratorOptions(CLI::App& command) : m_tmOptions(command)
     command.add_flag("--no-aug", m_bNoAUG, "No atg or cat");
     command.add_flag("--no-gug", m_bNoGUG, "No gtg or cac");
     command.add_flag("--no-uug", m_bNoUUG, "No ttg or caa");
-    command.add_option("--pool", m_strPoolFile, "Existing sequences, one per line, that new ones must not collide with");
+    command.add_option("--pool", m_strPoolFile,
+                       "Existing sequences that new ones must not collide with: a pool file, sequence list, FASTA "
+                       "or one sequence per line");
+    command.add_option("--params", m_strParameterFile, "Parameter file of the settings; options given override it");
+    command.add_option("-o,--output", m_strOutputFile, "Also write the result: .pool, .txt, .fasta, .fa, .csv or .tsv")
+        ->check(CLI::Validator(checkOutputFormat, "FILE"));
     command.add_flag("--progress", m_bProgress, "Show a progress bar on a terminal");
 }
 
@@ -58,12 +65,59 @@ std::optional<std::string> GeneratorOptions::problem() const
         return "--tm-min is above --tm-max";
     if (m_dBaseGCMin > m_dBaseGCMax)
         return "--base-gc-min is above --base-gc-max";
+    if (m_nBaseLength < 1 || m_nBaseLength > 16)
+        return "the base length must be 1 to 16";
     return std::nullopt;
 }
 
-void GeneratorOptions::configure(SYSUniqueDNAGen& gen) const
+std::optional<GenerationOptions> GeneratorOptions::applyParameterFile()
 {
-    gen.SetRandomSeed(m_nSeed);
+    if (m_strParameterFile.empty())
+        return std::nullopt;
+    std::ifstream file(m_strParameterFile, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read the parameter file '" + m_strParameterFile + "'");
+    GenerationOptions read;
+    read.m_nBaseLength = m_nBaseLength;
+    read.m_dGCMin = m_dGCMin;
+    read.m_dGCMax = m_dGCMax;
+    read.m_dTmMin = m_dTmMin;
+    read.m_dTmMax = m_dTmMax;
+    read.m_bNoGGG = m_bNoGGG;
+    read.m_bNoFraying = m_bNoFraying;
+    read.m_bNoAUG = m_bNoAUG;
+    read.m_bNoGUG = m_bNoGUG;
+    read.m_bNoUUG = m_bNoUUG;
+    read.m_dBaseGCMin = m_dBaseGCMin;
+    read.m_dBaseGCMax = m_dBaseGCMax;
+    read.m_dMaxHomology = m_dMaxHomology;
+    read.m_nRandomSeed = m_nSeed;
+    ReadParameters(file, read);
+    const auto take = [this](const char* option, auto& field, auto value) {
+        if (!given(option))
+            field = value;
+    };
+    take("--base-length", m_nBaseLength, read.m_nBaseLength);
+    take("--gc-min", m_dGCMin, read.m_dGCMin);
+    take("--gc-max", m_dGCMax, read.m_dGCMax);
+    take("--tm-min", m_dTmMin, read.m_dTmMin);
+    take("--tm-max", m_dTmMax, read.m_dTmMax);
+    take("--no-ggg", m_bNoGGG, read.m_bNoGGG != 0);
+    take("--no-fraying", m_bNoFraying, read.m_bNoFraying != 0);
+    take("--no-aug", m_bNoAUG, read.m_bNoAUG != 0);
+    take("--no-gug", m_bNoGUG, read.m_bNoGUG != 0);
+    take("--no-uug", m_bNoUUG, read.m_bNoUUG != 0);
+    take("--base-gc-min", m_dBaseGCMin, read.m_dBaseGCMin);
+    take("--base-gc-max", m_dBaseGCMax, read.m_dBaseGCMax);
+    take("--max-homology", m_dMaxHomology, read.m_dMaxHomology);
+    take("--seed", m_nSeed, read.m_nRandomSeed);
+    return read;
+}
+
+void GeneratorOptions::configure(CQuorvaneDoc& doc) const
+{
+    doc.setRandomSeed(m_nSeed);
+    SYSUniqueDNAGen& gen = doc.generator();
     gen.SetGCMin(m_dGCMin);
     gen.SetGCMax(m_dGCMax);
     gen.SetTmMin(m_dTmMin);
@@ -76,20 +130,28 @@ void GeneratorOptions::configure(SYSUniqueDNAGen& gen) const
     gen.SetNoAUG(m_bNoAUG);
     gen.SetNoGUG(m_bNoGUG);
     gen.SetNoUUG(m_bNoUUG);
-    const TmConditions conditions = m_tmOptions.conditions();
-    gen.SetTmConditions(conditions.sampleConc, conditions.saltConc, conditions.formamideConc, conditions.method);
+    const TmConditions options = m_tmOptions.conditions();
+    TmConditions conditions = doc.tmConditions();
+    if (given("--sample-conc"))
+        conditions.sampleConc = options.sampleConc;
+    if (given("--salt-conc"))
+        conditions.saltConc = options.saltConc;
+    if (given("--formamide-conc"))
+        conditions.formamideConc = options.formamideConc;
+    if (given("--tm-method"))
+        conditions.method = options.method;
+    doc.setTmConditions(conditions);
 }
 
-SYSVector<SYSDNA> GeneratorOptions::readPool() const
+PoolInput GeneratorOptions::readPool() const
 {
-    SYSVector<SYSDNA> pool;
     if (m_strPoolFile.empty())
-        return pool;
-    std::ifstream file(m_strPoolFile);
-    if (!file)
-        throw std::runtime_error("cannot read the pool file '" + m_strPoolFile + "'");
-    for (std::string line; std::getline(file, line);)
-        if (!isBlank(line))
-            pool.push_back(SYSDNA(SYSString(line)));
-    return pool;
+        return {};
+    return PoolInput::read(m_strPoolFile);
+}
+
+void GeneratorOptions::writeOutput(const CQuorvaneDoc& doc, SizeType first) const
+{
+    if (!m_strOutputFile.empty())
+        PoolOutput::write(m_strOutputFile, doc.pool(), doc.parameters(), doc.tmConditions(), first);
 }

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "cli/PoolInput.h"
 #include "cli/TmConditionOptions.h"
-#include "framework/SYSVector.h"
-#include "sequence/SYSDNA.h"
+#include "framework/SYSTypes.h"
+#include "pool/GenerationOptions.h"
 
 #include <CLI/CLI.hpp>
 
 #include <optional>
 #include <string>
 
-class SYSUniqueDNAGen;
+class CQuorvaneDoc;
 
 // The options that generate and fill share: --base-length, --seed, the bounds (--gc-min/max,
 // --tm-min/max, --base-gc-min/max, --max-homology), the bans (--no-ggg, --no-fraying, --no-aug,
-// --no-gug, --no-uug), the Tm conditions, --pool FILE and --progress. Bounds and bans start as a
-// new generator has them.
+// --no-gug, --no-uug), the Tm conditions, --pool FILE, --params FILE, -o FILE and --progress.
+// Bounds and bans start as a new generator has them.
 class GeneratorOptions {
 public:
     explicit GeneratorOptions(CLI::App& command);
@@ -25,13 +26,23 @@ public:
 
     // The first bound whose minimum lies above its maximum, as a message; nothing when all hold.
     std::optional<std::string> problem() const;
-    // Seed, bounds, bans and Tm conditions.
-    void configure(SYSUniqueDNAGen& gen) const;
-    // The sequences of the pool file, one per line (blank lines skipped); none without --pool.
-    // Throws std::runtime_error when the file cannot be read.
-    SYSVector<SYSDNA> readPool() const;
+    // With --params: the parameter file's values for every setting not given as an option; also
+    // returns them, for the caller's own options. Throws std::runtime_error when unreadable.
+    std::optional<GenerationOptions> applyParameterFile();
+    // The document's seed, the generator's bounds and bans, and the Tm conditions: those given
+    // as options, the others as the document has them (from a pool file, say).
+    void configure(CQuorvaneDoc& doc) const;
+    // The sequences and records of --pool, a pool file, sequence list, FASTA or one sequence per
+    // line; none without --pool. Throws std::runtime_error when the file cannot be read.
+    PoolInput readPool() const;
+    // With -o: writes the document's pool to the file (the sequences from first on, for all
+    // formats but the pool file). Throws std::runtime_error when that fails.
+    void writeOutput(const CQuorvaneDoc& doc, SizeType first) const;
 
 private:
+    bool given(const char* option) const { return m_pCommand->count(option) > 0; }
+
+    CLI::App* m_pCommand;
     TmConditionOptions m_tmOptions;
     CLI::Option* m_pBaseLength = nullptr;
     unsigned int m_nBaseLength = 6;
@@ -49,5 +60,7 @@ private:
     bool m_bNoGUG = false;
     bool m_bNoUUG = false;
     std::string m_strPoolFile;
+    std::string m_strParameterFile;
+    std::string m_strOutputFile;
     bool m_bProgress = false;
 };

@@ -1,15 +1,13 @@
 #include "cli/GeneratorRun.h"
 
 #include "cli/ProgressBar.h"
-#include "generator/SYSUniqueDNAGen.h"
+#include "pool/CQuorvaneDoc.h"
 
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
-#include <mutex>
 #include <ostream>
 #include <thread>
 
@@ -42,40 +40,36 @@ private:
     struct sigaction m_previous {};
 };
 
-constexpr auto kPollInterval = std::chrono::milliseconds(100);
+constexpr auto kPollInterval = std::chrono::milliseconds(10);
+constexpr int kPollsPerRedraw = 10;
 
 } // namespace
 
-GeneratorRun::Outcome GeneratorRun::execute(SYSUniqueDNAGen& gen, bool showProgress, const std::string& unit,
+GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool showProgress, const std::string& unit,
                                             std::ostream& err)
 {
     const bool drawBar = showProgress && ::isatty(STDERR_FILENO);
     const InterruptCapture capture;
     const auto start = std::chrono::steady_clock::now();
-    Outcome outcome;
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool finished = false;
-    std::thread worker([&] {
-        try {
-            gen();
-        } catch (...) {
-            outcome.failure = std::current_exception();
-        }
-        const std::lock_guard lock(mutex);
-        finished = true;
-        ended.notify_one();
-    });
-    for (std::unique_lock lock(mutex); !ended.wait_for(lock, kPollInterval, [&] { return finished; });) {
+    if (kind == Kind::DeNovo)
+        doc.StartDeNovoRun();
+    else
+        doc.StartTemplateRun();
+    for (int poll = 0; doc.isRunActive(); ++poll) {
+        std::this_thread::sleep_for(kPollInterval);
         if (g_interrupted.load())
-            gen.Cancel();
-        if (drawBar)
-            err << '\r' << ProgressBar::line(gen.Progress(), unit) << "\033[K" << std::flush;
+            doc.CancelRun();
+        if (drawBar && poll % kPollsPerRedraw == 0)
+            err << '\r' << ProgressBar::line(doc.runStatus().progress, unit) << "\033[K" << std::flush;
     }
-    worker.join();
+    doc.waitForRunEnd();
     if (drawBar)
         err << "\r\033[K" << std::flush;
-    outcome.cancelled = gen.IsCancelled();
+    const RunStatus status = doc.runStatus();
+    Outcome outcome;
+    outcome.cancelled = status.status == "cancelled";
+    if (status.status == "aborted")
+        outcome.failure = status.message.toStdString();
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return outcome;
 }

@@ -1,21 +1,24 @@
 #pragma once
 
-#include <exception>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
-class SYSUniqueDNAGen;
+class CQuorvaneDoc;
 
-// Runs a configured generator on a worker thread. Meanwhile the calling thread turns Ctrl+C
-// (SIGINT) into the generator's cancel and, when asked and stderr is a terminal, redraws a
-// progress bar there.
+// Runs the pool document's generator, configured as for a run of the desktop program, through
+// the document's run control on its worker thread. Meanwhile the calling thread turns Ctrl+C
+// (SIGINT) into a cancel and, when asked and stderr is a terminal, redraws a progress bar there.
 class GeneratorRun {
 public:
+    enum class Kind { DeNovo, Template };
+
     struct Outcome {
         bool cancelled = false;
         double seconds = 0.0;
-        std::exception_ptr failure; // what the run threw, if anything
+        std::optional<std::string> failure; // the message of the error that aborted the run
     };
 
-    static Outcome execute(SYSUniqueDNAGen& gen, bool showProgress, const std::string& unit, std::ostream& err);
+    static Outcome execute(CQuorvaneDoc& doc, Kind kind, bool showProgress, const std::string& unit,
+                           std::ostream& err);
 };

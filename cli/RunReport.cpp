@@ -1,9 +1,6 @@
 #include "cli/RunReport.h"
 
-#include "framework/SYSException.h"
-
 #include <cstdio>
-#include <exception>
 #include <ostream>
 
 namespace {
@@ -11,19 +8,6 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kRunFailed = 1;
 constexpr int kInterrupted = 130; // 128 + SIGINT, as shells report it
-
-std::string messageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const SYSException& error) {
-        return error.what();
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 std::string counted(const RunReport::Tally& tally, double seconds)
 {
@@ -52,7 +36,7 @@ int RunReport::finish(std::ostream& err, const std::string& command, const Gener
                       const Tally& tally)
 {
     if (outcome.failure) {
-        err << "quorvane-cli " << command << ": " << messageOf(outcome.failure) << " (" << counted(tally, outcome.seconds)
+        err << "quorvane-cli " << command << ": " << *outcome.failure << " (" << counted(tally, outcome.seconds)
             << " before the error)\n";
         return kRunFailed;
     }

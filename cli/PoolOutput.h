@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/SYSVector.h"
+#include "generator/SYSDNAGenParameters.h"
+#include "sequence/SYSDNA.h"
+#include "sequence/TmConditions.h"
+
+#include <optional>
+#include <string>
+
+// Writes sequences to a file in the format its extension names: ".pool" the pool file of the
+// whole pool with its records, ".txt" a sequence list, ".fasta" or ".fa" FASTA (one line per
+// sequence, named seq and its number in the pool), ".csv" or ".tsv" the analysis table.
+class PoolOutput {
+public:
+    enum class Format { Pool, SequenceList, Fasta, Csv, Tsv };
+
+    // The format of a path, or nothing for an extension of none of them (case ignored).
+    static std::optional<Format> formatOf(const std::string& path);
+
+    // All formats but the pool file take the sequences from index first on. Throws
+    // std::runtime_error when the format is unknown or the file cannot be written.
+    static void write(const std::string& path, const SYSVector<SYSDNA>& pool,
+                      const SYSVector<SYSDNAGenParameters>& records, const TmConditions& conditions,
+                      SizeType first);
+};
