@@ -1,4 +1,6 @@
 #include "cli/AnalyzeCommand.h"
+#include "cli/CheckCommand.h"
+#include "cli/ConvertCommand.h"
 #include "cli/FillCommand.h"
 #include "cli/GenerateCommand.h"
 #include "framework/SYSException.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
     commands.push_back(std::make_unique<AnalyzeCommand>(app));
     commands.push_back(std::make_unique<GenerateCommand>(app));
     commands.push_back(std::make_unique<FillCommand>(app));
+    commands.push_back(std::make_unique<ConvertCommand>(app));
+    commands.push_back(std::make_unique<CheckCommand>(app));
 
     try {
         app.parse(argc, argv);

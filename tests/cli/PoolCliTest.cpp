@@ -1,0 +1,192 @@
+#include "pool/PoolFileReader.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct Output {
+    int status;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+// quorvane-cli with files: runs in a temporary directory that the tests fill and read.
+class PoolCliTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() / ("quorvane-pool-cli-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    Output run(const std::string& arguments)
+    {
+        const std::string command =
+            "cd '" + m_dir.string() + "' && '" QUORVANE_CLI_PATH "' " + arguments + " </dev/null >out 2>err";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, linesOf(readFile(m_dir / "out")),
+                readFile(m_dir / "err")};
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(m_dir / name, std::ios::binary) << text; }
+    std::string read(const std::string& name) const { return readFile(m_dir / name); }
+    PoolFileContent readPool(const std::string& name) const
+    {
+        return PoolFileReader::parse(read(name), QString::fromStdString(name));
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(PoolCliTest, GenerateWritesThePoolWithTheImportedSequencesFirstAndTheRunsRecords)
+{
+    write("old.txt", "acgtacgtacgtacgtacgt\n");
+    const Output result = run("generate --count 3 --length 20 --seed 7 --gc-min 0.3 --salt-conc 0.5 "
+                              "--pool old.txt -o new.pool");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.out.size(), 3u);
+
+    const PoolFileContent pool = readPool("new.pool");
+    ASSERT_TRUE(pool.result.ok()) << pool.result.message.toStdString();
+    ASSERT_EQ(pool.pool.size(), 4u);
+    EXPECT_EQ(pool.pool[0], SYSDNA("acgtacgtacgtacgtacgt"));
+    EXPECT_EQ(pool.records[0].m_nOrigin, AddedManually);
+    EXPECT_EQ(pool.conditions->saltConc, 0.5);
+    for (SizeType i = 1; i < 4; ++i) {
+        EXPECT_EQ(pool.pool[i].text(), result.out[i - 1]);
+        EXPECT_EQ(pool.records[i].m_nOrigin, DeNovo);
+        EXPECT_EQ(pool.records[i].m_nNumberOfSequences, 3);
+        EXPECT_EQ(pool.records[i].m_nSequenceLength, 20);
+        EXPECT_EQ(pool.records[i].m_nBaseLength, 6);
+        EXPECT_EQ(pool.records[i].m_nRandomSeed, 7);
+        EXPECT_EQ(pool.records[i].m_dGCMin, 0.3);
+        EXPECT_EQ(pool.records[i].m_dSaltConc, 0.5);
+    }
+}
+
+TEST_F(PoolCliTest, FillRecordsFilledTemplates)
+{
+    const Output result = run("fill --base-length 4 --seed 3 acgtnnnnnnnn nnnnnnnnnnnnnn -o filled.pool");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const PoolFileContent pool = readPool("filled.pool");
+    ASSERT_EQ(pool.pool.size(), 2u);
+    EXPECT_EQ(pool.records[0].m_nOrigin, FilledTemplate);
+    EXPECT_EQ(pool.records[1].m_nSequenceLength, 14);
+    EXPECT_EQ(pool.records[1].m_nNumberOfSequences, 2);
+    EXPECT_EQ(pool.records[1].m_nBaseLength, 4);
+    EXPECT_EQ(pool.records[1].m_nRandomSeed, 3);
+}
+
+TEST_F(PoolCliTest, PoolFileGivesItsRecordsAndConditionsUnlessOptionsOverrideThem)
+{
+    ASSERT_EQ(run("generate --count 2 --seed 1 --salt-conc 0.5 --tm-method wallace -o first.pool").status, 0);
+    ASSERT_EQ(run("generate --count 2 --seed 2 --pool first.pool --sample-conc 1e-6 -o second.pool").status, 0);
+    const PoolFileContent first = readPool("first.pool");
+    const PoolFileContent second = readPool("second.pool");
+    ASSERT_EQ(second.pool.size(), 4u);
+    EXPECT_EQ(second.pool[0], first.pool[0]);
+    EXPECT_EQ(second.records[1], first.records[1]);
+    EXPECT_EQ(*second.conditions, (TmConditions{1e-6, 0.5, 0.0, Wallace}));
+    EXPECT_EQ(second.records[2].m_nRandomSeed, 2);
+}
+
+TEST_F(PoolCliTest, OtherExtensionsWriteTheNewSequencesOnly)
+{
+    write("old.txt", "acgtacgtacgtacgtacgt\n");
+    const Output list = run("generate --count 2 --pool old.txt -o new.txt");
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(read("new.txt"), "Number of sequences: 2\r\n" + list.out[0] + "\r\n" + list.out[1] + "\r\n");
+
+    ASSERT_EQ(run("generate --count 2 --pool old.txt -o new.fa").status, 0);
+    EXPECT_EQ(read("new.fa"), ">seq1\n" + list.out[0] + "\n>seq2\n" + list.out[1] + "\n");
+
+    ASSERT_EQ(run("generate --count 2 --pool old.txt -o new.csv").status, 0);
+    const std::vector<std::string> rows = linesOf(read("new.csv"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].rfind("No.,Length,GC,Tm,Sequence", 0), 0u) << rows[0];
+    EXPECT_NE(rows[1].find(list.out[0]), std::string::npos);
+}
+
+TEST_F(PoolCliTest, ParameterFileGivesTheSettingsAndOptionsOverrideIt)
+{
+    write("settings.txt", "NumberOfSequences   = 2\r\nSequenceLength      = 15\r\nBaseLength          = 5\r\n"
+                          "GCMin               = 0.200000\r\nGCMax               = 0.800000\r\n"
+                          "TmMin               = 0.000000\r\nTmMax               = 150.000000\r\n"
+                          "NoGGG               = 1\r\nNoFraying           = 0\r\nNoAUG               = 0\r\n"
+                          "NoGUG               = 0\r\nNoUUG               = 0\r\nBaseGCMin           = 0.000000\r\n"
+                          "BaseGCMax           = 1.000000\r\nMaxHomology         = 1.000000\r\n"
+                          "RandomSeed          = 99\r\n");
+    const Output result = run("generate --params settings.txt --seed 5 -o new.pool");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const PoolFileContent pool = readPool("new.pool");
+    ASSERT_EQ(pool.pool.size(), 2u);
+    const SYSDNAGenParameters& record = pool.records[0];
+    EXPECT_EQ(record.m_nSequenceLength, 15);
+    EXPECT_EQ(record.m_nBaseLength, 5);
+    EXPECT_EQ(record.m_dGCMin, 0.2);
+    EXPECT_EQ(record.m_bNoGGG, 1);
+    EXPECT_EQ(record.m_nRandomSeed, 5);
+}
+
+TEST_F(PoolCliTest, ConvertKeepsTheSequencesThroughEveryFormat)
+{
+    write("plain.txt", "acgtacgt\nggccttaa\n");
+    ASSERT_EQ(run("convert plain.txt a.pool").status, 0);
+    ASSERT_EQ(run("convert a.pool b.fasta").status, 0);
+    ASSERT_EQ(run("convert b.fasta c.txt").status, 0);
+    ASSERT_EQ(run("convert c.txt d.pool").status, 0);
+    EXPECT_EQ(read("c.txt"), "Number of sequences: 2\r\nacgtacgt\r\nggccttaa\r\n");
+    EXPECT_EQ(read("d.pool"), read("a.pool"));
+    EXPECT_NE(run("convert plain.txt e.doc").status, 0);
+    EXPECT_NE(run("convert missing.txt e.pool").status, 0);
+}
+
+TEST_F(PoolCliTest, CheckListsEveryRepeatedBaseStrandAndFailsOnIt)
+{
+    write("pool.txt", "aacgg\nggaacg\nacgtt\n");
+    const Output repeated = run("check pool.txt --base-length 4");
+    EXPECT_EQ(repeated.status, 1);
+    EXPECT_EQ(repeated.out, (std::vector<std::string>{"Strand\tNo.\tPosition\tAs\tSequence",
+                                                      "aacg\t0\t0\tstrand\taacgg",
+                                                      "aacg\t1\t2\tstrand\tggaacg",
+                                                      "aacg\t2\t1\treverse complement\tacgtt"}));
+    const Output unique = run("check pool.txt --base-length 5");
+    EXPECT_EQ(unique.status, 0) << unique.err;
+    EXPECT_TRUE(unique.out.empty());
+}
+
+TEST_F(PoolCliTest, UnknownOutputExtensionFailsBeforeAnyWork)
+{
+    const Output result = run("generate --count 2 -o new.doc");
+    EXPECT_NE(result.status, 0);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "new.doc"));
+}
+
+} // namespace
