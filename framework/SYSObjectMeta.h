@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ProgramInfo.h"
 #include "framework/SYSTypes.h"
 
 #include <atomic>
@@ -51,4 +52,4 @@ private:
     }
 
 // Author text carried by the meta objects of this system.
-inline constexpr const char* kQuorvaneAuthor = "Quorvane developers";
+inline constexpr const char* kQuorvaneAuthor = ProgramInfo::authors;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ProgramInfo.h"
 #include "framework/SYSTypes.h"
 
 #include <optional>
@@ -12,10 +13,10 @@ public:
     // "1.0" and "1.01" lack the four structure columns; "1.01a" and "1.01b" have all 29.
     enum class Layout { Short, Current };
 
-    static constexpr std::string_view kProgram = "Quorvane";
+    static constexpr std::string_view kProgram = ProgramInfo::name;
     static constexpr std::string_view kVersion = "1.01b";
-    static constexpr std::string_view kAuthors = "Quorvane developers";
-    static constexpr std::string_view kHomepage = "https://quorvane.org";
+    static constexpr std::string_view kAuthors = ProgramInfo::authors;
+    static constexpr std::string_view kHomepage = ProgramInfo::homepage;
     static constexpr std::string_view kSequencesLine = "[Sequences]";
 
     // Written for a sequence without any base, so that the field is not empty; the reader's

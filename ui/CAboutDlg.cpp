@@ -1,7 +1,7 @@
 #include "ui/CAboutDlg.h"
 
 #include "hyperlink/URLControlFactory.h"
-#include "ui/ProgramInfo.h"
+#include "framework/ProgramInfo.h"
 #include "ui/PropertyMap.h"
 #include "ui/URLControlLoader.h"
 

@@ -1,7 +1,7 @@
 #include "ui/CTmConditionsDlg.h"
 
 #include "sequence/TmMethod.h"
-#include "ui/ProgramInfo.h"
+#include "framework/ProgramInfo.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "ui/CAboutDlg.h"
 
-#include "ui/ProgramInfo.h"
+#include "framework/ProgramInfo.h"
 #include "ui/URLControlLoader.h"
 #include "tests/guitest/ModalAnswer.h"
 #include "tests/guitest/QtPrinters.h"
