@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    CLI::App app("Quorvane: analysis of DNA sequences", "quorvane-cli");
+    CLI::App app("Quorvane: design and analysis of unique DNA sequence sets", "quorvane-cli");
     app.require_subcommand(1);
 
     std::vector<std::unique_ptr<CliCommand>> commands;
