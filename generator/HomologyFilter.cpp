@@ -3,7 +3,6 @@
 #include "sequence/SYSDNA.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
 
 namespace {
@@ -11,8 +10,8 @@ namespace {
 constexpr std::uint64_t kEvenBits = 0x5555555555555555;
 
 // Below this many positions of pool sequence to compare against, one thread is quicker.
-constexpr std::size_t kParallelPositions = 1 << 17;
-constexpr std::size_t kChunk = 256;
+constexpr std::size_t kParallelPositions = 1 << 15;
+constexpr std::size_t kChunk = 64;
 
 constexpr SizeType kUnknown = ~SizeType{0};
 
@@ -21,6 +20,58 @@ std::uint64_t matches(std::uint64_t a, std::uint64_t b)
 {
     const std::uint64_t differ = a ^ b;
     return ~(differ | (differ >> 1)) & kEvenBits;
+}
+
+// Set bits of a word whose odd bits are clear: its 2-bit fields already hold their counts.
+unsigned evenBitCount(std::uint64_t x)
+{
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<unsigned>((x * 0x0101010101010101) >> 56);
+}
+
+// The even bits of the first `positions` 2-bit fields (1 ... 32).
+std::uint64_t firstPositions(SizeType positions)
+{
+    return kEvenBits >> (64 - 2 * positions);
+}
+
+struct PortableCount {
+    unsigned operator()(std::uint64_t x) const { return evenBitCount(x); }
+};
+
+struct HardwareCount {
+    unsigned operator()(std::uint64_t x) const { return static_cast<unsigned>(__builtin_popcountll(x)); }
+};
+
+// reaches() for two sequences of at most 32 positions, each one word.
+template <class Count>
+bool reachInOneWord(std::uint64_t a, SizeType n, std::uint64_t b, SizeType m, SizeType least, Count count)
+{
+    for (SizeType shift = 0; shift + least <= m; ++shift)
+        if (count(matches(a, b >> (2 * shift)) & firstPositions(std::min(n, m - shift))) >= least)
+            return true;
+    for (SizeType shift = 1; shift + least <= n; ++shift)
+        if (count(matches(a >> (2 * shift), b) & firstPositions(std::min(n - shift, m))) >= least)
+            return true;
+    return false;
+}
+
+// The same compiled for processors with a popcount instruction, which the baseline target lacks
+// but nearly every processor has; it halves the time of the test.
+__attribute__((target("popcnt"))) bool reachInOneWordByInstruction(std::uint64_t a, SizeType n, std::uint64_t b,
+                                                                    SizeType m, SizeType least)
+{
+    return reachInOneWord(a, n, b, m, least, HardwareCount{});
+}
+
+bool hasPopcountInstruction()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return has;
 }
 
 } // namespace
@@ -111,6 +162,9 @@ bool HomologyFilter::reaches(const PackedSequence& a, const PackedSequence& b, S
     const SizeType n = a.length(), m = b.length();
     if (least > std::min(n, m))
         return false;
+    if (n <= 32 && m <= 32)
+        return hasPopcountInstruction() ? reachInOneWordByInstruction(a.bases(0), n, b.bases(0), m, least)
+                                        : reachInOneWord(a.bases(0), n, b.bases(0), m, least, PortableCount{});
     const auto diagonal = [&](SizeType startA, SizeType startB) {
         const SizeType overlap = std::min(n - startA, m - startB);
         SizeType count = 0;
@@ -118,7 +172,7 @@ bool HomologyFilter::reaches(const PackedSequence& a, const PackedSequence& b, S
             std::uint64_t same = matches(a.bases(startA + done), b.bases(startB + done));
             if (overlap - done < 32)
                 same &= kEvenBits >> (64 - 2 * (overlap - done));
-            count += static_cast<SizeType>(std::popcount(same));
+            count += evenBitCount(same);
             if (count >= least)
                 return true;
         }

@@ -1,6 +1,7 @@
 #include "generator/SYSUniqueDNAGen.h"
 
 #include "framework/SYSException.h"
+#include "generator/BitCount.h"
 #include "sequence/AsciiCase.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr SYS_INT kMaxBaseLength = 16;
+constexpr std::uint64_t kReservedSequences = 1 << 20;
 constexpr unsigned int kAllBases = 0b1111; // bit h stands for base h: a 0, c 1, g 2, t 3
 constexpr unsigned int kStrongBases = 0b0110;
 constexpr char kBaseLetters[] = "acgt";
@@ -80,6 +82,13 @@ unsigned int basesOf(const SYSDNACharEx& code)
         return bases;
     }();
     return table[static_cast<unsigned char>(code.Letter())];
+}
+
+// The nucleotide of base h, copied rather than validated from a letter.
+const SYSDNAChar& baseNucleotide(std::uint64_t h)
+{
+    static const std::array<SYSDNAChar, 4> nucleotides{'a', 'c', 'g', 't'};
+    return nucleotides[h];
 }
 
 SYSString message(const char* method, const char* reason)
@@ -286,8 +295,12 @@ unsigned int SYSUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const
     validateBoundLists("GenerateDNA");
 
     m_nSteps = 0;
-    m_progress.start(requested, attemptsAllowed(lengths, baseLengths));
+    const std::uint64_t allowed = attemptsAllowed(lengths, baseLengths);
+    m_progress.start(requested, allowed);
     m_homology.reset(m_pPool, m_dMaxHomology);
+    // Room for the sequences the run can add (within reason), so the pool is not copied as it
+    // grows.
+    m_pPool->reserve(m_pPool->size() + std::min({requested, allowed, kReservedSequences}));
     std::uint64_t attempts = 0;
     unsigned int added = 0;
     for (std::size_t g = 0; g < counts.size(); ++g) {
@@ -400,7 +413,7 @@ void SYSUniqueDNAGen::writePath(SYSDNA& seq) const
     WriteStrand(seq, 0, m_vecPath.front().node);
     const auto k = static_cast<SizeType>(m_nBaseLength);
     for (std::size_t w = 1; w < m_vecPath.size(); ++w)
-        seq[static_cast<SizeType>(w) + k - 1] = kBaseLetters[m_vecPath[w].node & 3];
+        seq[static_cast<SizeType>(w) + k - 1] = baseNucleotide(m_vecPath[w].node & 3);
 }
 
 void SYSUniqueDNAGen::drain()
@@ -499,7 +512,7 @@ std::optional<std::uint64_t> SYSUniqueDNAGen::chooseAmong(PathStep& step, unsign
     unsigned int open = m_graph.openSuccessors(step.node) & bases & ~step.tried;
     if (open == 0)
         return std::nullopt;
-    for (std::uint64_t i = m_Rng.PickIndex(static_cast<std::uint64_t>(std::popcount(open))); i > 0; --i)
+    for (std::uint64_t i = m_Rng.PickIndex(std::uint64_t{bitCount(open)}); i > 0; --i)
         open &= open - 1;
     const auto h = static_cast<unsigned int>(std::countr_zero(open));
     step.tried |= 1u << h;
@@ -525,7 +538,7 @@ SYSDNA SYSUniqueDNAGen::NodeToStrand(std::uint64_t v) const
 void SYSUniqueDNAGen::WriteStrand(SYSDNA& seq, SizeType pos, std::uint64_t v) const
 {
     for (SizeType i = static_cast<SizeType>(m_nBaseLength); i-- > 0; v /= 4)
-        seq[pos + i] = kBaseLetters[v % 4];
+        seq[pos + i] = baseNucleotide(v % 4);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "generator/StartCandidates.h"
 
+#include "generator/BitCount.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -24,7 +26,7 @@ void StartCandidates::reset(const NodeBitSet& forbidden)
     m_vecTree.assign(blocks + 1, 0);
     m_nSize = 0;
     for (std::uint64_t w = 0; w < words; ++w) {
-        const auto count = static_cast<std::uint64_t>(std::popcount(candidateWord(w)));
+        const auto count = std::uint64_t{bitCount(candidateWord(w))};
         m_vecTree[w / kWordsPerBlock + 1] += count;
         m_nSize += count;
     }
@@ -59,7 +61,7 @@ std::uint64_t StartCandidates::select(std::uint64_t i) const
     }
     for (std::uint64_t w = block * kWordsPerBlock;; ++w) {
         const std::uint64_t bits = candidateWord(w);
-        const auto count = static_cast<std::uint64_t>(std::popcount(bits));
+        const auto count = std::uint64_t{bitCount(bits)};
         if (i < count)
             return w * 64 + selectInWord(bits, i);
         i -= count;
@@ -106,7 +108,7 @@ std::uint64_t StartCandidates::countMatching(const std::vector<unsigned>& allowe
 {
     std::uint64_t count = 0;
     forEachMatchingWord(allowed, [&](std::uint64_t, std::uint64_t bits) {
-        count += static_cast<std::uint64_t>(std::popcount(bits));
+        count += std::uint64_t{bitCount(bits)};
         return false;
     });
     return count;
@@ -116,7 +118,7 @@ std::uint64_t StartCandidates::selectMatching(const std::vector<unsigned>& allow
 {
     std::uint64_t found = 0;
     forEachMatchingWord(allowed, [&](std::uint64_t w, std::uint64_t bits) {
-        const auto count = static_cast<std::uint64_t>(std::popcount(bits));
+        const auto count = std::uint64_t{bitCount(bits)};
         if (i >= count) {
             i -= count;
             return false;

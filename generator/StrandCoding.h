@@ -1,6 +1,7 @@
 #pragma once
 
-#include <bit>
+#include "generator/BitCount.h"
+
 #include <cstdint>
 
 // The 2-bit code of base strands of length k: a 0, c 1, g 2, t 3, first base most significant.
@@ -33,7 +34,7 @@ public:
     }
 
     // Number of c and g bases in a code (the digits 1 and 2, whose two bits differ).
-    static unsigned gcCount(std::uint64_t v) { return static_cast<unsigned>(std::popcount((v ^ (v >> 1)) & kEvenDigits)); }
+    static unsigned gcCount(std::uint64_t v) { return bitCount((v ^ (v >> 1)) & kEvenDigits); }
 
     // Bit 2j is set where the digit at position j equals d.
     static std::uint64_t digitsEqual(std::uint64_t v, unsigned d)

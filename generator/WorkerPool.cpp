@@ -1,6 +1,13 @@
 #include "generator/WorkerPool.h"
 
 #include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr auto kSpinTime = std::chrono::microseconds(100);
+
+} // namespace
 
 WorkerPool::WorkerPool(unsigned helpers)
 {
@@ -19,6 +26,8 @@ WorkerPool::~WorkerPool()
         thread.join();
 }
 
+// Helpers that wake after the calling thread has finished the job do not join it, so a late
+// thread never holds the caller up.
 bool WorkerPool::anyOf(std::size_t count, std::size_t chunk, const std::function<bool(std::size_t)>& test)
 {
     {
@@ -28,12 +37,13 @@ bool WorkerPool::anyOf(std::size_t count, std::size_t chunk, const std::function
         m_nChunk = chunk ? chunk : 1;
         m_nNext = 0;
         m_bFound = false;
-        m_nBusy = static_cast<unsigned>(m_vecThreads.size());
+        m_bOpen = true;
         ++m_nGeneration;
     }
     m_cvStart.notify_all();
     work();
     std::unique_lock lock(m_mutex);
+    m_bOpen = false;
     m_cvDone.wait(lock, [this] { return m_nBusy == 0; });
     m_pTest = nullptr;
     return m_bFound;
@@ -44,10 +54,18 @@ void WorkerPool::serve()
     unsigned seen = 0;
     std::unique_lock lock(m_mutex);
     for (;;) {
+        lock.unlock();
+        const auto until = std::chrono::steady_clock::now() + kSpinTime;
+        while (m_nGeneration.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        lock.lock();
         m_cvStart.wait(lock, [&] { return m_bStop || m_nGeneration != seen; });
         if (m_bStop)
             return;
         seen = m_nGeneration;
+        if (!m_bOpen)
+            continue;
+        ++m_nBusy;
         lock.unlock();
         work();
         lock.lock();

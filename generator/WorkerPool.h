@@ -9,7 +9,9 @@
 #include <vector>
 
 // Threads that stay alive between jobs, for tests over many items that are too short to be worth
-// starting threads for each time. The calling thread works along.
+// starting threads for each time. The calling thread works along. Between jobs the helpers spin
+// for a moment before they sleep, since jobs tend to follow each other closely and waking a
+// sleeping thread costs about as much as a short job.
 class WorkerPool {
 public:
     explicit WorkerPool(unsigned helpers);
@@ -29,8 +31,9 @@ private:
     std::condition_variable m_cvStart;
     std::condition_variable m_cvDone;
     std::vector<std::thread> m_vecThreads;
-    unsigned m_nGeneration = 0;
+    std::atomic<unsigned> m_nGeneration{0};
     unsigned m_nBusy = 0;
+    bool m_bOpen = false; // the current job still takes helpers
     bool m_bStop = false;
 
     const std::function<bool(std::size_t)>* m_pTest = nullptr;

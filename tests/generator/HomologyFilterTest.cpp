@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Pools, HomologyFilterTest,
                                          PoolCase{"ShortSequences", 30, 0, 6, 1, 8, 6},
                                          PoolCase{"TwentyMers", 40, 18, 22, 20, 20, 6},
                                          PoolCase{"LongerThanAWord", 20, 30, 90, 25, 70, 6},
-                                         PoolCase{"ManyThreads", 3500, 40, 50, 40, 45, 1}),
+                                         PoolCase{"ManyThreads", 900, 40, 50, 40, 45, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HomologyFilterBoundTest, LeastCountIsTheFirstAboveTheBoundInSinglePrecision)

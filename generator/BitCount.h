@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// The set bits of a word, summed in parallel over ever wider fields. Inline, where std::popcount
+// calls the run-time library on the baseline x86-64 target, which has no popcount instruction.
+constexpr unsigned bitCount(std::uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555);
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<unsigned>((x * 0x0101010101010101) >> 56);
+}
