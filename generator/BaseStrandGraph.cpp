@@ -1,8 +1,9 @@
 #include "generator/BaseStrandGraph.h"
 
+#include "generator/ParallelFor.h"
+
 #include <algorithm>
 #include <array>
-#include <thread>
 
 namespace {
 
@@ -88,22 +89,6 @@ private:
     std::vector<std::uint64_t> m_vecGCLow;
 };
 
-template <class Body>
-void forEachWordInParallel(std::uint64_t words, Body body)
-{
-    constexpr std::uint64_t kWordsPerThread = 1 << 12;
-    const unsigned threads = static_cast<unsigned>(
-        std::clamp<std::uint64_t>(words / kWordsPerThread, 1, std::max(1u, std::thread::hardware_concurrency())));
-    const auto run = [&](unsigned part) {
-        for (std::uint64_t w = words * part / threads; w < words * (part + 1) / threads; ++w)
-            body(w);
-    };
-    std::vector<std::jthread> workers;
-    for (unsigned part = 1; part < threads; ++part)
-        workers.emplace_back(run, part);
-    run(0);
-}
-
 } // namespace
 
 void BaseStrandGraph::build(unsigned k, const Rules& rules)
@@ -128,7 +113,7 @@ void BaseStrandGraph::forbidByRules(const Rules& rules)
     const RuleMasks masks(baseLength(), rules);
     if (masks.forbidsNothing())
         return;
-    forEachWordInParallel(m_forbidden.wordCount(), [&](std::uint64_t w) { m_forbidden.word(w) = masks.forbiddenIn(w); });
+    parallelFor(m_forbidden.wordCount(), [&](std::uint64_t w) { m_forbidden.word(w) = masks.forbiddenIn(w); });
 }
 
 void BaseStrandGraph::forbidSelfComplementary()

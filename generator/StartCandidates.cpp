@@ -1,9 +1,11 @@
 #include "generator/StartCandidates.h"
 
 #include "generator/BitCount.h"
+#include "generator/ParallelFor.h"
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace {
 
@@ -24,12 +26,14 @@ void StartCandidates::reset(const NodeBitSet& forbidden)
     const std::uint64_t words = forbidden.wordCount();
     const std::uint64_t blocks = (words + kWordsPerBlock - 1) / kWordsPerBlock;
     m_vecTree.assign(blocks + 1, 0);
-    m_nSize = 0;
-    for (std::uint64_t w = 0; w < words; ++w) {
-        const auto count = std::uint64_t{bitCount(candidateWord(w))};
-        m_vecTree[w / kWordsPerBlock + 1] += count;
-        m_nSize += count;
-    }
+    // No node is retired yet, so a block's candidates are the nodes it does not forbid.
+    parallelFor(blocks, [&](std::uint64_t block) {
+        std::uint64_t count = 0;
+        for (std::uint64_t w = block * kWordsPerBlock; w < std::min(words, (block + 1) * kWordsPerBlock); ++w)
+            count += bitCount(~forbidden.word(w));
+        m_vecTree[block + 1] = count;
+    });
+    m_nSize = std::accumulate(m_vecTree.begin(), m_vecTree.end(), std::uint64_t{0});
     for (std::uint64_t i = 1; i <= blocks; ++i) {
         const std::uint64_t parent = i + (i & (~i + 1));
         if (parent <= blocks)
