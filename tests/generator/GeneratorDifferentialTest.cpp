@@ -1,5 +1,5 @@
-#include "generator/SYSUniqueDNAGen.h"
-#include "tests/generator/LiteralUniqueDNAGen.h"
+#include "tests/generator/GeneratorProbe.h"
+#include "tests/generator/LiteralProbe.h"
 
 #include "framework/SYSException.h"
 
@@ -293,6 +293,36 @@ TEST(GeneratorDifferentialTest, ProductionMakesTheDrawsOfTheLiteralGenerator)
         const Outcome production = run<SYSUniqueDNAGen>(request);
         ASSERT_EQ(production, literal) << "request " << i << ": " << request;
     }
+}
+
+// The strands are collected by a hash of their letters rather than by a linear search.
+TEST(GeneratorDifferentialTest, ExtractsTheDistinctStrandsThePlainGeneratorExtracts)
+{
+    std::mt19937 random(99);
+    for (int round = 0; round < 40; ++round) {
+        SYSVector<SYSDNA> pool;
+        for (int i = static_cast<int>(random() % 5); i-- > 0;) {
+            std::string letters;
+            for (unsigned int j = random() % 25; j-- > 0;)
+                letters += "acgtACGT"[random() % 8];
+            SYSDNA sequence(letters.c_str());
+            if (!letters.empty() && random() % 4 == 0)
+                sequence[random() % letters.size()] = 'z';
+            pool.push_back(sequence);
+        }
+        const auto k = static_cast<SYS_INT>(random() % 6 + 1);
+        LiteralProbe literal(&pool);
+        GeneratorProbe production(&pool);
+        ASSERT_EQ(production.ExtraxtBaseStrands(k), literal.ExtraxtBaseStrands(k));
+        std::vector<std::string> expected, found;
+        for (const SYSDNA& strand : literal.m_vecBaseStrands)
+            expected.push_back(strand.text());
+        for (const SYSDNA& strand : production.m_vecBaseStrands)
+            found.push_back(strand.text());
+        EXPECT_EQ(found, expected);
+    }
+    GeneratorProbe withoutPool(nullptr);
+    EXPECT_THROW(withoutPool.ExtraxtBaseStrands(4), SYSException);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Opens the generator's completion test to the tests.
+// Opens the generator's completion test and strand extraction to the tests.
 class GeneratorProbe : public SYSUniqueDNAGen {
 public:
     explicit GeneratorProbe(SYSVector<SYSDNA>* pPool, SYSVector<SYSDNAEx>* pTemplates = nullptr, SYS_INT seed = 12345)
@@ -14,6 +14,8 @@ public:
     }
 
     using SYSUniqueDNAGen::CompletionTest;
+    using SYSUniqueDNAGen::ExtraxtBaseStrands;
+    using SYSUniqueDNAGen::m_vecBaseStrands;
 };
 
 inline std::vector<std::string> Texts(const SYSVector<SYSDNA>& pool, std::size_t from = 0)

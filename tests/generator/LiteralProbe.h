@@ -41,6 +41,7 @@ public:
     using LiteralUniqueDNAGen::Retire;
     using LiteralUniqueDNAGen::StrandCode;
     using LiteralUniqueDNAGen::WriteStrand;
+    using LiteralUniqueDNAGen::m_vecBaseStrands;
     using LiteralUniqueDNAGen::m_vecComplement;
     using LiteralUniqueDNAGen::m_vecForbidden;
     using LiteralUniqueDNAGen::m_vecRetired;
