@@ -91,6 +91,18 @@ const SYSDNAChar& baseNucleotide(std::uint64_t h)
     return nucleotides[h];
 }
 
+// Sets a flag for as long as it lives, however the scope is left.
+class Running {
+public:
+    explicit Running(bool& flag) : m_bFlag(flag) { m_bFlag = true; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running() { m_bFlag = false; }
+
+private:
+    bool& m_bFlag;
+};
+
 SYSString message(const char* method, const char* reason)
 {
     return SYSString(std::string("SYSUniqueDNAGen::") + method + "(): " + reason);
@@ -298,6 +310,7 @@ unsigned int SYSUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const
     const std::uint64_t allowed = attemptsAllowed(lengths, baseLengths);
     m_progress.start(requested, allowed);
     m_homology.reset(m_pPool, m_dMaxHomology);
+    const Running running(m_bRunning);
     // Room for the sequences the run can add (within reason), so the pool is not copied as it
     // grows.
     m_pPool->reserve(m_pPool->size() + std::min({requested, allowed, kReservedSequences}));
@@ -573,7 +586,8 @@ bool SYSUniqueDNAGen::CompletionTest(const SYSDNA& seq, SizeType i)
     if (gc < m_vecGCMin[i] || gc > m_vecGCMax[i] || tm < m_vecTmMin[i] || tm > m_vecTmMax[i])
         return false;
     if (m_dMaxHomology < 1.0) {
-        if (!m_homology.follows(m_pPool, m_dMaxHomology))
+        // Within a run the pool only grows, so the filter keeps the codes of what it has seen.
+        if (!m_bRunning || !m_homology.follows(m_pPool, m_dMaxHomology))
             m_homology.reset(m_pPool, m_dMaxHomology);
         return !m_homology.exceedsBound(seq);
     }
@@ -600,6 +614,7 @@ unsigned int SYSUniqueDNAGen::FillTemplates(unsigned int k)
     m_nSteps = 0;
     m_progress.start(templates.size(), 0);
     m_homology.reset(m_pPool, m_dMaxHomology);
+    const Running running(m_bRunning);
     m_nBaseLength = static_cast<SYS_INT>(k);
     BuildGraph();
     MarkPool();

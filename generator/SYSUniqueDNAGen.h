@@ -195,6 +195,7 @@ protected:
     std::vector<PathStep> m_vecPath;
     SYSVector<SYSDNA> m_vecBaseStrands;
     HomologyFilter m_homology;
+    bool m_bRunning = false; // a run is on
     SYS_DOUBLE m_dUsable = 0.0;
     SYS_DOUBLE m_dCapacity = 0.0;
     RunProgress m_progress;

@@ -63,4 +63,14 @@ TEST_F(AcceptanceTest, HomologyLimitIsInclusiveAndCoversTheReverseComplement)
     EXPECT_TRUE(m_gen.CompletionTest(SYSDNA("aacc"), 0));
 }
 
+// Outside a run nothing says how the pool changed, so every test reads it afresh.
+TEST_F(AcceptanceTest, HomologyFollowsAPoolChangedInPlace)
+{
+    m_pool = {SYSDNA("ttttgg")};
+    m_gen.SetMaxHomology(0.5);
+    EXPECT_TRUE(m_gen.CompletionTest(SYSDNA("acgtac"), 0));
+    m_pool[0] = SYSDNA("acgtac");
+    EXPECT_FALSE(m_gen.CompletionTest(SYSDNA("acgtac"), 0));
+}
+
 } // namespace
