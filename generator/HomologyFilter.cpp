@@ -65,6 +65,12 @@ __attribute__((target("popcnt"))) bool reachInOneWordByInstruction(std::uint64_t
     return reachInOneWord(a, n, b, m, least, HardwareCount{});
 }
 
+unsigned cores()
+{
+    static const unsigned count = std::thread::hardware_concurrency();
+    return count;
+}
+
 bool hasPopcountInstruction()
 {
     static const bool has = [] {
@@ -123,7 +129,7 @@ bool HomologyFilter::exceedsBound(const SYSDNA& candidate)
     for (SizeType length : m_setLengths)
         leastExceedingCount(std::min(candidate.Length(), length));
     const auto test = [&](std::size_t i) { return exceedsWith(packed, i); };
-    if (m_nPositions < kParallelPositions || std::thread::hardware_concurrency() < 2) {
+    if (m_nPositions < kParallelPositions || cores() < 2) {
         for (std::size_t i = 0; i < m_vecPacked.size(); ++i)
             if (test(i))
                 return true;
@@ -190,6 +196,6 @@ bool HomologyFilter::reaches(const PackedSequence& a, const PackedSequence& b, S
 WorkerPool& HomologyFilter::workers()
 {
     if (!m_pWorkers)
-        m_pWorkers = std::make_unique<WorkerPool>(std::thread::hardware_concurrency() - 1);
+        m_pWorkers = std::make_unique<WorkerPool>(cores() - 1);
     return *m_pWorkers;
 }
