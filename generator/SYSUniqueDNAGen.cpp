@@ -233,16 +233,16 @@ void SYSUniqueDNAGen::validateGroups(const SYSVector<unsigned int>& lengths,
                                      const SYSVector<unsigned int>& baseLengths) const
 {
     for (std::size_t g = 0; g < baseLengths.size(); ++g) {
-        if (baseLengths[g] < 1 || baseLengths[g] > kMaxBaseLength)
+        if (baseLengths[g] > kMaxBaseLength)
             throw SYSException(message("GenerateDNA", "Invalid base length!"));
-        if (lengths[g] < baseLengths[g])
+        if (baseLengths[g] > 0 && lengths[g] < baseLengths[g])
             throw SYSException(message("GenerateDNA", "Sequence length below base length!"));
     }
 }
 
 void SYSUniqueDNAGen::validateTemplates(unsigned int k) const
 {
-    if (k < 1 || k > kMaxBaseLength)
+    if (k > kMaxBaseLength)
         throw SYSException(message("FillTemplates", "Invalid base length!"));
     for (const SYSDNAEx& templ : *m_pTemplatePool) {
         if (templ.Length() < k)
@@ -320,6 +320,8 @@ unsigned int SYSUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const
         if (IsCancelled())
             return 0;
         const SYS_INT k = static_cast<SYS_INT>(baseLengths[g]);
+        if (k == 0)
+            return 0;
         const SizeType n = lengths[g];
         const SYS_INT previous = m_nBaseLength;
         m_nBaseLength = k;
@@ -604,7 +606,7 @@ unsigned int SYSUniqueDNAGen::FillTemplates(unsigned int k)
     if (!m_pTemplatePool)
         throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid template pool pointer!");
     SYSVector<SYSDNAEx>& templates = *m_pTemplatePool;
-    if (templates.empty())
+    if (templates.empty() || k == 0)
         return 0;
     validateTemplates(k);
     validateBaseGCBounds("FillTemplates");

@@ -34,6 +34,10 @@ TEST_F(FillTemplatesTest, NothingToFillReturnsZero)
 {
     EXPECT_EQ(m_gen.FillTemplates(4), 0u);
     EXPECT_TRUE(m_pool.empty());
+    m_templates.push_back(SYSDNAEx("nnnnnn"));
+    EXPECT_EQ(m_gen.FillTemplates(0), 0u);
+    EXPECT_TRUE(m_pool.empty());
+    EXPECT_EQ(m_templates.size(), 1u);
 }
 
 TEST_F(FillTemplatesTest, OpenTemplateIsGeneratedLikeADeNovoSequence)
@@ -211,8 +215,6 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateRejectCase{"NoPool", false, true, {"nnnnnn"}, 4, "SYSUniqueDNAGen::FillTemplates(): Invalid pool pointer!"},
         TemplateRejectCase{"NoTemplates", true, false, {}, 4,
                            "SYSUniqueDNAGen::FillTemplates(): Invalid template pool pointer!"},
-        TemplateRejectCase{"BaseLengthZero", true, true, {"nnnnnn"}, 0,
-                           "SYSUniqueDNAGen::FillTemplates(): Invalid base length!"},
         TemplateRejectCase{"BaseLengthSeventeen", true, true, {"nnnnnnnnnnnnnnnnnnnn"}, 17,
                            "SYSUniqueDNAGen::FillTemplates(): Invalid base length!"},
         TemplateRejectCase{"ShortTemplate", true, true, {"nnnnnnnn", "acg"}, 4,

@@ -148,6 +148,17 @@ TEST_F(GenerateDNATest, GroupAsLongAsItsBaseLengthAddsNothing)
     EXPECT_TRUE(m_pool.empty());
 }
 
+// A group of base length 0 ends the run early: what earlier groups added stays, and the run
+// answers 0.
+TEST_F(GenerateDNATest, GroupOfBaseLengthZeroEndsTheRun)
+{
+    EXPECT_EQ(run({1}, {10}, {0}), 0u);
+    EXPECT_TRUE(m_pool.empty());
+    EXPECT_EQ(run({2, 1}, {10, 10}, {4, 0}), 0u);
+    EXPECT_EQ(m_pool.size(), 2u);
+    EXPECT_EQ(m_counts.content(), (std::vector<unsigned int>{0, 1}));
+}
+
 TEST_F(GenerateDNATest, CancelBeforeTheRunAddsNothing)
 {
     m_gen.Cancel();
@@ -245,7 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!"},
         RejectCase{"BaseLengths", {1}, {10}, {4, 4}, keep,
                    "SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!"},
-        RejectCase{"BaseLengthZero", {1}, {10}, {0}, keep, "SYSUniqueDNAGen::GenerateDNA(): Invalid base length!"},
         RejectCase{"BaseLengthSeventeen", {1}, {20}, {17}, keep,
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid base length!"},
         RejectCase{"LengthBelowBaseLength", {1, 1}, {10, 3}, {4, 4}, keep,

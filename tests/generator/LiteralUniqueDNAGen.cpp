@@ -203,16 +203,16 @@ void LiteralUniqueDNAGen::validateGroups(const SYSVector<unsigned int>& lengths,
                                      const SYSVector<unsigned int>& baseLengths) const
 {
     for (std::size_t g = 0; g < baseLengths.size(); ++g) {
-        if (baseLengths[g] < 1 || baseLengths[g] > kMaxBaseLength)
+        if (baseLengths[g] > kMaxBaseLength)
             throw SYSException(message("GenerateDNA", "Invalid base length!"));
-        if (lengths[g] < baseLengths[g])
+        if (baseLengths[g] > 0 && lengths[g] < baseLengths[g])
             throw SYSException(message("GenerateDNA", "Sequence length below base length!"));
     }
 }
 
 void LiteralUniqueDNAGen::validateTemplates(unsigned int k) const
 {
-    if (k < 1 || k > kMaxBaseLength)
+    if (k > kMaxBaseLength)
         throw SYSException(message("FillTemplates", "Invalid base length!"));
     for (const SYSDNAEx& templ : *m_pTemplatePool) {
         if (templ.Length() < k)
@@ -284,6 +284,8 @@ unsigned int LiteralUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, c
         if (IsCancelled())
             return 0;
         const SYS_INT k = static_cast<SYS_INT>(baseLengths[g]);
+        if (k == 0)
+            return 0;
         const SizeType n = lengths[g];
         const SYS_INT previous = m_nBaseLength;
         m_nBaseLength = k;
@@ -620,7 +622,7 @@ unsigned int LiteralUniqueDNAGen::FillTemplates(unsigned int k)
     if (!m_pTemplatePool)
         throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid template pool pointer!");
     SYSVector<SYSDNAEx>& templates = *m_pTemplatePool;
-    if (templates.empty())
+    if (templates.empty() || k == 0)
         return 0;
     validateTemplates(k);
     validateBaseGCBounds("FillTemplates");
