@@ -112,33 +112,26 @@ SYSString message(const char* method, const char* reason)
 
 // Fills the per-sequence bound lists that are empty with copies of their scalar bound, and
 // empties exactly those again however the run ends.
-class SYSUniqueDNAGen::BoundLists {
-public:
-    BoundLists(SYSUniqueDNAGen& gen, std::size_t count)
-    {
-        const std::array<std::pair<SYSVector<SYS_DOUBLE>*, SYS_DOUBLE>, 4> lists{{{&gen.m_vecGCMin, gen.m_dGCMin},
-                                                                                  {&gen.m_vecGCMax, gen.m_dGCMax},
-                                                                                  {&gen.m_vecTmMin, gen.m_dTmMin},
-                                                                                  {&gen.m_vecTmMax, gen.m_dTmMax}}};
-        for (std::size_t i = 0; i < lists.size(); ++i) {
-            if (lists[i].first->empty()) {
-                *lists[i].first = SYSVector<SYS_DOUBLE>(count, lists[i].second);
-                m_filled[i] = lists[i].first;
-            }
+SYSUniqueDNAGen::BoundLists::BoundLists(SYSUniqueDNAGen& gen, std::size_t count)
+{
+    const std::array<std::pair<SYSVector<SYS_DOUBLE>*, SYS_DOUBLE>, 4> lists{{{&gen.m_vecGCMin, gen.m_dGCMin},
+                                                                              {&gen.m_vecGCMax, gen.m_dGCMax},
+                                                                              {&gen.m_vecTmMin, gen.m_dTmMin},
+                                                                              {&gen.m_vecTmMax, gen.m_dTmMax}}};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i].first->empty()) {
+            *lists[i].first = SYSVector<SYS_DOUBLE>(count, lists[i].second);
+            m_filled[i] = lists[i].first;
         }
     }
-    BoundLists(const BoundLists&) = delete;
-    BoundLists& operator=(const BoundLists&) = delete;
-    ~BoundLists()
-    {
-        for (SYSVector<SYS_DOUBLE>* list : m_filled)
-            if (list)
-                list->clear();
-    }
+}
 
-private:
-    std::array<SYSVector<SYS_DOUBLE>*, 4> m_filled{};
-};
+SYSUniqueDNAGen::BoundLists::~BoundLists()
+{
+    for (SYSVector<SYS_DOUBLE>* list : m_filled)
+        if (list)
+            list->clear();
+}
 
 SYSUniqueDNAGen::SYSUniqueDNAGen(SYSVector<SYSDNA>* pPool, SYSVector<SYSDNAEx>* pTemplatePool, const SYS_INT& seed)
     : m_pPool(pPool), m_pTemplatePool(pTemplatePool), m_Rng(seed)
@@ -229,6 +222,44 @@ void SYSUniqueDNAGen::operator()()
 // ---------------------------------------------------------------------------------------------
 // Validation before a run
 
+std::uint64_t SYSUniqueDNAGen::checkDeNovoRequest(const SYSVector<unsigned int>& counts,
+                                                  const SYSVector<unsigned int>& lengths,
+                                                  const SYSVector<unsigned int>& baseLengths) const
+{
+    if (!m_pPool)
+        throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Invalid pool pointer!");
+    if (counts.size() != lengths.size() || (!baseLengths.empty() && baseLengths.size() != lengths.size()))
+        throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!");
+    validateGroups(lengths, baseLengths);
+    validateBaseGCBounds("GenerateDNA");
+
+    std::uint64_t requested = 0;
+    for (unsigned int count : counts)
+        requested += count;
+    const std::array<std::pair<const SYSVector<SYS_DOUBLE>*, const char*>, 4> lists{
+        {{&m_vecGCMin, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMin!"},
+         {&m_vecGCMax, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMax!"},
+         {&m_vecTmMin, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMin!"},
+         {&m_vecTmMax, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMax!"}}};
+    for (const auto& [list, text] : lists)
+        if (!list->empty() && list->size() != requested)
+            throw SYSException(text);
+    return requested;
+}
+
+bool SYSUniqueDNAGen::checkTemplateRequest(unsigned int k) const
+{
+    if (!m_pPool)
+        throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid pool pointer!");
+    if (!m_pTemplatePool)
+        throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid template pool pointer!");
+    if (m_pTemplatePool->empty() || k == 0)
+        return false;
+    validateTemplates(k);
+    validateBaseGCBounds("FillTemplates");
+    return true;
+}
+
 void SYSUniqueDNAGen::validateGroups(const SYSVector<unsigned int>& lengths,
                                      const SYSVector<unsigned int>& baseLengths) const
 {
@@ -285,24 +316,7 @@ std::uint64_t SYSUniqueDNAGen::attemptsAllowed(const SYSVector<unsigned int>& le
 unsigned int SYSUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
                                           const SYSVector<unsigned int>& baseLengths)
 {
-    if (!m_pPool)
-        throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Invalid pool pointer!");
-    if (counts.size() != lengths.size() || (!baseLengths.empty() && baseLengths.size() != lengths.size()))
-        throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!");
-    validateGroups(lengths, baseLengths);
-    validateBaseGCBounds("GenerateDNA");
-
-    std::uint64_t requested = 0;
-    for (unsigned int count : counts)
-        requested += count;
-    const std::array<std::pair<const SYSVector<SYS_DOUBLE>*, const char*>, 4> lists{
-        {{&m_vecGCMin, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMin!"},
-         {&m_vecGCMax, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMax!"},
-         {&m_vecTmMin, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMin!"},
-         {&m_vecTmMax, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMax!"}}};
-    for (const auto& [list, text] : lists)
-        if (!list->empty() && list->size() != requested)
-            throw SYSException(text);
+    const std::uint64_t requested = checkDeNovoRequest(counts, lengths, baseLengths);
     const BoundLists boundLists(*this, requested);
     validateBoundLists("GenerateDNA");
 
@@ -601,15 +615,9 @@ bool SYSUniqueDNAGen::CompletionTest(const SYSDNA& seq, SizeType i)
 
 unsigned int SYSUniqueDNAGen::FillTemplates(unsigned int k)
 {
-    if (!m_pPool)
-        throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid pool pointer!");
-    if (!m_pTemplatePool)
-        throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid template pool pointer!");
-    SYSVector<SYSDNAEx>& templates = *m_pTemplatePool;
-    if (templates.empty() || k == 0)
+    if (!checkTemplateRequest(k))
         return 0;
-    validateTemplates(k);
-    validateBaseGCBounds("FillTemplates");
+    SYSVector<SYSDNAEx>& templates = *m_pTemplatePool;
     const BoundLists boundLists(*this, templates.size());
     validateBoundLists("FillTemplates");
 

@@ -10,6 +10,7 @@
 #include "sequence/SYSDNA.h"
 #include "sequence/SYSDNAEx.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -200,17 +201,38 @@ protected:
     SYS_DOUBLE m_dCapacity = 0.0;
     RunProgress m_progress;
 
+    // Fills the per-sequence bound lists that are empty with copies of their scalar bound, and
+    // empties exactly those again however the run ends.
+    class BoundLists {
+    public:
+        BoundLists(SYSUniqueDNAGen& gen, std::size_t count);
+        BoundLists(const BoundLists&) = delete;
+        BoundLists& operator=(const BoundLists&) = delete;
+        ~BoundLists();
+
+    private:
+        std::array<SYSVector<SYS_DOUBLE>*, 4> m_filled{};
+    };
+
+    // The checks of a request before anything changes; they throw with the run's messages. The
+    // de novo check returns the number of sequences requested; the template check tells whether
+    // there is anything to fill.
+    std::uint64_t checkDeNovoRequest(const SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
+                                     const SYSVector<unsigned int>& baseLengths) const;
+    bool checkTemplateRequest(unsigned int k) const;
+    // Per-sequence minimum above its maximum, once the run has filled the lists.
+    void validateBoundLists(const char* method) const;
+    // The sum of every group's attempts, its capacity rounded up.
+    std::uint64_t attemptsAllowed(const SYSVector<unsigned int>& lengths,
+                                  const SYSVector<unsigned int>& baseLengths) const;
+
 private:
-    class BoundLists;
     enum class WalkOutcome { Completed, Failed, Cancelled };
 
     void copyConfiguration(const SYSUniqueDNAGen& other);
     void validateGroups(const SYSVector<unsigned int>& lengths, const SYSVector<unsigned int>& baseLengths) const;
     void validateTemplates(unsigned int k) const;
     void validateBaseGCBounds(const char* method) const;
-    void validateBoundLists(const char* method) const;
-    std::uint64_t attemptsAllowed(const SYSVector<unsigned int>& lengths,
-                                  const SYSVector<unsigned int>& baseLengths) const;
     // BuildGraph, MarkPool and ResetMarks for a new k; false when cancelled in between.
     bool prepareGraph();
     // The attempts of one group; the number it added, or nothing when cancelled.

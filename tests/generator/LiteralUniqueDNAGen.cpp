@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr SYS_INT kMaxBaseLength = 16;
 constexpr unsigned int kAllBases = 0b1111; // bit h stands for base h: a 0, c 1, g 2, t 3
 constexpr unsigned int kStrongBases = 0b0110;
 constexpr char kBaseLetters[] = "acgt";
@@ -73,112 +72,8 @@ unsigned int basesOf(const SYSDNACharEx& code)
     return bases;
 }
 
-SYSString message(const char* method, const char* reason)
-{
-    return SYSString(std::string("SYSUniqueDNAGen::") + method + "(): " + reason);
-}
 
 } // namespace
-
-// Fills the per-sequence bound lists that are empty with copies of their scalar bound, and
-// empties exactly those again however the run ends.
-class LiteralUniqueDNAGen::BoundLists {
-public:
-    BoundLists(LiteralUniqueDNAGen& gen, std::size_t count)
-    {
-        const std::array<std::pair<SYSVector<SYS_DOUBLE>*, SYS_DOUBLE>, 4> lists{{{&gen.m_vecGCMin, gen.m_dGCMin},
-                                                                                  {&gen.m_vecGCMax, gen.m_dGCMax},
-                                                                                  {&gen.m_vecTmMin, gen.m_dTmMin},
-                                                                                  {&gen.m_vecTmMax, gen.m_dTmMax}}};
-        for (std::size_t i = 0; i < lists.size(); ++i) {
-            if (lists[i].first->empty()) {
-                *lists[i].first = SYSVector<SYS_DOUBLE>(count, lists[i].second);
-                m_filled[i] = lists[i].first;
-            }
-        }
-    }
-    BoundLists(const BoundLists&) = delete;
-    BoundLists& operator=(const BoundLists&) = delete;
-    ~BoundLists()
-    {
-        for (SYSVector<SYS_DOUBLE>* list : m_filled)
-            if (list)
-                list->clear();
-    }
-
-private:
-    std::array<SYSVector<SYS_DOUBLE>*, 4> m_filled{};
-};
-
-LiteralUniqueDNAGen::LiteralUniqueDNAGen(SYSVector<SYSDNA>* pPool, SYSVector<SYSDNAEx>* pTemplatePool, const SYS_INT& seed)
-    : m_pPool(pPool), m_pTemplatePool(pTemplatePool), m_Rng(seed)
-{
-}
-
-LiteralUniqueDNAGen::LiteralUniqueDNAGen(const LiteralUniqueDNAGen& other)
-    : SYSObjectImpl(other), m_Rng(other.m_Rng)
-{
-    copyConfiguration(other);
-}
-
-LiteralUniqueDNAGen& LiteralUniqueDNAGen::operator=(const LiteralUniqueDNAGen& other)
-{
-    if (this != &other) {
-        SYSObjectImpl::operator=(other);
-        copyConfiguration(other);
-    }
-    return *this;
-}
-
-void LiteralUniqueDNAGen::copyConfiguration(const LiteralUniqueDNAGen& other)
-{
-    m_pPool = other.m_pPool;
-    m_pTemplatePool = other.m_pTemplatePool;
-    m_Rng = other.m_Rng;
-    m_dGCMin = other.m_dGCMin;
-    m_dGCMax = other.m_dGCMax;
-    m_dTmMin = other.m_dTmMin;
-    m_dTmMax = other.m_dTmMax;
-    m_dBaseGCMin = other.m_dBaseGCMin;
-    m_dBaseGCMax = other.m_dBaseGCMax;
-    m_dMaxHomology = other.m_dMaxHomology;
-    m_bNoGGG = other.m_bNoGGG;
-    m_bNoFraying = other.m_bNoFraying;
-    m_bNoAUG = other.m_bNoAUG;
-    m_bNoGUG = other.m_bNoGUG;
-    m_bNoUUG = other.m_bNoUUG;
-    m_vecGCMin = other.m_vecGCMin;
-    m_vecGCMax = other.m_vecGCMax;
-    m_vecTmMin = other.m_vecTmMin;
-    m_vecTmMax = other.m_vecTmMax;
-    m_dSampleConc = other.m_dSampleConc;
-    m_dSaltConc = other.m_dSaltConc;
-    m_dFormConc = other.m_dFormConc;
-    m_nTmMethod = other.m_nTmMethod;
-    m_nFunction = other.m_nFunction;
-    m_bCancel.store(other.m_bCancel.load());
-}
-
-bool LiteralUniqueDNAGen::operator==(const LiteralUniqueDNAGen& rhs) const
-{
-    return SYSDefault::operator==(rhs) && m_pPool == rhs.m_pPool && m_pTemplatePool == rhs.m_pTemplatePool &&
-           m_Rng == rhs.m_Rng && m_dGCMin == rhs.m_dGCMin && m_dGCMax == rhs.m_dGCMax && m_dTmMin == rhs.m_dTmMin &&
-           m_dTmMax == rhs.m_dTmMax && m_dBaseGCMin == rhs.m_dBaseGCMin && m_dBaseGCMax == rhs.m_dBaseGCMax &&
-           m_dMaxHomology == rhs.m_dMaxHomology && m_bNoGGG == rhs.m_bNoGGG && m_bNoFraying == rhs.m_bNoFraying &&
-           m_bNoAUG == rhs.m_bNoAUG && m_bNoGUG == rhs.m_bNoGUG && m_bNoUUG == rhs.m_bNoUUG &&
-           m_vecGCMin == rhs.m_vecGCMin && m_vecGCMax == rhs.m_vecGCMax && m_vecTmMin == rhs.m_vecTmMin &&
-           m_vecTmMax == rhs.m_vecTmMax && m_dSampleConc == rhs.m_dSampleConc && m_dSaltConc == rhs.m_dSaltConc &&
-           m_dFormConc == rhs.m_dFormConc && m_nTmMethod == rhs.m_nTmMethod && m_nFunction == rhs.m_nFunction &&
-           m_bCancel.load() == rhs.m_bCancel.load();
-}
-
-void LiteralUniqueDNAGen::SetTmConditions(SYS_DOUBLE sample, SYS_DOUBLE salt, SYS_DOUBLE formamide, SYS_INT method)
-{
-    m_dSampleConc = sample;
-    m_dSaltConc = salt;
-    m_dFormConc = formamide;
-    m_nTmMethod = method;
-}
 
 void LiteralUniqueDNAGen::operator()()
 {
@@ -197,82 +92,12 @@ void LiteralUniqueDNAGen::operator()()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Validation before a run
-
-void LiteralUniqueDNAGen::validateGroups(const SYSVector<unsigned int>& lengths,
-                                     const SYSVector<unsigned int>& baseLengths) const
-{
-    for (std::size_t g = 0; g < baseLengths.size(); ++g) {
-        if (baseLengths[g] > kMaxBaseLength)
-            throw SYSException(message("GenerateDNA", "Invalid base length!"));
-        if (baseLengths[g] > 0 && lengths[g] < baseLengths[g])
-            throw SYSException(message("GenerateDNA", "Sequence length below base length!"));
-    }
-}
-
-void LiteralUniqueDNAGen::validateTemplates(unsigned int k) const
-{
-    if (k > kMaxBaseLength)
-        throw SYSException(message("FillTemplates", "Invalid base length!"));
-    for (const SYSDNAEx& templ : *m_pTemplatePool) {
-        if (templ.Length() < k)
-            throw SYSException(message("FillTemplates", "Template shorter than base length!"));
-        if (!templ.IsConvertible())
-            throw SYSException(message("FillTemplates", "Invalid template letter!"));
-    }
-}
-
-void LiteralUniqueDNAGen::validateBaseGCBounds(const char* method) const
-{
-    if (m_dBaseGCMin > m_dBaseGCMax)
-        throw SYSException(message(method, "Base strand GC minimum above maximum!"));
-}
-
-void LiteralUniqueDNAGen::validateBoundLists(const char* method) const
-{
-    for (std::size_t i = 0; i < m_vecGCMin.size() && i < m_vecGCMax.size(); ++i)
-        if (m_vecGCMin[i] > m_vecGCMax[i])
-            throw SYSException(message(method, "GC minimum above maximum!"));
-    for (std::size_t i = 0; i < m_vecTmMin.size() && i < m_vecTmMax.size(); ++i)
-        if (m_vecTmMin[i] > m_vecTmMax[i])
-            throw SYSException(message(method, "Tm minimum above maximum!"));
-}
-
-std::uint64_t LiteralUniqueDNAGen::attemptsAllowed(const SYSVector<unsigned int>& lengths,
-                                               const SYSVector<unsigned int>& baseLengths) const
-{
-    std::uint64_t total = 0;
-    for (std::size_t g = 0; g < lengths.size(); ++g) {
-        const SYS_DOUBLE usable = usableNodes(static_cast<SYS_INT>(baseLengths[g]));
-        total += static_cast<std::uint64_t>(std::ceil(usable / (2.0 * (lengths[g] - baseLengths[g]) + 2.0)));
-    }
-    return total;
-}
-
-// ---------------------------------------------------------------------------------------------
 // De novo generation
 
 unsigned int LiteralUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
                                           const SYSVector<unsigned int>& baseLengths)
 {
-    if (!m_pPool)
-        throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Invalid pool pointer!");
-    if (counts.size() != lengths.size() || (!baseLengths.empty() && baseLengths.size() != lengths.size()))
-        throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!");
-    validateGroups(lengths, baseLengths);
-    validateBaseGCBounds("GenerateDNA");
-
-    std::uint64_t requested = 0;
-    for (unsigned int count : counts)
-        requested += count;
-    const std::array<std::pair<const SYSVector<SYS_DOUBLE>*, const char*>, 4> lists{
-        {{&m_vecGCMin, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMin!"},
-         {&m_vecGCMax, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMax!"},
-         {&m_vecTmMin, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMin!"},
-         {&m_vecTmMax, "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMax!"}}};
-    for (const auto& [list, text] : lists)
-        if (!list->empty() && list->size() != requested)
-            throw SYSException(text);
+    const std::uint64_t requested = checkDeNovoRequest(counts, lengths, baseLengths);
     const BoundLists boundLists(*this, requested);
     validateBoundLists("GenerateDNA");
 
@@ -617,15 +442,9 @@ bool LiteralUniqueDNAGen::CompletionTest(const SYSDNA& seq, SizeType i)
 
 unsigned int LiteralUniqueDNAGen::FillTemplates(unsigned int k)
 {
-    if (!m_pPool)
-        throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid pool pointer!");
-    if (!m_pTemplatePool)
-        throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid template pool pointer!");
-    SYSVector<SYSDNAEx>& templates = *m_pTemplatePool;
-    if (templates.empty() || k == 0)
+    if (!checkTemplateRequest(k))
         return 0;
-    validateTemplates(k);
-    validateBaseGCBounds("FillTemplates");
+    SYSVector<SYSDNAEx>& templates = *m_pTemplatePool;
     const BoundLists boundLists(*this, templates.size());
     validateBoundLists("FillTemplates");
 

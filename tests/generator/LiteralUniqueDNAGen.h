@@ -1,126 +1,39 @@
 #pragma once
 
-#include "framework/SYSDefault.h"
 #include "framework/SYSList.h"
 #include "framework/SYSVector.h"
-#include "generator/GeneratorProgress.h"
-#include "generator/RunProgress.h"
-#include "generator/SYSRngDes.h"
+#include "generator/SYSUniqueDNAGen.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/SYSDNAEx.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-SYS_DECLARE_META(LiteralUniqueDNAGenMeta, SYSDefaultMeta);
+SYS_DECLARE_META(LiteralUniqueDNAGenMeta, SYSUniqueDNAGenMeta);
 
 // The plain generator, tables of 32-bit words per node and linear searches as the algorithm reads:
-// the reference that the production SYSUniqueDNAGen must match draw for draw. Its messages name
-// SYSUniqueDNAGen, as the production's do.
-//
-// Adds sequences to a pool so that no base strand (window of k bases) occurs twice among the
-// pool's sequences and their reverse complements, honouring GC, Tm and homology bounds and the
-// strand bans. Each sequence is a random walk with backtracking through the graph of all 4^k base
-// strands; every random choice comes from m_Rng, so seed, pool and settings fix the result.
-//
-// Function 0 generates de novo (GenerateDNA), function 1 completes templates (FillTemplates).
-// Only Cancel(), IsCancelled() and Progress() may be called from another thread during a run.
-class LiteralUniqueDNAGen : public SYSObjectImpl<LiteralUniqueDNAGen, SYSDefault, LiteralUniqueDNAGenMeta> {
+// the reference that the production SYSUniqueDNAGen must match draw for draw. It takes its
+// configuration, setters, request checks and progress figures from SYSUniqueDNAGen and replaces
+// every part of a run with the literal one.
+class LiteralUniqueDNAGen : public SYSObjectImpl<LiteralUniqueDNAGen, SYSUniqueDNAGen, LiteralUniqueDNAGenMeta> {
 public:
-    LiteralUniqueDNAGen(SYSVector<SYSDNA>* pPool, SYSVector<SYSDNAEx>* pTemplatePool, const SYS_INT& seed);
+    using SYSObjectImpl::SYSObjectImpl;
     // Copies carry the configuration; run inputs and graph tables start empty.
-    LiteralUniqueDNAGen(const LiteralUniqueDNAGen& other);
+    LiteralUniqueDNAGen(const LiteralUniqueDNAGen& other) : SYSObjectImpl(other) {}
     // Takes the configuration and keeps its own run inputs and graph tables.
-    LiteralUniqueDNAGen& operator=(const LiteralUniqueDNAGen& other);
+    LiteralUniqueDNAGen& operator=(const LiteralUniqueDNAGen& other)
+    {
+        SYSUniqueDNAGen::operator=(other);
+        return *this;
+    }
 
     // Runs the configured function; throws SYSException for a function other than 0 or 1.
     void operator()() override;
 
-    void SetPool(SYSVector<SYSDNA>* pPool) { m_pPool = pPool; }
-    SYSVector<SYSDNA>* GetPool() const { return m_pPool; }
-    void SetTemplatePool(SYSVector<SYSDNAEx>* pTemplatePool) { m_pTemplatePool = pTemplatePool; }
-    SYSVector<SYSDNAEx>* GetTemplatePool() const { return m_pTemplatePool; }
-
-    // Fractions in [0, 1] (GC, base-strand GC, homology) and degrees Celsius (Tm); inclusive.
-    void SetGCMin(SYS_DOUBLE d) { m_dGCMin = d; }
-    SYS_DOUBLE GetGCMin() const { return m_dGCMin; }
-    void SetGCMax(SYS_DOUBLE d) { m_dGCMax = d; }
-    SYS_DOUBLE GetGCMax() const { return m_dGCMax; }
-    void SetTmMin(SYS_DOUBLE d) { m_dTmMin = d; }
-    SYS_DOUBLE GetTmMin() const { return m_dTmMin; }
-    void SetTmMax(SYS_DOUBLE d) { m_dTmMax = d; }
-    SYS_DOUBLE GetTmMax() const { return m_dTmMax; }
-    void SetBaseGCMin(SYS_DOUBLE d) { m_dBaseGCMin = d; }
-    SYS_DOUBLE GetBaseGCMin() const { return m_dBaseGCMin; }
-    void SetBaseGCMax(SYS_DOUBLE d) { m_dBaseGCMax = d; }
-    SYS_DOUBLE GetBaseGCMax() const { return m_dBaseGCMax; }
-    // The homology test is active only below 1.0.
-    void SetMaxHomology(SYS_DOUBLE d) { m_dMaxHomology = d; }
-    SYS_DOUBLE GetMaxHomology() const { return m_dMaxHomology; }
-
-    void SetNoGGG(SYS_INT b) { m_bNoGGG = b; }
-    SYS_INT GetNoGGG() const { return m_bNoGGG; }
-    void SetNoFraying(SYS_INT b) { m_bNoFraying = b; }
-    SYS_INT GetNoFraying() const { return m_bNoFraying; }
-    void SetNoAUG(SYS_INT b) { m_bNoAUG = b; }
-    SYS_INT GetNoAUG() const { return m_bNoAUG; }
-    void SetNoGUG(SYS_INT b) { m_bNoGUG = b; }
-    SYS_INT GetNoGUG() const { return m_bNoGUG; }
-    void SetNoUUG(SYS_INT b) { m_bNoUUG = b; }
-    SYS_INT GetNoUUG() const { return m_bNoUUG; }
-
-    // Per-sequence bounds: entry i applies to the i-th sequence accepted in a run. A run fills an
-    // empty list from the scalar bound and empties it again when it ends.
-    void SetGCMinList(const SYSVector<SYS_DOUBLE>& list) { m_vecGCMin = list; }
-    const SYSVector<SYS_DOUBLE>& GetGCMinList() const { return m_vecGCMin; }
-    void SetGCMaxList(const SYSVector<SYS_DOUBLE>& list) { m_vecGCMax = list; }
-    const SYSVector<SYS_DOUBLE>& GetGCMaxList() const { return m_vecGCMax; }
-    void SetTmMinList(const SYSVector<SYS_DOUBLE>& list) { m_vecTmMin = list; }
-    const SYSVector<SYS_DOUBLE>& GetTmMinList() const { return m_vecTmMin; }
-    void SetTmMaxList(const SYSVector<SYS_DOUBLE>& list) { m_vecTmMax = list; }
-    const SYSVector<SYS_DOUBLE>& GetTmMaxList() const { return m_vecTmMax; }
-
-    // Concentrations in mol/l; the method is a TmMethod value.
-    void SetTmConditions(SYS_DOUBLE sample, SYS_DOUBLE salt, SYS_DOUBLE formamide, SYS_INT method);
-    SYS_DOUBLE GetSampleConc() const { return m_dSampleConc; }
-    SYS_DOUBLE GetSaltConc() const { return m_dSaltConc; }
-    SYS_DOUBLE GetFormConc() const { return m_dFormConc; }
-    SYS_INT GetTmMethod() const { return m_nTmMethod; }
-
-    void SetRandomSeed(const SYS_INT& seed) { m_Rng.SetSeed(seed); }
-    const SYSRngDes& GetRng() const { return m_Rng; }
-
-    // Run inputs, one entry per group. After a de novo run each count holds its group's shortfall.
-    void SetNoOfSeqs(const SYSVector<unsigned int>& counts) { m_vecNoOfSeqs = counts; }
-    const SYSVector<unsigned int>& GetNoOfSeqs() const { return m_vecNoOfSeqs; }
-    void SetSeqLength(const SYSVector<unsigned int>& lengths) { m_vecSeqLength = lengths; }
-    const SYSVector<unsigned int>& GetSeqLength() const { return m_vecSeqLength; }
-    void SetBaseLength(const SYSVector<unsigned int>& baseLengths) { m_vecBaseLength = baseLengths; }
-    const SYSVector<unsigned int>& GetBaseLength() const { return m_vecBaseLength; }
-
-    void SetFunction(SYS_INT n) { m_nFunction = n; }
-    SYS_INT GetFunction() const { return m_nFunction; }
-
-    void Cancel() { m_bCancel.store(1, std::memory_order_relaxed); }
-    void ResetCancel() { m_bCancel.store(0, std::memory_order_relaxed); }
-    bool IsCancelled() const { return m_bCancel.load(std::memory_order_relaxed) != 0; }
-
-    // Cheap to call from another thread while a run is on.
-    GeneratorProgress Progress() const { return m_progress.snapshot(); }
-
-    // De novo generation: group g asks for counts[g] sequences of length lengths[g] with base
-    // strand length baseLengths[g]. Lowers each count by the number its group added. Returns the
-    // number added, or 0 when cancelled.
     unsigned int GenerateDNA(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
                              const SYSVector<unsigned int>& baseLengths);
-    // Completes the templates in list order, appends them to the pool and removes them from the
-    // template list; stops at the first template that cannot be completed, or when cancelled.
-    // Returns the number completed.
     unsigned int FillTemplates(unsigned int k);
-
-    bool operator==(const LiteralUniqueDNAGen& rhs) const;
 
 protected:
     // The base-strand graph. A node is the code of a strand of k bases, a 0, c 1, g 2, t 3, the
@@ -151,39 +64,7 @@ protected:
     std::optional<unsigned int> PickTemplateStart(const SYSDNAEx& templ);
     std::optional<unsigned int> ChooseTemplateSuccessor(const SYSDNAEx& templ, SizeType pos, unsigned int v, bool last);
 
-    // Configuration.
-    SYSVector<SYSDNA>* m_pPool;
-    SYSVector<SYSDNAEx>* m_pTemplatePool;
-    SYSRngDes m_Rng;
-    SYS_DOUBLE m_dGCMin = 0.0;
-    SYS_DOUBLE m_dGCMax = 1.0;
-    SYS_DOUBLE m_dTmMin = 0.0;
-    SYS_DOUBLE m_dTmMax = 150.0;
-    SYS_DOUBLE m_dBaseGCMin = 0.0;
-    SYS_DOUBLE m_dBaseGCMax = 1.0;
-    SYS_DOUBLE m_dMaxHomology = 1.0;
-    SYS_INT m_bNoGGG = 0;
-    SYS_INT m_bNoFraying = 0;
-    SYS_INT m_bNoAUG = 0;
-    SYS_INT m_bNoGUG = 0;
-    SYS_INT m_bNoUUG = 0;
-    SYSVector<SYS_DOUBLE> m_vecGCMin;
-    SYSVector<SYS_DOUBLE> m_vecGCMax;
-    SYSVector<SYS_DOUBLE> m_vecTmMin;
-    SYSVector<SYS_DOUBLE> m_vecTmMax;
-    SYS_DOUBLE m_dSampleConc = 2e-7;
-    SYS_DOUBLE m_dSaltConc = 0.05;
-    SYS_DOUBLE m_dFormConc = 0.0;
-    SYS_INT m_nTmMethod = NNBreslauer;
-    SYSVector<unsigned int> m_vecNoOfSeqs;
-    SYSVector<unsigned int> m_vecSeqLength;
-    SYSVector<unsigned int> m_vecBaseLength;
-    SYS_INT m_nFunction = 0;
-    std::atomic<SYS_INT> m_bCancel{0};
-
     // Working state of a run.
-    SYS_INT m_nBaseLength = 0;
-    SYS_DOUBLE m_dNodes = 0.0;
     SYSVector<unsigned int> m_vecComplement;
     SYSVector<unsigned int> m_vecSuccessor[4];
     SYSVector<int> m_vecForbidden;
@@ -191,24 +72,12 @@ protected:
     SYSVector<int> m_vecRetired;
     SYSVector<unsigned int> m_vecStartCandidates;
     SYSVector<int> m_vecTried[4];
-    SYSVector<SYSDNA> m_vecBaseStrands;
-    SYS_DOUBLE m_dUsable = 0.0;
-    SYS_DOUBLE m_dCapacity = 0.0;
-    RunProgress m_progress;
 
 private:
-    class BoundLists;
     enum class WalkOutcome { Completed, Failed, Cancelled };
     // The successor for the step that appends the base at position w + k of the sequence.
     using Successor = std::function<std::optional<unsigned int>(SYS_INT w, unsigned int t, bool last)>;
 
-    void copyConfiguration(const LiteralUniqueDNAGen& other);
-    void validateGroups(const SYSVector<unsigned int>& lengths, const SYSVector<unsigned int>& baseLengths) const;
-    void validateTemplates(unsigned int k) const;
-    void validateBaseGCBounds(const char* method) const;
-    void validateBoundLists(const char* method) const;
-    std::uint64_t attemptsAllowed(const SYSVector<unsigned int>& lengths,
-                                  const SYSVector<unsigned int>& baseLengths) const;
     // BuildGraph, MarkPool and ResetMarks for a new k; false when cancelled in between.
     bool prepareGraph();
     // The attempts of one group; the number it added, or nothing when cancelled.
