@@ -1,67 +1,21 @@
+#include "tests/cli/CliFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-struct Output {
-    int status;
-    std::vector<std::string> out;
-    std::string err;
-};
-
-// Runs quorvane-cli generate or fill in a temporary directory; prefix goes before the program
-// (e.g. a timeout).
-class GeneratorCliTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() / ("quorvane-gen-cli-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    Output run(const std::string& arguments, const std::string& input = "", const std::string& prefix = "")
-    {
-        std::ofstream(m_dir / "in") << input;
-        const std::string command = "cd '" + m_dir.string() + "' && " + prefix + " '" QUORVANE_CLI_PATH "' " +
-                                    arguments + " <in >out 2>err";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, linesOf(readFile(m_dir / "out")),
-                readFile(m_dir / "err")};
-    }
-
-    std::filesystem::path m_dir;
-};
+using GeneratorCliTest = CliFixture;
 
 TEST_F(GeneratorCliTest, StdoutHoldsOnlyTheNewSequences)
 {
-    const Output result = run("generate --count 7 --length 15 --base-length 5 --progress");
+    const CliOutput result = run("generate --count 7 --length 15 --base-length 5 --progress");
     EXPECT_EQ(result.status, 0) << result.err;
     ASSERT_EQ(result.out.size(), 7u);
     for (const std::string& line : result.out)
@@ -72,9 +26,9 @@ TEST_F(GeneratorCliTest, StdoutHoldsOnlyTheNewSequences)
 
 TEST_F(GeneratorCliTest, SameSeedSameSequences)
 {
-    const Output first = run("generate --count 5 --seed 99 --no-ggg --no-fraying");
-    const Output second = run("generate --count 5 --seed 99 --no-ggg --no-fraying");
-    const Output other = run("generate --count 5 --seed 100 --no-ggg --no-fraying");
+    const CliOutput first = run("generate --count 5 --seed 99 --no-ggg --no-fraying");
+    const CliOutput second = run("generate --count 5 --seed 99 --no-ggg --no-fraying");
+    const CliOutput other = run("generate --count 5 --seed 100 --no-ggg --no-fraying");
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out.size(), 5u);
     EXPECT_EQ(first.out, second.out);
@@ -83,9 +37,9 @@ TEST_F(GeneratorCliTest, SameSeedSameSequences)
 
 TEST_F(GeneratorCliTest, PoolFileSequencesAreAvoided)
 {
-    const Output pool = run("generate --count 4");
+    const CliOutput pool = run("generate --count 4");
     std::ofstream(m_dir / "pool.txt") << pool.out[0] << "\n\n" << pool.out[1] << '\n' << pool.out[2] << '\n';
-    const Output result = run("generate --count 4 --pool pool.txt");
+    const CliOutput result = run("generate --count 4 --pool pool.txt");
     EXPECT_EQ(result.status, 0) << result.err;
     ASSERT_EQ(result.out.size(), 4u);
     EXPECT_NE(result.out, pool.out);
@@ -96,7 +50,7 @@ TEST_F(GeneratorCliTest, PoolFileSequencesAreAvoided)
 
 TEST_F(GeneratorCliTest, GroupsComeInOrder)
 {
-    const Output result = run("generate --group 2,12,4 --group 3,20,6");
+    const CliOutput result = run("generate --group 2,12,4 --group 3,20,6");
     EXPECT_EQ(result.status, 0) << result.err;
     ASSERT_EQ(result.out.size(), 5u);
     EXPECT_EQ(result.out[1].size(), 12u);
@@ -105,7 +59,7 @@ TEST_F(GeneratorCliTest, GroupsComeInOrder)
 
 TEST_F(GeneratorCliTest, FewerThanRequestedStillSucceeds)
 {
-    const Output result = run("generate --count 100 --length 10 --base-length 3");
+    const CliOutput result = run("generate --count 100 --length 10 --base-length 3");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_LE(result.out.size(), 4u);
     EXPECT_NE(result.err.find("fewer than requested"), std::string::npos) << result.err;
@@ -113,13 +67,13 @@ TEST_F(GeneratorCliTest, FewerThanRequestedStillSucceeds)
 
 TEST_F(GeneratorCliTest, FillsTemplatesFromArgumentsOrInput)
 {
-    const Output arguments = run("fill --base-length 4 acgtnnnnnn aaccggtnnn nnnnnnnnnn");
+    const CliOutput arguments = run("fill --base-length 4 acgtnnnnnn aaccggtnnn nnnnnnnnnn");
     EXPECT_EQ(arguments.status, 0) << arguments.err;
     ASSERT_EQ(arguments.out.size(), 1u);
     EXPECT_EQ(arguments.out[0].substr(0, 4), "acgt");
     EXPECT_NE(arguments.err.find("completed 1 of 3 templates"), std::string::npos) << arguments.err;
 
-    const Output input = run("fill --base-length 4", "acgtnnnnnn\n\nrrrrnnnnyy\n");
+    const CliOutput input = run("fill --base-length 4", "acgtnnnnnn\n\nrrrrnnnnyy\n");
     EXPECT_EQ(input.status, 0) << input.err;
     ASSERT_EQ(input.out.size(), 2u);
     EXPECT_TRUE(std::regex_match(input.out[1], std::regex("[ag]{4}[acgt]{4}[ct]{2}"))) << input.out[1];
@@ -129,7 +83,7 @@ TEST_F(GeneratorCliTest, FillsTemplatesFromArgumentsOrInput)
 // its search runs until the interrupt.
 TEST_F(GeneratorCliTest, InterruptCancelsAndKeepsWhatWasFound)
 {
-    const Output result = run("fill --base-length 4 nnnnnnnnnn " + std::string(30, 'n') + "aaccggt", "",
+    const CliOutput result = run("fill --base-length 4 nnnnnnnnnn " + std::string(30, 'n') + "aaccggt", "",
                               "timeout --preserve-status -s INT 1");
     EXPECT_EQ(result.status, 130) << result.err;
     EXPECT_EQ(result.out.size(), 1u);
@@ -140,7 +94,7 @@ class GeneratorCliBadInputTest : public GeneratorCliTest, public testing::WithPa
 
 TEST_P(GeneratorCliBadInputTest, FailsBeforeAnyWork)
 {
-    const Output result = run(GetParam(), "nnnnnnnnnn\n");
+    const CliOutput result = run(GetParam(), "nnnnnnnnnn\n");
     EXPECT_NE(result.status, 0);
     EXPECT_FALSE(result.err.empty());
     EXPECT_TRUE(result.out.empty());

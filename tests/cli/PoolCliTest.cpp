@@ -1,73 +1,31 @@
 #include "pool/PoolFileReader.h"
+#include "tests/cli/CliFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-struct Output {
-    int status;
-    std::vector<std::string> out;
-    std::string err;
-};
-
-// quorvane-cli with files: runs in a temporary directory that the tests fill and read.
-class PoolCliTest : public testing::Test {
+// quorvane-cli with files in the temporary directory, which the tests fill and read.
+class PoolCliTest : public CliFixture {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() / ("quorvane-pool-cli-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    Output run(const std::string& arguments)
-    {
-        const std::string command =
-            "cd '" + m_dir.string() + "' && '" QUORVANE_CLI_PATH "' " + arguments + " </dev/null >out 2>err";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, linesOf(readFile(m_dir / "out")),
-                readFile(m_dir / "err")};
-    }
     void write(const std::string& name, const std::string& text) { std::ofstream(m_dir / name, std::ios::binary) << text; }
     std::string read(const std::string& name) const { return readFile(m_dir / name); }
     PoolFileContent readPool(const std::string& name) const
     {
         return PoolFileReader::parse(read(name), QString::fromStdString(name));
     }
-
-    std::filesystem::path m_dir;
 };
 
 TEST_F(PoolCliTest, GenerateWritesThePoolWithTheImportedSequencesFirstAndTheRunsRecords)
 {
     write("old.txt", "acgtacgtacgtacgtacgt\n");
-    const Output result = run("generate --count 3 --length 20 --seed 7 --gc-min 0.3 --salt-conc 0.5 "
+    const CliOutput result = run("generate --count 3 --length 20 --seed 7 --gc-min 0.3 --salt-conc 0.5 "
                               "--pool old.txt -o new.pool");
     ASSERT_EQ(result.status, 0) << result.err;
     ASSERT_EQ(result.out.size(), 3u);
@@ -92,7 +50,7 @@ TEST_F(PoolCliTest, GenerateWritesThePoolWithTheImportedSequencesFirstAndTheRuns
 
 TEST_F(PoolCliTest, FillRecordsFilledTemplates)
 {
-    const Output result = run("fill --base-length 4 --seed 3 acgtnnnnnnnn nnnnnnnnnnnnnn -o filled.pool");
+    const CliOutput result = run("fill --base-length 4 --seed 3 acgtnnnnnnnn nnnnnnnnnnnnnn -o filled.pool");
     ASSERT_EQ(result.status, 0) << result.err;
     const PoolFileContent pool = readPool("filled.pool");
     ASSERT_EQ(pool.pool.size(), 2u);
@@ -119,7 +77,7 @@ TEST_F(PoolCliTest, PoolFileGivesItsRecordsAndConditionsUnlessOptionsOverrideThe
 TEST_F(PoolCliTest, OtherExtensionsWriteTheNewSequencesOnly)
 {
     write("old.txt", "acgtacgtacgtacgtacgt\n");
-    const Output list = run("generate --count 2 --pool old.txt -o new.txt");
+    const CliOutput list = run("generate --count 2 --pool old.txt -o new.txt");
     ASSERT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(read("new.txt"), "Number of sequences: 2\r\n" + list.out[0] + "\r\n" + list.out[1] + "\r\n");
 
@@ -142,7 +100,7 @@ TEST_F(PoolCliTest, ParameterFileGivesTheSettingsAndOptionsOverrideIt)
                           "NoGUG               = 0\r\nNoUUG               = 0\r\nBaseGCMin           = 0.000000\r\n"
                           "BaseGCMax           = 1.000000\r\nMaxHomology         = 1.000000\r\n"
                           "RandomSeed          = 99\r\n");
-    const Output result = run("generate --params settings.txt --seed 5 -o new.pool");
+    const CliOutput result = run("generate --params settings.txt --seed 5 -o new.pool");
     ASSERT_EQ(result.status, 0) << result.err;
     const PoolFileContent pool = readPool("new.pool");
     ASSERT_EQ(pool.pool.size(), 2u);
@@ -170,20 +128,20 @@ TEST_F(PoolCliTest, ConvertKeepsTheSequencesThroughEveryFormat)
 TEST_F(PoolCliTest, CheckListsEveryRepeatedBaseStrandAndFailsOnIt)
 {
     write("pool.txt", "aacgg\nggaacg\nacgtt\n");
-    const Output repeated = run("check pool.txt --base-length 4");
+    const CliOutput repeated = run("check pool.txt --base-length 4");
     EXPECT_EQ(repeated.status, 1);
     EXPECT_EQ(repeated.out, (std::vector<std::string>{"Strand\tNo.\tPosition\tAs\tSequence",
                                                       "aacg\t0\t0\tstrand\taacgg",
                                                       "aacg\t1\t2\tstrand\tggaacg",
                                                       "aacg\t2\t1\treverse complement\tacgtt"}));
-    const Output unique = run("check pool.txt --base-length 5");
+    const CliOutput unique = run("check pool.txt --base-length 5");
     EXPECT_EQ(unique.status, 0) << unique.err;
     EXPECT_TRUE(unique.out.empty());
 }
 
 TEST_F(PoolCliTest, UnknownOutputExtensionFailsBeforeAnyWork)
 {
-    const Output result = run("generate --count 2 -o new.doc");
+    const CliOutput result = run("generate --count 2 -o new.doc");
     EXPECT_NE(result.status, 0);
     EXPECT_TRUE(result.out.empty());
     EXPECT_FALSE(std::filesystem::exists(m_dir / "new.doc"));
