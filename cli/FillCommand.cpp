@@ -69,13 +69,6 @@ int FillCommand::run(std::istream& in, std::ostream& out, std::ostream& err)
     const std::size_t requested = doc.templates().size();
     const GeneratorRun::Outcome outcome =
         GeneratorRun::execute(doc, GeneratorRun::Kind::Template, m_options.showProgress(), "templates", err);
-    RunReport::printNew(out, doc.pool(), before);
-    try {
-        m_options.writeOutput(doc, static_cast<SizeType>(before));
-    } catch (const std::exception& error) {
-        RunReport::fail(err, "fill", error.what());
-        return 1;
-    }
-    return RunReport::finish(err, "fill", outcome,
-                             {"completed", "templates", "not completed", doc.pool().size() - before, requested});
+    return m_options.finishRun(out, err, "fill", doc, before, outcome,
+                               {"completed", "templates", "not completed", doc.pool().size() - before, requested});
 }

@@ -108,13 +108,6 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     const std::size_t before = doc.pool().size();
     const GeneratorRun::Outcome outcome =
         GeneratorRun::execute(doc, GeneratorRun::Kind::DeNovo, m_options.showProgress(), "sequences", err);
-    RunReport::printNew(out, doc.pool(), before);
-    try {
-        m_options.writeOutput(doc, static_cast<SizeType>(before));
-    } catch (const std::exception& error) {
-        RunReport::fail(err, "generate", error.what());
-        return 1;
-    }
-    return RunReport::finish(err, "generate", outcome,
-                             {"added", "sequences", "fewer than requested", doc.pool().size() - before, requested});
+    return m_options.finishRun(out, err, "generate", doc, before, outcome,
+                               {"added", "sequences", "fewer than requested", doc.pool().size() - before, requested});
 }

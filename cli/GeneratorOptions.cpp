@@ -155,3 +155,17 @@ void GeneratorOptions::writeOutput(const CQuorvaneDoc& doc, SizeType first) cons
     if (!m_strOutputFile.empty())
         PoolOutput::write(m_strOutputFile, doc.pool(), doc.parameters(), doc.tmConditions(), first);
 }
+
+int GeneratorOptions::finishRun(std::ostream& out, std::ostream& err, const std::string& command,
+                                const CQuorvaneDoc& doc, std::size_t before, const GeneratorRun::Outcome& outcome,
+                                const RunReport::Tally& tally) const
+{
+    RunReport::printNew(out, doc.pool(), before);
+    try {
+        writeOutput(doc, static_cast<SizeType>(before));
+    } catch (const std::exception& error) {
+        RunReport::fail(err, command, error.what());
+        return 1;
+    }
+    return RunReport::finish(err, command, outcome, tally);
+}

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "cli/GeneratorRun.h"
 #include "cli/PoolInput.h"
+#include "cli/RunReport.h"
 #include "cli/TmConditionOptions.h"
 #include "framework/SYSTypes.h"
 #include "pool/GenerationOptions.h"
 
 #include <CLI/CLI.hpp>
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -38,6 +41,10 @@ public:
     // With -o: writes the document's pool to the file (the sequences from first on, for all
     // formats but the pool file). Throws std::runtime_error when that fails.
     void writeOutput(const CQuorvaneDoc& doc, SizeType first) const;
+    // After a run of command: the sequences from before on to out, -o written, the summary to err.
+    // Returns the exit status.
+    int finishRun(std::ostream& out, std::ostream& err, const std::string& command, const CQuorvaneDoc& doc,
+                  std::size_t before, const GeneratorRun::Outcome& outcome, const RunReport::Tally& tally) const;
 
 private:
     bool given(const char* option) const { return m_pCommand->count(option) > 0; }
