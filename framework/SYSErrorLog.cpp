@@ -25,7 +25,8 @@ void SYSErrorLog::Append(const std::string& text) noexcept
 
 SYSErrorLog& SYSErrorLog::Program()
 {
-    // The file system here is case-sensitive: "batch.log" and "Batch.log" are one name for us.
+    // One file serves both the truncation at start and every report, so the name is spelt one way
+    // only: on a case-sensitive file system "batch.log" would be another file.
     static SYSErrorLog log("Batch.log");
     return log;
 }

@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <iterator>
 #include <string>
 #include <unordered_set>
 
@@ -230,8 +229,6 @@ std::uint64_t SYSUniqueDNAGen::checkDeNovoRequest(const SYSVector<unsigned int>&
         throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Invalid pool pointer!");
     if (counts.size() != lengths.size() || (!baseLengths.empty() && baseLengths.size() != lengths.size()))
         throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!");
-    validateGroups(lengths, baseLengths);
-    validateBaseGCBounds("GenerateDNA");
 
     std::uint64_t requested = 0;
     for (unsigned int count : counts)
@@ -244,6 +241,8 @@ std::uint64_t SYSUniqueDNAGen::checkDeNovoRequest(const SYSVector<unsigned int>&
     for (const auto& [list, text] : lists)
         if (!list->empty() && list->size() != requested)
             throw SYSException(text);
+    validateGroups(lengths, baseLengths);
+    validateBaseGCBounds("GenerateDNA");
     return requested;
 }
 
@@ -263,10 +262,11 @@ bool SYSUniqueDNAGen::checkTemplateRequest(unsigned int k) const
 void SYSUniqueDNAGen::validateGroups(const SYSVector<unsigned int>& lengths,
                                      const SYSVector<unsigned int>& baseLengths) const
 {
-    for (std::size_t g = 0; g < baseLengths.size(); ++g) {
+    // The run ends at the first group of base length 0; later groups are never made.
+    for (std::size_t g = 0; g < baseLengths.size() && baseLengths[g] > 0; ++g) {
         if (baseLengths[g] > kMaxBaseLength)
             throw SYSException(message("GenerateDNA", "Invalid base length!"));
-        if (baseLengths[g] > 0 && lengths[g] < baseLengths[g])
+        if (lengths[g] < baseLengths[g])
             throw SYSException(message("GenerateDNA", "Sequence length below base length!"));
     }
 }

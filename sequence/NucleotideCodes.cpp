@@ -43,8 +43,3 @@ NucleotideCodes::Codes NucleotideCodes::reverseComplement(const Codes& codes)
     std::transform(codes.rbegin(), codes.rend(), result.begin(), [](std::uint8_t code) { return complement(code); });
     return result;
 }
-
-NucleotideCodes::Codes NucleotideCodes::reverse(const Codes& codes)
-{
-    return Codes(codes.rbegin(), codes.rend());
-}

@@ -21,5 +21,4 @@ public:
     static std::uint8_t complement(std::uint8_t code) { return code < kMarker ? 3 - code : kEmpty; }
     static Codes complement(const Codes& codes);
     static Codes reverseComplement(const Codes& codes);
-    static Codes reverse(const Codes& codes);
 };

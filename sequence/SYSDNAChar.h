@@ -55,7 +55,7 @@ public:
 
     // Letters compared without regard to case.
     bool operator==(const SYSDNAChar& rhs) const;
-    // The raw character is compared as it is, without validation.
+    // Letters compared without regard to case; the raw character is not validated first.
     bool operator==(char rhs) const;
 
     void PrintFields(std::ostream& stream, SYS_INT option) const;
