@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <utility>
 
 namespace {
 
@@ -46,6 +48,8 @@ bool WorkerPool::anyOf(std::size_t count, std::size_t chunk, const std::function
     m_bOpen = false;
     m_cvDone.wait(lock, [this] { return m_nBusy == 0; });
     m_pTest = nullptr;
+    if (m_pError)
+        std::rethrow_exception(std::exchange(m_pError, nullptr));
     return m_bFound;
 }
 
@@ -74,17 +78,26 @@ void WorkerPool::serve()
     }
 }
 
-void WorkerPool::work()
+// A test that throws stops the job; anyOf rethrows the first exception once every thread has
+// left the job, so no thread still calls a test that has gone out of scope.
+void WorkerPool::work() noexcept
 {
-    while (!m_bFound.load(std::memory_order_relaxed)) {
-        const std::size_t first = m_nNext.fetch_add(m_nChunk);
-        if (first >= m_nCount)
-            return;
-        const std::size_t last = std::min(m_nCount, first + m_nChunk);
-        for (std::size_t i = first; i < last; ++i)
-            if ((*m_pTest)(i)) {
-                m_bFound = true;
+    try {
+        while (!m_bFound.load(std::memory_order_relaxed)) {
+            const std::size_t first = m_nNext.fetch_add(m_nChunk);
+            if (first >= m_nCount)
                 return;
-            }
+            const std::size_t last = std::min(m_nCount, first + m_nChunk);
+            for (std::size_t i = first; i < last; ++i)
+                if ((*m_pTest)(i)) {
+                    m_bFound = true;
+                    return;
+                }
+        }
+    } catch (...) {
+        std::lock_guard lock(m_mutex);
+        if (!m_pError)
+            m_pError = std::current_exception();
+        m_bFound = true;
     }
 }

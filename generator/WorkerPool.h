@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -20,12 +21,12 @@ public:
     ~WorkerPool();
 
     // Whether test(i) is true for some i in [0, count). Items are handed out in chunks; once one
-    // test is true, the items not yet started are skipped.
+    // test is true, the items not yet started are skipped. An exception of a test is rethrown here.
     bool anyOf(std::size_t count, std::size_t chunk, const std::function<bool(std::size_t)>& test);
 
 private:
     void serve();
-    void work();
+    void work() noexcept;
 
     std::mutex m_mutex;
     std::condition_variable m_cvStart;
@@ -41,4 +42,5 @@ private:
     std::size_t m_nChunk = 1;
     std::atomic<std::size_t> m_nNext{0};
     std::atomic<bool> m_bFound{false};
+    std::exception_ptr m_pError; // the first exception of a test in the current job
 };
