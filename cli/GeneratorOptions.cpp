@@ -92,7 +92,8 @@ std::optional<GenerationOptions> GeneratorOptions::applyParameterFile()
     read.m_dBaseGCMax = m_dBaseGCMax;
     read.m_dMaxHomology = m_dMaxHomology;
     read.m_nRandomSeed = m_nSeed;
-    ReadParameters(file, read);
+    if (ReadParameters(file, read) == 0)
+        throw std::runtime_error("the parameter file '" + m_strParameterFile + "' holds no parameter line");
     const auto take = [this](const char* option, auto& field, auto value) {
         if (!given(option))
             field = value;

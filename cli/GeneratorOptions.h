@@ -30,7 +30,8 @@ public:
     // The first bound whose minimum lies above its maximum, as a message; nothing when all hold.
     std::optional<std::string> problem() const;
     // With --params: the parameter file's values for every setting not given as an option; also
-    // returns them, for the caller's own options. Throws std::runtime_error when unreadable.
+    // returns them, for the caller's own options. Throws std::runtime_error when the file cannot be
+    // read or holds no parameter line.
     std::optional<GenerationOptions> applyParameterFile();
     // The document's seed, the generator's bounds and bans, and the Tm conditions: those given
     // as options, the others as the document has them (from a pool file, say).

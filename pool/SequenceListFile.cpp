@@ -14,5 +14,6 @@ void SequenceListFormat::writeLine(std::ostream& out, const std::string& text)
 
 bool SequenceListFormat::readHeader(FormattedReader& reader, SYS_INT& count)
 {
+    reader.skipSpace();
     return reader.match("Number of sequences: ") && reader.readInteger(count) && count >= 0;
 }

@@ -112,6 +112,15 @@ TEST_F(PoolCliTest, ParameterFileGivesTheSettingsAndOptionsOverrideIt)
     EXPECT_EQ(record.m_nRandomSeed, 5);
 }
 
+TEST_F(PoolCliTest, ParameterFileWithoutAParameterLineIsRefused)
+{
+    write("settings.txt", "acgtacgt\n");
+    const CliOutput result = run("generate --params settings.txt --count 2");
+    EXPECT_NE(result.status, 0);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_NE(result.err.find("holds no parameter line"), std::string::npos) << result.err;
+}
+
 TEST_F(PoolCliTest, ConvertKeepsTheSequencesThroughEveryFormat)
 {
     write("plain.txt", "acgtacgt\nggccttaa\n");

@@ -64,6 +64,13 @@ TEST(SequenceListFileTest, WithoutTheHeaderNothingIsRead)
     EXPECT_TRUE(list.empty());
 }
 
+TEST(SequenceListFileTest, BlankLinesBeforeTheHeaderAreSkipped)
+{
+    SYSVector<SYSDNA> list;
+    EXPECT_EQ(readList("\r\n  \nNumber of sequences: 1\r\nacgt\r\n", list), SequenceListStatus::Complete);
+    EXPECT_EQ(list, (SYSVector<SYSDNA>{SYSDNA("acgt")}));
+}
+
 TEST(SequenceListFileTest, FileThatEndsEarlyKeepsTheSequencesThereWere)
 {
     SYSVector<SYSDNA> list;
