@@ -54,6 +54,8 @@ std::vector<DuplicateStrand> findDuplicateStrands(const SYSVector<SYSDNA>& pool,
             if (added)
                 strands.push_back({strand, {}});
             strands[it->second].occurrences.push_back({s, p, reverse});
+            if (window == rc)
+                strands[it->second].occurrences.push_back({s, p, true});
         }
     }
     std::erase_if(strands, [](const DuplicateStrand& d) { return d.occurrences.size() < 2; });

@@ -136,13 +136,13 @@ TEST_F(PoolCliTest, ConvertKeepsTheSequencesThroughEveryFormat)
 
 TEST_F(PoolCliTest, CheckListsEveryRepeatedBaseStrandAndFailsOnIt)
 {
-    write("pool.txt", "aacgg\nggaacg\nacgtt\n");
+    write("pool.txt", "aacgg\nggaacg\ntcgtt\n");
     const CliOutput repeated = run("check pool.txt --base-length 4");
     EXPECT_EQ(repeated.status, 1);
     EXPECT_EQ(repeated.out, (std::vector<std::string>{"Strand\tNo.\tPosition\tAs\tSequence",
                                                       "aacg\t0\t0\tstrand\taacgg",
                                                       "aacg\t1\t2\tstrand\tggaacg",
-                                                      "aacg\t2\t1\treverse complement\tacgtt"}));
+                                                      "aacg\t2\t1\treverse complement\ttcgtt"}));
     const CliOutput unique = run("check pool.txt --base-length 5");
     EXPECT_EQ(unique.status, 0) << unique.err;
     EXPECT_TRUE(unique.out.empty());
