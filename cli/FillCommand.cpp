@@ -35,11 +35,7 @@ int FillCommand::run(std::istream& in, std::ostream& out, std::ostream& err)
     CQuorvaneDoc doc;
     try {
         m_options.applyParameterFile();
-        PoolInput input = m_options.readPool();
-        doc.pool() = std::move(input.pool);
-        doc.parameters() = std::move(input.records);
-        if (input.conditions)
-            doc.setTmConditions(*input.conditions);
+        m_options.loadPool(doc);
     } catch (const std::exception& error) {
         return RunReport::fail(err, "fill", error.what());
     }

@@ -76,11 +76,7 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
             if (m_pCommand->count("--length") == 0)
                 m_nLength = parameters->m_nSequenceLength;
         }
-        PoolInput input = m_options.readPool();
-        doc.pool() = std::move(input.pool);
-        doc.parameters() = std::move(input.records);
-        if (input.conditions)
-            doc.setTmConditions(*input.conditions);
+        m_options.loadPool(doc);
     } catch (const std::exception& error) {
         return RunReport::fail(err, "generate", error.what());
     }

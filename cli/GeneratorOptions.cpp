@@ -151,6 +151,15 @@ PoolInput GeneratorOptions::readPool() const
     return PoolInput::read(m_strPoolFile);
 }
 
+void GeneratorOptions::loadPool(CQuorvaneDoc& doc) const
+{
+    PoolInput input = readPool();
+    doc.pool() = std::move(input.pool);
+    doc.parameters() = std::move(input.records);
+    if (input.conditions)
+        doc.setTmConditions(*input.conditions);
+}
+
 void GeneratorOptions::writeOutput(const CQuorvaneDoc& doc, SizeType first) const
 {
     if (!m_strOutputFile.empty())

@@ -36,9 +36,9 @@ public:
     // The document's seed, the generator's bounds and bans, and the Tm conditions: those given
     // as options, the others as the document has them (from a pool file, say).
     void configure(CQuorvaneDoc& doc) const;
-    // The sequences and records of --pool, a pool file, sequence list, FASTA or one sequence per
-    // line; none without --pool. Throws std::runtime_error when the file cannot be read.
-    PoolInput readPool() const;
+    // The sequences, records and Tm conditions (from a pool file) of --pool into the document.
+    // Throws std::runtime_error when the file cannot be read.
+    void loadPool(CQuorvaneDoc& doc) const;
     // With -o: writes the document's pool to the file (the sequences from first on, for all
     // formats but the pool file). Throws std::runtime_error when that fails.
     void writeOutput(const CQuorvaneDoc& doc, SizeType first) const;
@@ -48,6 +48,9 @@ public:
                   std::size_t before, const GeneratorRun::Outcome& outcome, const RunReport::Tally& tally) const;
 
 private:
+    // The sequences and records of --pool, a pool file, sequence list, FASTA or one sequence per
+    // line; none without --pool. Throws std::runtime_error when the file cannot be read.
+    PoolInput readPool() const;
     bool given(const char* option) const { return m_pCommand->count(option) > 0; }
 
     CLI::App* m_pCommand;
