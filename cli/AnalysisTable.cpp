@@ -1,22 +1,15 @@
 #include "cli/AnalysisTable.h"
 
+#include "pool/NumberText.h"
 #include "sequence/SequenceAnalysis.h"
 #include "sequence/TmMethodName.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 
 namespace {
 
 constexpr TmMethod kAllMethods[] = {Wallace, GCPercent, NNBreslauer, NNSugimoto, NNSantaLucia};
-
-std::string sixDecimals(SYS_DOUBLE value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
-}
 
 } // namespace
 
@@ -65,7 +58,7 @@ std::vector<AnalysisTable::Cell> AnalysisTable::cellsOf(const SYSDNA& sequence) 
     std::vector<Cell> cells{
         {std::to_string(m_nRows), false},
         {std::to_string(analysis.length), false},
-        {sixDecimals(analysis.gcContent), false},
+        {NumberText::fixed(analysis.gcContent), false},
         temperature(analysis.tm),
         {sequence.text(), true},
         {std::to_string(analysis.hairpin), false},
@@ -84,7 +77,7 @@ AnalysisTable::Cell AnalysisTable::temperature(SYS_DOUBLE tm) const
 {
     if (m_format == Format::Json && !std::isfinite(tm))
         return {"null", false};
-    return {sixDecimals(tm), false};
+    return {NumberText::fixed(tm), false};
 }
 
 void AnalysisTable::writeDelimited(const std::vector<std::string>& fields)
