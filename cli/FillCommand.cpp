@@ -56,10 +56,7 @@ int FillCommand::run(std::istream& in, std::ostream& out, std::ostream& err)
         doc.templates().push_back(templ);
     }
 
-    m_options.configure(doc);
-    doc.noOfSeqs().clear();
-    doc.seqLengths().clear();
-    doc.baseLengths() = {m_options.baseLength()};
+    m_options.configure(doc, {{0, 0, m_options.baseLength()}});
 
     const std::size_t before = doc.pool().size();
     const std::size_t requested = doc.templates().size();

@@ -46,11 +46,11 @@ bool GenerateCommand::given() const
     return m_pCommand->parsed();
 }
 
-std::vector<GenerateCommand::Group> GenerateCommand::groups(std::string& problem) const
+std::vector<GenerationGroup> GenerateCommand::groups(std::string& problem) const
 {
     if (m_vecGroups.empty())
         return {{m_nCount, m_nLength, m_options.baseLength()}};
-    std::vector<Group> result;
+    std::vector<GenerationGroup> result;
     for (const std::string& text : m_vecGroups) {
         std::array<unsigned int, 3> fields{};
         if (!parseGroup(text, fields)) {
@@ -70,36 +70,29 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 {
     CQuorvaneDoc doc;
     try {
-        if (const std::optional<GenerationOptions> parameters = m_options.applyParameterFile()) {
+        if (const std::optional<GenerationRequest> parameters = m_options.applyParameterFile()) {
             if (m_pCommand->count("--count") == 0)
-                m_nCount = parameters->m_nNumberOfSequences;
+                m_nCount = parameters->groups.front().count;
             if (m_pCommand->count("--length") == 0)
-                m_nLength = parameters->m_nSequenceLength;
+                m_nLength = parameters->groups.front().length;
         }
         m_options.loadPool(doc);
     } catch (const std::exception& error) {
         return RunReport::fail(err, "generate", error.what());
     }
     std::string problem = m_options.problem().value_or("");
-    const std::vector<Group> request = problem.empty() ? groups(problem) : std::vector<Group>{};
-    for (const Group& group : request)
+    const std::vector<GenerationGroup> request = problem.empty() ? groups(problem) : std::vector<GenerationGroup>{};
+    for (const GenerationGroup& group : request)
         if (problem.empty() && group.length < group.baseLength)
             problem = "the sequence length " + std::to_string(group.length) + " is below the base length " +
                       std::to_string(group.baseLength);
     if (!problem.empty())
         return RunReport::fail(err, "generate", problem);
 
-    m_options.configure(doc);
-    doc.noOfSeqs().clear();
-    doc.seqLengths().clear();
-    doc.baseLengths().clear();
+    m_options.configure(doc, request);
     unsigned long long requested = 0;
-    for (const Group& group : request) {
-        doc.noOfSeqs().push_back(group.count);
-        doc.seqLengths().push_back(group.length);
-        doc.baseLengths().push_back(group.baseLength);
+    for (const GenerationGroup& group : request)
         requested += group.count;
-    }
 
     const std::size_t before = doc.pool().size();
     const GeneratorRun::Outcome outcome =

@@ -18,16 +18,12 @@ public:
     int run(std::istream& in, std::ostream& out, std::ostream& err) override;
 
 private:
-    struct Group {
-        unsigned int count, length, baseLength;
-    };
-
     // The groups of the request, or an error message in problem.
-    std::vector<Group> groups(std::string& problem) const;
+    std::vector<GenerationGroup> groups(std::string& problem) const;
 
     CLI::App* m_pCommand;
     GeneratorOptions m_options;
-    unsigned int m_nCount = 100;
-    unsigned int m_nLength = 20;
+    unsigned int m_nCount = GenerationGroup{}.count;
+    unsigned int m_nLength = GenerationGroup{}.length;
     std::vector<std::string> m_vecGroups;
 };

@@ -5,20 +5,23 @@
 #include "cli/RunReport.h"
 #include "cli/TmConditionOptions.h"
 #include "framework/SYSTypes.h"
-#include "pool/GenerationOptions.h"
+#include "generator/GenerationConstraints.h"
+#include "generator/GenerationRequest.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CQuorvaneDoc;
 
 // The options that generate and fill share: --base-length, --seed, the bounds (--gc-min/max,
 // --tm-min/max, --base-gc-min/max, --max-homology), the bans (--no-ggg, --no-fraying, --no-aug,
 // --no-gug, --no-uug), the Tm conditions, --pool FILE, --params FILE, -o FILE and --progress.
-// Bounds and bans start as a new generator has them.
+// Bounds and bans start as a new generator has them, the seed and base length as a new pool has
+// them.
 class GeneratorOptions {
 public:
     explicit GeneratorOptions(CLI::App& command);
@@ -30,12 +33,13 @@ public:
     // The first bound whose minimum lies above its maximum, as a message; nothing when all hold.
     std::optional<std::string> problem() const;
     // With --params: the parameter file's values for every setting not given as an option; also
-    // returns them, for the caller's own options. Throws std::runtime_error when the file cannot be
-    // read or holds no parameter line.
-    std::optional<GenerationOptions> applyParameterFile();
-    // The document's seed, the generator's bounds and bans, and the Tm conditions: those given
-    // as options, the others as the document has them (from a pool file, say).
-    void configure(CQuorvaneDoc& doc) const;
+    // returns the file's group and seed, for the caller's own options. Throws std::runtime_error
+    // when the file cannot be read or holds no parameter line.
+    std::optional<GenerationRequest> applyParameterFile();
+    // The document's request (the groups with the seed), its bounds and bans, and the Tm
+    // conditions: those given as options, the others as the document has them (from a pool file,
+    // say).
+    void configure(CQuorvaneDoc& doc, std::vector<GenerationGroup> groups) const;
     // The sequences, records and Tm conditions (from a pool file) of --pool into the document.
     // Throws std::runtime_error when the file cannot be read.
     void loadPool(CQuorvaneDoc& doc) const;
@@ -56,20 +60,9 @@ private:
     CLI::App* m_pCommand;
     TmConditionOptions m_tmOptions;
     CLI::Option* m_pBaseLength = nullptr;
-    unsigned int m_nBaseLength = 6;
-    SYS_INT m_nSeed = 12345;
-    SYS_DOUBLE m_dGCMin;
-    SYS_DOUBLE m_dGCMax;
-    SYS_DOUBLE m_dTmMin;
-    SYS_DOUBLE m_dTmMax;
-    SYS_DOUBLE m_dBaseGCMin;
-    SYS_DOUBLE m_dBaseGCMax;
-    SYS_DOUBLE m_dMaxHomology;
-    bool m_bNoGGG = false;
-    bool m_bNoFraying = false;
-    bool m_bNoAUG = false;
-    bool m_bNoGUG = false;
-    bool m_bNoUUG = false;
+    unsigned int m_nBaseLength = GenerationGroup{}.baseLength;
+    SYS_INT m_nSeed = GenerationRequest{}.randomSeed;
+    GenerationConstraints m_Constraints;
     std::string m_strPoolFile;
     std::string m_strParameterFile;
     std::string m_strOutputFile;

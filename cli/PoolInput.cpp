@@ -1,6 +1,6 @@
 #include "cli/PoolInput.h"
 
-#include "generator/Origin.h"
+#include "pool/Origin.h"
 #include "pool/PoolFileReader.h"
 #include "pool/SequenceListFile.h"
 

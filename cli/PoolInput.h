@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/SYSVector.h"
-#include "generator/SYSDNAGenParameters.h"
+#include "pool/SYSDNAGenParameters.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/TmConditions.h"
 

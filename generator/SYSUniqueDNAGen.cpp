@@ -113,10 +113,10 @@ SYSString message(const char* method, const char* reason)
 // empties exactly those again however the run ends.
 SYSUniqueDNAGen::BoundLists::BoundLists(SYSUniqueDNAGen& gen, std::size_t count)
 {
-    const std::array<std::pair<SYSVector<SYS_DOUBLE>*, SYS_DOUBLE>, 4> lists{{{&gen.m_vecGCMin, gen.m_dGCMin},
-                                                                              {&gen.m_vecGCMax, gen.m_dGCMax},
-                                                                              {&gen.m_vecTmMin, gen.m_dTmMin},
-                                                                              {&gen.m_vecTmMax, gen.m_dTmMax}}};
+    const std::array<std::pair<SYSVector<SYS_DOUBLE>*, SYS_DOUBLE>, 4> lists{{{&gen.m_vecGCMin, gen.m_Constraints.gcMin},
+                                                                              {&gen.m_vecGCMax, gen.m_Constraints.gcMax},
+                                                                              {&gen.m_vecTmMin, gen.m_Constraints.tmMin},
+                                                                              {&gen.m_vecTmMax, gen.m_Constraints.tmMax}}};
     for (std::size_t i = 0; i < lists.size(); ++i) {
         if (lists[i].first->empty()) {
             *lists[i].first = SYSVector<SYS_DOUBLE>(count, lists[i].second);
@@ -157,18 +157,7 @@ void SYSUniqueDNAGen::copyConfiguration(const SYSUniqueDNAGen& other)
     m_pPool = other.m_pPool;
     m_pTemplatePool = other.m_pTemplatePool;
     m_Rng = other.m_Rng;
-    m_dGCMin = other.m_dGCMin;
-    m_dGCMax = other.m_dGCMax;
-    m_dTmMin = other.m_dTmMin;
-    m_dTmMax = other.m_dTmMax;
-    m_dBaseGCMin = other.m_dBaseGCMin;
-    m_dBaseGCMax = other.m_dBaseGCMax;
-    m_dMaxHomology = other.m_dMaxHomology;
-    m_bNoGGG = other.m_bNoGGG;
-    m_bNoFraying = other.m_bNoFraying;
-    m_bNoAUG = other.m_bNoAUG;
-    m_bNoGUG = other.m_bNoGUG;
-    m_bNoUUG = other.m_bNoUUG;
+    m_Constraints = other.m_Constraints;
     m_vecGCMin = other.m_vecGCMin;
     m_vecGCMax = other.m_vecGCMax;
     m_vecTmMin = other.m_vecTmMin;
@@ -184,10 +173,7 @@ void SYSUniqueDNAGen::copyConfiguration(const SYSUniqueDNAGen& other)
 bool SYSUniqueDNAGen::operator==(const SYSUniqueDNAGen& rhs) const
 {
     return SYSDefault::operator==(rhs) && m_pPool == rhs.m_pPool && m_pTemplatePool == rhs.m_pTemplatePool &&
-           m_Rng == rhs.m_Rng && m_dGCMin == rhs.m_dGCMin && m_dGCMax == rhs.m_dGCMax && m_dTmMin == rhs.m_dTmMin &&
-           m_dTmMax == rhs.m_dTmMax && m_dBaseGCMin == rhs.m_dBaseGCMin && m_dBaseGCMax == rhs.m_dBaseGCMax &&
-           m_dMaxHomology == rhs.m_dMaxHomology && m_bNoGGG == rhs.m_bNoGGG && m_bNoFraying == rhs.m_bNoFraying &&
-           m_bNoAUG == rhs.m_bNoAUG && m_bNoGUG == rhs.m_bNoGUG && m_bNoUUG == rhs.m_bNoUUG &&
+           m_Rng == rhs.m_Rng && m_Constraints == rhs.m_Constraints &&
            m_vecGCMin == rhs.m_vecGCMin && m_vecGCMax == rhs.m_vecGCMax && m_vecTmMin == rhs.m_vecTmMin &&
            m_vecTmMax == rhs.m_vecTmMax && m_dSampleConc == rhs.m_dSampleConc && m_dSaltConc == rhs.m_dSaltConc &&
            m_dFormConc == rhs.m_dFormConc && m_nTmMethod == rhs.m_nTmMethod && m_nFunction == rhs.m_nFunction &&
@@ -200,6 +186,14 @@ void SYSUniqueDNAGen::SetTmConditions(SYS_DOUBLE sample, SYS_DOUBLE salt, SYS_DO
     m_dSaltConc = salt;
     m_dFormConc = formamide;
     m_nTmMethod = method;
+}
+
+void SYSUniqueDNAGen::setRequest(const GenerationRequest& request)
+{
+    SetRandomSeed(request.randomSeed);
+    SetNoOfSeqs(request.counts());
+    SetSeqLength(request.lengths());
+    SetBaseLength(request.baseLengths());
 }
 
 void SYSUniqueDNAGen::operator()()
@@ -285,7 +279,7 @@ void SYSUniqueDNAGen::validateTemplates(unsigned int k) const
 
 void SYSUniqueDNAGen::validateBaseGCBounds(const char* method) const
 {
-    if (m_dBaseGCMin > m_dBaseGCMax)
+    if (m_Constraints.baseGCMin > m_Constraints.baseGCMax)
         throw SYSException(message(method, "Base strand GC minimum above maximum!"));
 }
 
@@ -323,7 +317,7 @@ unsigned int SYSUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const
     m_nSteps = 0;
     const std::uint64_t allowed = attemptsAllowed(lengths, baseLengths);
     m_progress.start(requested, allowed);
-    m_homology.reset(m_pPool, m_dMaxHomology);
+    m_homology.reset(m_pPool, m_Constraints.maxHomology);
     const Running running(m_bRunning);
     // Room for the sequences the run can add (within reason), so the pool is not copied as it
     // grows.
@@ -406,7 +400,7 @@ SYSUniqueDNAGen::WalkOutcome SYSUniqueDNAGen::walk(SYSDNA& seq, std::uint64_t t,
         if (IsCancelled())
             return WalkOutcome::Cancelled;
         m_progress.setSteps(++m_nSteps);
-        const bool last = m_bNoFraying && w == span - 1;
+        const bool last = m_Constraints.noFraying && w == span - 1;
         bool failed = true;
         if (const std::optional<std::uint64_t> u = successor(w, m_vecPath.back(), last)) {
             MarkUsed(*u);
@@ -521,7 +515,7 @@ std::optional<std::uint64_t> SYSUniqueDNAGen::PickStart()
     while (!candidates.empty()) {
         const std::uint64_t v = candidates.select(m_Rng.PickIndex(candidates.size()));
         const unsigned int first = m_graph.coding().firstBase(v);
-        if (m_bNoFraying && (first == 0 || first == 3)) {
+        if (m_Constraints.noFraying && (first == 0 || first == 3)) {
             Retire(v);
             continue;
         }
@@ -576,11 +570,11 @@ void SYSUniqueDNAGen::WriteStrand(SYSDNA& seq, SizeType pos, std::uint64_t v) co
 BaseStrandGraph::Rules SYSUniqueDNAGen::StrandRules() const
 {
     BaseStrandGraph::Rules rules;
-    rules.noGGG = m_bNoGGG != 0;
-    rules.noAUG = m_bNoAUG != 0;
-    rules.noGUG = m_bNoGUG != 0;
-    rules.noUUG = m_bNoUUG != 0;
-    if (m_dBaseGCMin > 0 || m_dBaseGCMax < 1)
+    rules.noGGG = m_Constraints.noGGG != 0;
+    rules.noAUG = m_Constraints.noAUG != 0;
+    rules.noGUG = m_Constraints.noGUG != 0;
+    rules.noUUG = m_Constraints.noUUG != 0;
+    if (m_Constraints.baseGCMin > 0 || m_Constraints.baseGCMax < 1)
         for (SYS_INT c = 0; c <= m_nBaseLength; ++c)
             rules.gcAllowed.push_back(BaseGCAllowed(static_cast<unsigned int>(c)));
     return rules;
@@ -592,7 +586,7 @@ bool SYSUniqueDNAGen::BaseGCAllowed(unsigned int gcCount) const
 {
     const std::string letters = std::string(gcCount, 'g') + std::string(static_cast<std::size_t>(m_nBaseLength) - gcCount, 'a');
     const SYS_DOUBLE c = SYSDNA(letters.c_str()).GCContent();
-    return m_dBaseGCMin <= c && c <= m_dBaseGCMax;
+    return m_Constraints.baseGCMin <= c && c <= m_Constraints.baseGCMax;
 }
 
 bool SYSUniqueDNAGen::CompletionTest(const SYSDNA& seq, SizeType i)
@@ -601,10 +595,10 @@ bool SYSUniqueDNAGen::CompletionTest(const SYSDNA& seq, SizeType i)
     const SYS_DOUBLE tm = seq.Tm(m_dSampleConc, m_dSaltConc, m_dFormConc, static_cast<TmMethod>(m_nTmMethod));
     if (gc < m_vecGCMin[i] || gc > m_vecGCMax[i] || tm < m_vecTmMin[i] || tm > m_vecTmMax[i])
         return false;
-    if (m_dMaxHomology < 1.0) {
+    if (m_Constraints.maxHomology < 1.0) {
         // Within a run the pool only grows, so the filter keeps the codes of what it has seen.
-        if (!m_bRunning || !m_homology.follows(m_pPool, m_dMaxHomology))
-            m_homology.reset(m_pPool, m_dMaxHomology);
+        if (!m_bRunning || !m_homology.follows(m_pPool, m_Constraints.maxHomology))
+            m_homology.reset(m_pPool, m_Constraints.maxHomology);
         return !m_homology.exceedsBound(seq);
     }
     return true;
@@ -623,7 +617,7 @@ unsigned int SYSUniqueDNAGen::FillTemplates(unsigned int k)
 
     m_nSteps = 0;
     m_progress.start(templates.size(), 0);
-    m_homology.reset(m_pPool, m_dMaxHomology);
+    m_homology.reset(m_pPool, m_Constraints.maxHomology);
     const Running running(m_bRunning);
     m_nBaseLength = static_cast<SYS_INT>(k);
     BuildGraph();
@@ -728,7 +722,7 @@ std::optional<std::uint64_t> SYSUniqueDNAGen::PickTemplateStart(const SYSDNAEx& 
 
     // A used node is always retired here (marks of accepted sequences stay, those of a failed
     // walk go), so the fillings that are neither used, forbidden nor retired are candidates.
-    if (m_bNoFraying && isFree(templ[0]))
+    if (m_Constraints.noFraying && isFree(templ[0]))
         allowed[0] &= kStrongBases;
     const std::uint64_t count = candidates.countMatching(allowed);
     if (count == 0)

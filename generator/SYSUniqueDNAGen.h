@@ -3,6 +3,8 @@
 #include "framework/SYSDefault.h"
 #include "framework/SYSVector.h"
 #include "generator/BaseStrandGraph.h"
+#include "generator/GenerationConstraints.h"
+#include "generator/GenerationRequest.h"
 #include "generator/GeneratorProgress.h"
 #include "generator/HomologyFilter.h"
 #include "generator/RunProgress.h"
@@ -43,33 +45,37 @@ public:
     void SetTemplatePool(SYSVector<SYSDNAEx>* pTemplatePool) { m_pTemplatePool = pTemplatePool; }
     SYSVector<SYSDNAEx>* GetTemplatePool() const { return m_pTemplatePool; }
 
-    // Fractions in [0, 1] (GC, base-strand GC, homology) and degrees Celsius (Tm); inclusive.
-    void SetGCMin(SYS_DOUBLE d) { m_dGCMin = d; }
-    SYS_DOUBLE GetGCMin() const { return m_dGCMin; }
-    void SetGCMax(SYS_DOUBLE d) { m_dGCMax = d; }
-    SYS_DOUBLE GetGCMax() const { return m_dGCMax; }
-    void SetTmMin(SYS_DOUBLE d) { m_dTmMin = d; }
-    SYS_DOUBLE GetTmMin() const { return m_dTmMin; }
-    void SetTmMax(SYS_DOUBLE d) { m_dTmMax = d; }
-    SYS_DOUBLE GetTmMax() const { return m_dTmMax; }
-    void SetBaseGCMin(SYS_DOUBLE d) { m_dBaseGCMin = d; }
-    SYS_DOUBLE GetBaseGCMin() const { return m_dBaseGCMin; }
-    void SetBaseGCMax(SYS_DOUBLE d) { m_dBaseGCMax = d; }
-    SYS_DOUBLE GetBaseGCMax() const { return m_dBaseGCMax; }
-    // The homology test is active only below 1.0.
-    void SetMaxHomology(SYS_DOUBLE d) { m_dMaxHomology = d; }
-    SYS_DOUBLE GetMaxHomology() const { return m_dMaxHomology; }
+    // The bounds and bans of the runs to come; the setters below change one of them each.
+    const GenerationConstraints& constraints() const { return m_Constraints; }
+    void setConstraints(const GenerationConstraints& constraints) { m_Constraints = constraints; }
 
-    void SetNoGGG(SYS_INT b) { m_bNoGGG = b; }
-    SYS_INT GetNoGGG() const { return m_bNoGGG; }
-    void SetNoFraying(SYS_INT b) { m_bNoFraying = b; }
-    SYS_INT GetNoFraying() const { return m_bNoFraying; }
-    void SetNoAUG(SYS_INT b) { m_bNoAUG = b; }
-    SYS_INT GetNoAUG() const { return m_bNoAUG; }
-    void SetNoGUG(SYS_INT b) { m_bNoGUG = b; }
-    SYS_INT GetNoGUG() const { return m_bNoGUG; }
-    void SetNoUUG(SYS_INT b) { m_bNoUUG = b; }
-    SYS_INT GetNoUUG() const { return m_bNoUUG; }
+    // Fractions in [0, 1] (GC, base-strand GC, homology) and degrees Celsius (Tm); inclusive.
+    void SetGCMin(SYS_DOUBLE d) { m_Constraints.gcMin = d; }
+    SYS_DOUBLE GetGCMin() const { return m_Constraints.gcMin; }
+    void SetGCMax(SYS_DOUBLE d) { m_Constraints.gcMax = d; }
+    SYS_DOUBLE GetGCMax() const { return m_Constraints.gcMax; }
+    void SetTmMin(SYS_DOUBLE d) { m_Constraints.tmMin = d; }
+    SYS_DOUBLE GetTmMin() const { return m_Constraints.tmMin; }
+    void SetTmMax(SYS_DOUBLE d) { m_Constraints.tmMax = d; }
+    SYS_DOUBLE GetTmMax() const { return m_Constraints.tmMax; }
+    void SetBaseGCMin(SYS_DOUBLE d) { m_Constraints.baseGCMin = d; }
+    SYS_DOUBLE GetBaseGCMin() const { return m_Constraints.baseGCMin; }
+    void SetBaseGCMax(SYS_DOUBLE d) { m_Constraints.baseGCMax = d; }
+    SYS_DOUBLE GetBaseGCMax() const { return m_Constraints.baseGCMax; }
+    // The homology test is active only below 1.0.
+    void SetMaxHomology(SYS_DOUBLE d) { m_Constraints.maxHomology = d; }
+    SYS_DOUBLE GetMaxHomology() const { return m_Constraints.maxHomology; }
+
+    void SetNoGGG(SYS_INT b) { m_Constraints.noGGG = b; }
+    SYS_INT GetNoGGG() const { return m_Constraints.noGGG; }
+    void SetNoFraying(SYS_INT b) { m_Constraints.noFraying = b; }
+    SYS_INT GetNoFraying() const { return m_Constraints.noFraying; }
+    void SetNoAUG(SYS_INT b) { m_Constraints.noAUG = b; }
+    SYS_INT GetNoAUG() const { return m_Constraints.noAUG; }
+    void SetNoGUG(SYS_INT b) { m_Constraints.noGUG = b; }
+    SYS_INT GetNoGUG() const { return m_Constraints.noGUG; }
+    void SetNoUUG(SYS_INT b) { m_Constraints.noUUG = b; }
+    SYS_INT GetNoUUG() const { return m_Constraints.noUUG; }
 
     // Per-sequence bounds: entry i applies to the i-th sequence accepted in a run. A run fills an
     // empty list from the scalar bound and empties it again when it ends.
@@ -88,6 +94,9 @@ public:
     SYS_DOUBLE GetSaltConc() const { return m_dSaltConc; }
     SYS_DOUBLE GetFormConc() const { return m_dFormConc; }
     SYS_INT GetTmMethod() const { return m_nTmMethod; }
+
+    // The seed and the groups of a de novo run (a template run uses the first group's base length).
+    void setRequest(const GenerationRequest& request);
 
     void SetRandomSeed(const SYS_INT& seed) { m_Rng.SetSeed(seed); }
     const SYSRngDes& GetRng() const { return m_Rng; }
@@ -163,18 +172,7 @@ protected:
     SYSVector<SYSDNA>* m_pPool;
     SYSVector<SYSDNAEx>* m_pTemplatePool;
     SYSRngDes m_Rng;
-    SYS_DOUBLE m_dGCMin = 0.0;
-    SYS_DOUBLE m_dGCMax = 1.0;
-    SYS_DOUBLE m_dTmMin = 0.0;
-    SYS_DOUBLE m_dTmMax = 150.0;
-    SYS_DOUBLE m_dBaseGCMin = 0.0;
-    SYS_DOUBLE m_dBaseGCMax = 1.0;
-    SYS_DOUBLE m_dMaxHomology = 1.0;
-    SYS_INT m_bNoGGG = 0;
-    SYS_INT m_bNoFraying = 0;
-    SYS_INT m_bNoAUG = 0;
-    SYS_INT m_bNoGUG = 0;
-    SYS_INT m_bNoUUG = 0;
+    GenerationConstraints m_Constraints;
     SYSVector<SYS_DOUBLE> m_vecGCMin;
     SYSVector<SYS_DOUBLE> m_vecGCMax;
     SYSVector<SYS_DOUBLE> m_vecTmMin;

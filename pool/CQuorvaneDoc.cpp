@@ -1,7 +1,7 @@
 #include "pool/CQuorvaneDoc.h"
 
 #include "framework/SYSException.h"
-#include "generator/Origin.h"
+#include "pool/Origin.h"
 #include "pool/PoolFileReader.h"
 #include "pool/PoolFileWriter.h"
 #include "pool/TimeNeededText.h"
@@ -25,12 +25,8 @@ PoolFileResult runActive()
 CQuorvaneDoc::CQuorvaneDoc(QObject* parent)
     : QObject(parent),
       m_Generator(nullptr, nullptr, kGeneratorSeed),
-      m_vecSeqLength{20},
-      m_vecNoOfSeqs{100},
-      m_vecBaseLength{6},
       m_strTitle(QStringLiteral("Untitled"))
 {
-    m_Generator.SetTmConditions(2e-7, 0.05, 0.0, Automatic);
 }
 
 CQuorvaneDoc::~CQuorvaneDoc()
@@ -40,18 +36,6 @@ CQuorvaneDoc::~CQuorvaneDoc()
         CancelRun();
     }
     waitForRunEnd();
-}
-
-TmConditions CQuorvaneDoc::tmConditions() const
-{
-    return {m_Generator.GetSampleConc(), m_Generator.GetSaltConc(), m_Generator.GetFormConc(),
-            static_cast<TmMethod>(m_Generator.GetTmMethod())};
-}
-
-void CQuorvaneDoc::setTmConditions(const TmConditions& conditions)
-{
-    m_Generator.SetTmConditions(conditions.sampleConc, conditions.saltConc, conditions.formamideConc,
-                                conditions.method);
 }
 
 void CQuorvaneDoc::DeleteContents()
@@ -117,18 +101,12 @@ bool CQuorvaneDoc::StartTemplateRun()
 void CQuorvaneDoc::configureGenerator(RunKind kind)
 {
     m_Generator.SetPool(&m_vecPool);
-    if (kind == RunKind::Template) {
+    if (kind == RunKind::Template)
         m_Generator.SetTemplatePool(&m_vecTemplates);
-        m_Generator.SetRandomSeed(m_nRandomSeed);
-        m_Generator.SetBaseLength(m_vecBaseLength);
-        m_Generator.SetFunction(1);
-    } else {
-        m_Generator.SetRandomSeed(m_nRandomSeed);
-        m_Generator.SetNoOfSeqs(m_vecNoOfSeqs);
-        m_Generator.SetSeqLength(m_vecSeqLength);
-        m_Generator.SetBaseLength(m_vecBaseLength);
-        m_Generator.SetFunction(0);
-    }
+    m_Generator.setRequest(m_Request);
+    m_Generator.SetTmConditions(m_TmConditions.sampleConc, m_TmConditions.saltConc, m_TmConditions.formamideConc,
+                                m_TmConditions.method);
+    m_Generator.SetFunction(kind == RunKind::Template ? 1 : 0);
     m_Generator.ResetCancel();
 }
 
@@ -250,24 +228,10 @@ void CQuorvaneDoc::RecordRunParameters()
     SYSDNAGenParameters record;
     record.m_nOrigin = m_Generator.GetFunction() == 1 ? FilledTemplate : DeNovo;
     record.m_nNumberOfSequences = static_cast<SYS_INT>(end - begin);
-    record.m_nBaseLength = static_cast<SYS_INT>(m_vecBaseLength[0]);
-    record.m_nRandomSeed = m_nRandomSeed;
-    record.m_dGCMin = m_Generator.GetGCMin();
-    record.m_dGCMax = m_Generator.GetGCMax();
-    record.m_dTmMin = m_Generator.GetTmMin();
-    record.m_dTmMax = m_Generator.GetTmMax();
-    record.m_dBaseGCMin = m_Generator.GetBaseGCMin();
-    record.m_dBaseGCMax = m_Generator.GetBaseGCMax();
-    record.m_dMaxHomology = m_Generator.GetMaxHomology();
-    record.m_bNoGGG = m_Generator.GetNoGGG();
-    record.m_bNoFraying = m_Generator.GetNoFraying();
-    record.m_bNoAUG = m_Generator.GetNoAUG();
-    record.m_bNoGUG = m_Generator.GetNoGUG();
-    record.m_bNoUUG = m_Generator.GetNoUUG();
-    record.m_dSampleConc = m_Generator.GetSampleConc();
-    record.m_dSaltConc = m_Generator.GetSaltConc();
-    record.m_dFormConc = m_Generator.GetFormConc();
-    record.m_nTmMethod = m_Generator.GetTmMethod();
+    record.m_nBaseLength = static_cast<SYS_INT>(m_Request.groups.front().baseLength);
+    record.m_nRandomSeed = m_Request.randomSeed;
+    record.setConstraints(m_Generator.constraints());
+    record.setTmConditions(m_TmConditions);
     for (SizeType i = begin; i < end; ++i) {
         record.m_nSequenceLength = static_cast<SYS_INT>(m_vecPool[i].Length());
         m_vecParameters.push_back(record);

@@ -2,11 +2,13 @@
 
 #include "framework/SYSStopWatch.h"
 #include "framework/SYSVector.h"
-#include "generator/SYSDNAGenParameters.h"
+#include "generator/GenerationConstraints.h"
+#include "generator/GenerationRequest.h"
 #include "generator/SYSUniqueDNAGen.h"
 #include "pool/CGeneratorThreadHandler.h"
 #include "pool/PoolFileResult.h"
 #include "pool/RunStatus.h"
+#include "pool/SYSDNAGenParameters.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/SYSDNAEx.h"
 #include "sequence/TmConditions.h"
@@ -21,8 +23,8 @@
 class SYSException;
 
 // The pool document: the pool, one parameter record per pool sequence, the templates of the
-// last template run, the settings of the last run and the generator, which also holds the pool's
-// Tm conditions. Generator runs go on a worker thread.
+// last template run, the pool's Tm conditions, the request of the last run and the generator,
+// which keeps the run's bounds and bans. Generator runs go on a worker thread.
 //
 // While a run is active the worker alone touches the pool, the templates, the records, the
 // generator and the stop watch; the thread that owns the document only reads the flags and the
@@ -44,20 +46,18 @@ public:
     // Record i belongs to pool sequence i.
     SYSVector<SYSDNAGenParameters>& parameters() { return m_vecParameters; }
     const SYSVector<SYSDNAGenParameters>& parameters() const { return m_vecParameters; }
-    // Counts, sequence lengths and base strand lengths of the last run.
-    SYSVector<unsigned int>& noOfSeqs() { return m_vecNoOfSeqs; }
-    SYSVector<unsigned int>& seqLengths() { return m_vecSeqLength; }
-    SYSVector<unsigned int>& baseLengths() { return m_vecBaseLength; }
-    const SYSVector<unsigned int>& noOfSeqs() const { return m_vecNoOfSeqs; }
-    const SYSVector<unsigned int>& seqLengths() const { return m_vecSeqLength; }
-    const SYSVector<unsigned int>& baseLengths() const { return m_vecBaseLength; }
-    SYS_INT randomSeed() const { return m_nRandomSeed; }
-    void setRandomSeed(SYS_INT seed) { m_nRandomSeed = seed; }
-    // The bounds, bans and homology of the last run, and the pool's Tm conditions.
+    // The groups and the seed of the last run, or of the next one.
+    const GenerationRequest& request() const { return m_Request; }
+    void setRequest(const GenerationRequest& request) { m_Request = request; }
+    // The bounds, bans and homology of the last run, kept by the generator.
+    const GenerationConstraints& constraints() const { return m_Generator.constraints(); }
+    void setConstraints(const GenerationConstraints& constraints) { m_Generator.setConstraints(constraints); }
     SYSUniqueDNAGen& generator() { return m_Generator; }
     const SYSUniqueDNAGen& generator() const { return m_Generator; }
-    TmConditions tmConditions() const;
-    void setTmConditions(const TmConditions& conditions);
+    // The pool's Tm conditions, under which every Tm of the pool is shown, saved and tested; a run
+    // hands them to the generator.
+    const TmConditions& tmConditions() const { return m_TmConditions; }
+    void setTmConditions(const TmConditions& conditions) { m_TmConditions = conditions; }
 
     const QString& title() const { return m_strTitle; }
     void setTitle(const QString& title) { m_strTitle = title; }
@@ -110,10 +110,8 @@ private:
     void post(void (CQuorvaneDoc::*signal)());
 
     SYSUniqueDNAGen m_Generator;
-    SYSVector<unsigned int> m_vecSeqLength;
-    SYSVector<unsigned int> m_vecNoOfSeqs;
-    SYSVector<unsigned int> m_vecBaseLength;
-    SYS_INT m_nRandomSeed = 12345;
+    GenerationRequest m_Request;
+    TmConditions m_TmConditions;
     SYSStopWatch m_StopWatch;
     std::atomic<SYS_INT> m_bRunActive{0};
     std::atomic<SYS_INT> m_bClosing{0};

@@ -15,33 +15,32 @@ namespace {
 struct Flag {
     SYS_INT* value;
 };
-using Target = std::variant<SYS_UINT*, SYS_INT*, SYS_DOUBLE*, Flag>;
+using Target = std::variant<unsigned int*, SYS_INT*, SYS_DOUBLE*, Flag>;
 
 struct Line {
     std::string_view key;
     Target target;
 };
 
-template <class Options>
-auto linesOf(Options& o)
+std::array<Line, 16> linesOf(GenerationGroup& g, GenerationConstraints& c, SYS_INT& seed)
 {
-    return std::array<Line, 16>{{
-        {"NumberOfSequences", &o.m_nNumberOfSequences},
-        {"SequenceLength", &o.m_nSequenceLength},
-        {"BaseLength", &o.m_nBaseLength},
-        {"GCMin", &o.m_dGCMin},
-        {"GCMax", &o.m_dGCMax},
-        {"TmMin", &o.m_dTmMin},
-        {"TmMax", &o.m_dTmMax},
-        {"NoGGG", Flag{&o.m_bNoGGG}},
-        {"NoFraying", Flag{&o.m_bNoFraying}},
-        {"NoAUG", Flag{&o.m_bNoAUG}},
-        {"NoGUG", Flag{&o.m_bNoGUG}},
-        {"NoUUG", Flag{&o.m_bNoUUG}},
-        {"BaseGCMin", &o.m_dBaseGCMin},
-        {"BaseGCMax", &o.m_dBaseGCMax},
-        {"MaxHomology", &o.m_dMaxHomology},
-        {"RandomSeed", &o.m_nRandomSeed},
+    return {{
+        {"NumberOfSequences", &g.count},
+        {"SequenceLength", &g.length},
+        {"BaseLength", &g.baseLength},
+        {"GCMin", &c.gcMin},
+        {"GCMax", &c.gcMax},
+        {"TmMin", &c.tmMin},
+        {"TmMax", &c.tmMax},
+        {"NoGGG", Flag{&c.noGGG}},
+        {"NoFraying", Flag{&c.noFraying}},
+        {"NoAUG", Flag{&c.noAUG}},
+        {"NoGUG", Flag{&c.noGUG}},
+        {"NoUUG", Flag{&c.noUUG}},
+        {"BaseGCMin", &c.baseGCMin},
+        {"BaseGCMax", &c.baseGCMax},
+        {"MaxHomology", &c.maxHomology},
+        {"RandomSeed", &seed},
     }};
 }
 
@@ -50,7 +49,7 @@ constexpr std::size_t kKeyWidth = 20;
 std::string valueText(const Target& target)
 {
     struct {
-        std::string operator()(SYS_UINT* v) const { return NumberText::integer(static_cast<SYS_INT>(*v)); }
+        std::string operator()(unsigned int* v) const { return NumberText::integer(static_cast<SYS_INT>(*v)); }
         std::string operator()(SYS_INT* v) const { return NumberText::integer(*v); }
         std::string operator()(SYS_DOUBLE* v) const { return NumberText::fixed(*v); }
         std::string operator()(Flag f) const { return NumberText::integer(*f.value != 0 ? 1 : 0); }
@@ -65,8 +64,8 @@ bool readValue(FormattedReader& reader, const Target& target)
         return reader.readReal(**real);
     if (!reader.readInteger(number))
         return false;
-    if (const auto* unsignedValue = std::get_if<SYS_UINT*>(&target))
-        **unsignedValue = static_cast<SYS_UINT>(number);
+    if (const auto* unsignedValue = std::get_if<unsigned int*>(&target))
+        **unsignedValue = static_cast<unsigned int>(number);
     else if (const auto* signedValue = std::get_if<SYS_INT*>(&target))
         **signedValue = number;
     else
@@ -76,22 +75,25 @@ bool readValue(FormattedReader& reader, const Target& target)
 
 } // namespace
 
-void WriteParameters(std::ostream& out, const GenerationOptions& options)
+void WriteParameters(std::ostream& out, const GenerationRequest& request, const GenerationConstraints& constraints)
 {
-    GenerationOptions copy = options;
-    for (const Line& line : linesOf(copy)) {
+    GenerationGroup group = request.groups.empty() ? GenerationGroup{} : request.groups.front();
+    GenerationConstraints values = constraints;
+    SYS_INT seed = request.randomSeed;
+    for (const Line& line : linesOf(group, values, seed)) {
         std::string key(line.key);
         key.resize(kKeyWidth, ' ');
         out << key << "= " << valueText(line.target) << "\r\n";
     }
 }
 
-int ReadParameters(std::istream& in, GenerationOptions& options)
+int ReadParameters(std::istream& in, GenerationRequest& request, GenerationConstraints& constraints)
 {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     FormattedReader reader(text);
+    request.groups.resize(1);
     int read = 0;
-    for (const Line& line : linesOf(options)) {
+    for (const Line& line : linesOf(request.groups.front(), constraints, request.randomSeed)) {
         if (!reader.match(line.key) || !reader.match(" = ") || !readValue(reader, line.target))
             break;
         reader.skipSpace();

@@ -1,6 +1,6 @@
 #include "pool/PoolFileFormat.h"
 
-#include "generator/Origin.h"
+#include "pool/Origin.h"
 #include "sequence/TmMethod.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "pool/PoolFileReader.h"
 
-#include "generator/Origin.h"
 #include "pool/IniProfile.h"
+#include "pool/Origin.h"
 
 #include <QFile>
 
@@ -149,21 +149,24 @@ bool PoolFileReader::readRecordTail(SYSDNAGenParameters& record)
     FormattedReader& in = m_reader;
     if (!in.readInteger(record.m_nNumberOfSequences) || !in.readInteger(record.m_nRandomSeed))
         return false;
-    for (SYS_DOUBLE* bound : {&record.m_dGCMin, &record.m_dGCMax, &record.m_dTmMin, &record.m_dTmMax,
-                              &record.m_dBaseGCMin, &record.m_dBaseGCMax})
+    GenerationConstraints c;
+    for (SYS_DOUBLE* bound : {&c.gcMin, &c.gcMax, &c.tmMin, &c.tmMax, &c.baseGCMin, &c.baseGCMax})
         if (!in.readReal(*bound))
             return false;
-    for (SYS_INT* ban : {&record.m_bNoGGG, &record.m_bNoFraying, &record.m_bNoAUG, &record.m_bNoGUG, &record.m_bNoUUG}) {
+    for (SYS_INT* ban : {&c.noGGG, &c.noFraying, &c.noAUG, &c.noGUG, &c.noUUG}) {
         if (!in.readInteger(*ban))
             return false;
         *ban = *ban != 0 ? 1 : 0;
     }
-    for (SYS_DOUBLE* value : {&record.m_dMaxHomology, &record.m_dSampleConc, &record.m_dSaltConc, &record.m_dFormConc})
+    TmConditions conditions;
+    for (SYS_DOUBLE* value : {&c.maxHomology, &conditions.sampleConc, &conditions.saltConc, &conditions.formamideConc})
         if (!in.readReal(*value))
             return false;
     std::string method;
     if (!in.readWord(method))
         return false;
-    record.m_nTmMethod = PoolFileFormat::tmMethodOf(method, m_layout);
+    conditions.method = static_cast<TmMethod>(PoolFileFormat::tmMethodOf(method, m_layout));
+    record.setConstraints(c);
+    record.setTmConditions(conditions);
     return true;
 }

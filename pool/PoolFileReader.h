@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/SYSVector.h"
-#include "generator/SYSDNAGenParameters.h"
 #include "pool/FormattedReader.h"
 #include "pool/PoolFileFormat.h"
 #include "pool/PoolFileResult.h"
+#include "pool/SYSDNAGenParameters.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/TmConditions.h"
 

@@ -1,8 +1,8 @@
 #include "pool/PoolFileWriter.h"
 
-#include "generator/Origin.h"
 #include "pool/IniProfile.h"
 #include "pool/NumberText.h"
+#include "pool/Origin.h"
 #include "pool/PoolFileFormat.h"
 #include "sequence/SequenceAnalysis.h"
 
@@ -79,12 +79,12 @@ void PoolFileWriter::appendRow(std::string& out, SizeType index, const SYSDNA& s
     field(out, std::string(origin));
     field(out, NumberText::integer(record.m_nNumberOfSequences));
     field(out, NumberText::integer(record.m_nRandomSeed));
-    for (SYS_DOUBLE bound : {record.m_dGCMin, record.m_dGCMax, record.m_dTmMin, record.m_dTmMax,
-                             record.m_dBaseGCMin, record.m_dBaseGCMax})
+    const GenerationConstraints c = record.constraints();
+    for (SYS_DOUBLE bound : {c.gcMin, c.gcMax, c.tmMin, c.tmMax, c.baseGCMin, c.baseGCMax})
         field(out, NumberText::fixed(bound));
-    for (SYS_INT ban : {record.m_bNoGGG, record.m_bNoFraying, record.m_bNoAUG, record.m_bNoGUG, record.m_bNoUUG})
+    for (SYS_INT ban : {c.noGGG, c.noFraying, c.noAUG, c.noGUG, c.noUUG})
         field(out, NumberText::integer(flag(ban)));
-    field(out, NumberText::fixed(record.m_dMaxHomology));
+    field(out, NumberText::fixed(c.maxHomology));
     for (SYS_DOUBLE conc : {record.m_dSampleConc, record.m_dSaltConc, record.m_dFormConc})
         field(out, NumberText::general(conc));
     endLine(out, PoolFileFormat::tmMethodWord(record.m_nTmMethod));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/SYSVector.h"
-#include "generator/SYSDNAGenParameters.h"
 #include "pool/PoolFileResult.h"
+#include "pool/SYSDNAGenParameters.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/TmConditions.h"
 

@@ -181,7 +181,7 @@ LiteralUniqueDNAGen::WalkOutcome LiteralUniqueDNAGen::walk(SYSDNA& seq, SYSList<
         if (IsCancelled())
             return WalkOutcome::Cancelled;
         m_progress.setSteps(++m_nSteps);
-        const bool last = m_bNoFraying && w == span - 1;
+        const bool last = m_Constraints.noFraying && w == span - 1;
         bool failed = true;
         if (const std::optional<unsigned int> u = successor(w, t, last)) {
             MarkUsed(*u);
@@ -242,7 +242,7 @@ void LiteralUniqueDNAGen::BuildGraph()
     for (SYSVector<int>& tried : m_vecTried)
         reset(tried);
 
-    const bool baseGC = m_dBaseGCMin > 0 || m_dBaseGCMax < 1;
+    const bool baseGC = m_Constraints.baseGCMin > 0 || m_Constraints.baseGCMax < 1;
     for (std::uint64_t node = 0; node < nodes; ++node) {
         const auto v = static_cast<unsigned int>(node);
         unsigned int e = 0;
@@ -328,7 +328,7 @@ std::optional<unsigned int> LiteralUniqueDNAGen::PickStart()
     const unsigned int mask = 3u << (2 * (m_nBaseLength - 1));
     while (!m_vecStartCandidates.empty()) {
         const unsigned int v = m_vecStartCandidates[m_Rng.PickIndex(m_vecStartCandidates.size())];
-        if (m_bNoFraying && ((v & mask) == 0 || (v & mask) == mask)) {
+        if (m_Constraints.noFraying && ((v & mask) == 0 || (v & mask) == mask)) {
             Retire(v);
             continue;
         }
@@ -396,7 +396,7 @@ void LiteralUniqueDNAGen::ApplyStrandBans(unsigned int v)
         Forbid(v);
         Forbid(m_vecComplement[v]);
     };
-    if (m_bNoGGG) {
+    if (m_Constraints.noGGG) {
         for (SYS_INT j = 0; j <= m_nBaseLength - 3; ++j) {
             if ((v >> (2 * j)) % 64 == ggg) {
                 forbidPair();
@@ -404,10 +404,10 @@ void LiteralUniqueDNAGen::ApplyStrandBans(unsigned int v)
             }
         }
     }
-    if (m_bNoAUG || m_bNoGUG || m_bNoUUG) {
+    if (m_Constraints.noAUG || m_Constraints.noGUG || m_Constraints.noUUG) {
         for (SYS_INT j = 0; j <= m_nBaseLength - 3; ++j) {
             const unsigned int window = (v >> (2 * j)) % 64;
-            if ((window == cat && m_bNoAUG) || (window == cac && m_bNoGUG) || (window == caa && m_bNoUUG)) {
+            if ((window == cat && m_Constraints.noAUG) || (window == cac && m_Constraints.noGUG) || (window == caa && m_Constraints.noUUG)) {
                 forbidPair();
                 break;
             }
@@ -418,7 +418,7 @@ void LiteralUniqueDNAGen::ApplyStrandBans(unsigned int v)
 bool LiteralUniqueDNAGen::BaseGCAllowed(unsigned int v) const
 {
     const SYS_DOUBLE c = NodeToStrand(v).GCContent();
-    return m_dBaseGCMin <= c && c <= m_dBaseGCMax;
+    return m_Constraints.baseGCMin <= c && c <= m_Constraints.baseGCMax;
 }
 
 bool LiteralUniqueDNAGen::CompletionTest(const SYSDNA& seq, SizeType i)
@@ -427,10 +427,10 @@ bool LiteralUniqueDNAGen::CompletionTest(const SYSDNA& seq, SizeType i)
     const SYS_DOUBLE tm = seq.Tm(m_dSampleConc, m_dSaltConc, m_dFormConc, static_cast<TmMethod>(m_nTmMethod));
     if (gc < m_vecGCMin[i] || gc > m_vecGCMax[i] || tm < m_vecTmMin[i] || tm > m_vecTmMax[i])
         return false;
-    if (m_dMaxHomology < 1.0) {
+    if (m_Constraints.maxHomology < 1.0) {
         const SYSDNA reverseComplement = seq.GetReverseComplement();
         for (const SYSDNA& other : *m_pPool) {
-            if (seq.Homology(other) > m_dMaxHomology || reverseComplement.Homology(other) > m_dMaxHomology)
+            if (seq.Homology(other) > m_Constraints.maxHomology || reverseComplement.Homology(other) > m_Constraints.maxHomology)
                 return false;
         }
     }
@@ -546,7 +546,7 @@ std::optional<unsigned int> LiteralUniqueDNAGen::PickTemplateStart(const SYSDNAE
 
     // Every filling of the free positions in ascending order of its code, the first free
     // position most significant; a code at a free position admits only the bases it stands for.
-    const bool freeStart = m_bNoFraying && isFree(templ[0]);
+    const bool freeStart = m_Constraints.noFraying && isFree(templ[0]);
     const auto f = static_cast<SYS_INT>(freePositions.size());
     SYSVector<unsigned int> collected;
     for (std::uint64_t s = 0; s < nodeCount(f); ++s) {

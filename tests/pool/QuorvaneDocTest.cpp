@@ -9,10 +9,8 @@ TEST(QuorvaneDocTest, NewDocumentHoldsTheInitialSettings)
     const CQuorvaneDoc doc;
     EXPECT_TRUE(doc.pool().empty());
     EXPECT_TRUE(doc.parameters().empty());
-    EXPECT_EQ(doc.seqLengths(), SYSVector<unsigned int>{20});
-    EXPECT_EQ(doc.noOfSeqs(), SYSVector<unsigned int>{100});
-    EXPECT_EQ(doc.baseLengths(), SYSVector<unsigned int>{6});
-    EXPECT_EQ(doc.randomSeed(), 12345);
+    EXPECT_EQ(doc.request(), (GenerationRequest{{{100, 20, 6}}, 12345}));
+    EXPECT_EQ(doc.constraints(), GenerationConstraints{});
     EXPECT_EQ(doc.tmConditions(), (TmConditions{2e-7, 0.05, 0.0, Automatic}));
     EXPECT_FALSE(doc.isRunActive());
     EXPECT_FALSE(doc.isClosing());
@@ -27,7 +25,7 @@ TEST(QuorvaneDocTest, DeleteContentsEmptiesPoolAndRecordsOnly)
         doc.parameters().push_back(SYSDNAGenParameters());
     }
     doc.templates() = {SYSDNAEx("nnnn")};
-    doc.setRandomSeed(9);
+    doc.setRequest({{{3, 30, 5}}, 9});
     doc.setTmConditions({1e-6, 0.2, 0.1, NNSugimoto});
 
     doc.DeleteContents();
@@ -35,8 +33,7 @@ TEST(QuorvaneDocTest, DeleteContentsEmptiesPoolAndRecordsOnly)
     EXPECT_TRUE(doc.pool().empty());
     EXPECT_TRUE(doc.parameters().empty());
     EXPECT_EQ(doc.templates().size(), 1u);
-    EXPECT_EQ(doc.randomSeed(), 9);
-    EXPECT_EQ(doc.seqLengths(), SYSVector<unsigned int>{20});
+    EXPECT_EQ(doc.request(), (GenerationRequest{{{3, 30, 5}}, 9}));
     EXPECT_EQ(doc.tmConditions(), (TmConditions{1e-6, 0.2, 0.1, NNSugimoto}));
 }
 

@@ -1,5 +1,7 @@
 #include "pool/CQuorvaneDoc.h"
 
+#include "framework/SYSException.h"
+
 #include "tests/pool/CoreApplication.h"
 
 #include <QDir>
@@ -30,9 +32,7 @@ SYSDNAGenParameters manualRecord()
 // lasts far longer than any test waits.
 void configureEndlessRun(CQuorvaneDoc& doc)
 {
-    doc.noOfSeqs() = {1000000};
-    doc.seqLengths() = {40};
-    doc.baseLengths() = {11};
+    doc.setRequest({{{1000000, 40, 11}}, doc.request().randomSeed});
     doc.generator().SetMaxHomology(0.99);
 }
 
@@ -77,13 +77,12 @@ TEST_F(RunControlTest, DeNovoRunFinishesAndRecordsItsSequencesWithTheRunSettings
         doc.pool().push_back(SYSDNA(text));
         doc.parameters().push_back(manualRecord());
     }
-    doc.noOfSeqs() = {10};
-    doc.seqLengths() = {20};
-    doc.baseLengths() = {6};
-    doc.setRandomSeed(777);
-    doc.generator().SetGCMin(0.3);
-    doc.generator().SetGCMax(0.7);
-    doc.generator().SetNoGGG(1);
+    doc.setRequest({{{10, 20, 6}}, 777});
+    GenerationConstraints constraints;
+    constraints.gcMin = 0.3;
+    constraints.gcMax = 0.7;
+    constraints.noGGG = 1;
+    doc.setConstraints(constraints);
     doc.setTmConditions({3e-7, 0.1, 0.0, NNSugimoto});
 
     ASSERT_TRUE(doc.StartDeNovoRun());
@@ -108,9 +107,7 @@ TEST_F(RunControlTest, DeNovoRunFinishesAndRecordsItsSequencesWithTheRunSettings
         EXPECT_EQ(record.m_nSequenceLength, 20);
         EXPECT_EQ(record.m_nBaseLength, 6);
         EXPECT_EQ(record.m_nRandomSeed, 777);
-        EXPECT_EQ(record.m_dGCMin, 0.3);
-        EXPECT_EQ(record.m_dGCMax, 0.7);
-        EXPECT_EQ(record.m_bNoGGG, 1);
+        EXPECT_EQ(record.constraints(), constraints);
         EXPECT_EQ(record.m_dSampleConc, 3e-7);
         EXPECT_EQ(record.m_dSaltConc, 0.1);
         EXPECT_EQ(record.m_nTmMethod, NNSugimoto);
@@ -124,9 +121,7 @@ TEST_F(RunControlTest, DeNovoRunFinishesAndRecordsItsSequencesWithTheRunSettings
 TEST_F(RunControlTest, TemplateRunRecordsFilledTemplatesWithTheirLengths)
 {
     doc.templates() = {SYSDNAEx("acgtnnnnnnnnacgt"), SYSDNAEx("nnnnnnnnnnnnnnnnnnnnnnnnnnnn")};
-    doc.noOfSeqs().clear();
-    doc.seqLengths().clear();
-    doc.baseLengths() = {5};
+    doc.setRequest({{{0, 0, 5}}, 12345});
 
     ASSERT_TRUE(doc.StartTemplateRun());
     doc.waitForRunEnd();
@@ -153,7 +148,7 @@ TEST_F(RunControlTest, CancelAtAnyMomentEndsTheRunWithItsSequencesRecorded)
     for (int round = 0; round < 16; ++round) {
         const auto before = doc.pool().size();
         configureEndlessRun(doc);
-        doc.setRandomSeed(round);
+        doc.setRequest({doc.request().groups, round});
         ASSERT_TRUE(doc.StartDeNovoRun());
         waitForAccepted(doc, acceptedBeforeCancel(random));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
@@ -173,15 +168,15 @@ TEST_F(RunControlTest, CancelAtAnyMomentEndsTheRunWithItsSequencesRecorded)
 
 TEST_F(RunControlTest, RunThatThrowsIsAbortedWithTheMessageAndNoViewRefresh)
 {
-    doc.noOfSeqs() = {1, 2};
-    doc.seqLengths() = {20};
+    doc.setRequest({{{2, 20, 6}}, 12345});
+    doc.generator().SetGCMinList({0.0});
 
     ASSERT_TRUE(doc.StartDeNovoRun());
     doc.waitForRunEnd();
 
     const RunStatus status = doc.runStatus();
     EXPECT_EQ(status.status.toStdString(), "aborted");
-    EXPECT_EQ(status.message.toStdString(), "SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!");
+    EXPECT_EQ(status.message.toStdString(), "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMin!");
     EXPECT_TRUE(status.okEnabled);
     EXPECT_FALSE(doc.isRunActive());
     QCoreApplication::processEvents();
@@ -204,21 +199,29 @@ TEST_F(RunControlTest, InvalidFunctionAbortsTheRunOfAWorker)
     EXPECT_TRUE(pool.empty());
 }
 
-// A template run whose per-template GC list is shorter than its templates completes the first
-// template and then fails on the second.
+// A generator that accepts a sequence and then fails, as a run that meets an error late would.
+class FailingAfterOneSequence : public SYSUniqueDNAGen {
+public:
+    using SYSUniqueDNAGen::SYSUniqueDNAGen;
+
+    void operator()() override
+    {
+        GetPool()->push_back(SYSDNA("acgtacgtac"));
+        throw SYSException("SYSUniqueDNAGen::GenerateDNA(): late failure");
+    }
+};
+
 TEST_F(RunControlTest, AbortedRunRecordsTheSequencesItAccepted)
 {
-    doc.templates() = {SYSDNAEx("nnnnnnnnnnnn"), SYSDNAEx("nnnnnnnnnnnn"), SYSDNAEx("nnnnnnnnnnnn")};
-    doc.baseLengths() = {4};
-    doc.generator().SetGCMinList({0.0});
-
-    ASSERT_TRUE(doc.StartTemplateRun());
-    doc.waitForRunEnd();
+    FailingAfterOneSequence generator(&doc.pool(), nullptr, 1);
+    CGeneratorThreadHandler worker(&doc, &generator);
+    worker.thread().resume();
+    worker.thread().wait();
 
     EXPECT_EQ(statusOf(doc), "aborted");
+    EXPECT_EQ(doc.runStatus().message.toStdString(), "SYSUniqueDNAGen::GenerateDNA(): late failure");
     ASSERT_EQ(doc.pool().size(), 1u);
     expectParallel(doc);
-    EXPECT_EQ(doc.parameters()[0].m_nOrigin, FilledTemplate);
     QCoreApplication::processEvents();
     EXPECT_EQ(poolChanges.count(), 1);
 }
@@ -243,11 +246,10 @@ TEST_F(RunControlTest, ClosingDuringARunShowsNothingButKeepsRecordsParallel)
 
 TEST_F(RunControlTest, SecondRunStartsRightAfterTheFirstHasCleared)
 {
-    doc.noOfSeqs() = {5};
-    doc.seqLengths() = {20};
+    doc.setRequest({{{5, 20, 6}}, 12345});
     ASSERT_TRUE(doc.StartDeNovoRun());
     waitUntilIdle(doc);
-    doc.setRandomSeed(99);
+    doc.setRequest({{{5, 20, 6}}, 99});
     ASSERT_TRUE(doc.StartDeNovoRun());
     doc.waitForRunEnd();
 

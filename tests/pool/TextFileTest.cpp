@@ -88,23 +88,29 @@ TEST(SequenceListFileTest, ReadsWordsLongerThan255LettersWhole)
     EXPECT_EQ(list[0].Length(), 1000u);
 }
 
-GenerationOptions someOptions()
+// What a parameter file carries: one group with its seed, and the constraints.
+struct Settings {
+    GenerationRequest request;
+    GenerationConstraints constraints;
+
+    bool operator==(const Settings&) const = default;
+};
+
+Settings someSettings()
 {
-    GenerationOptions options;
-    options.m_nNumberOfSequences = 25;
-    options.m_nSequenceLength = 18;
-    options.m_nBaseLength = 7;
-    options.m_dGCMin = 0.4;
-    options.m_dGCMax = 0.55;
-    options.m_dTmMin = 40.0;
-    options.m_dTmMax = 120.0;
-    options.m_bNoGGG = 1;
-    options.m_bNoGUG = 1;
-    options.m_dBaseGCMin = 0.125;
-    options.m_dBaseGCMax = 0.875;
-    options.m_dMaxHomology = 0.8;
-    options.m_nRandomSeed = -42;
-    return options;
+    Settings settings;
+    settings.request = {{{25, 18, 7}}, -42};
+    GenerationConstraints& c = settings.constraints;
+    c.gcMin = 0.4;
+    c.gcMax = 0.55;
+    c.tmMin = 40.0;
+    c.tmMax = 120.0;
+    c.noGGG = 1;
+    c.noGUG = 1;
+    c.baseGCMin = 0.125;
+    c.baseGCMax = 0.875;
+    c.maxHomology = 0.8;
+    return settings;
 }
 
 constexpr const char* kSomeOptionsFile = "NumberOfSequences   = 25\r\n"
@@ -124,32 +130,37 @@ constexpr const char* kSomeOptionsFile = "NumberOfSequences   = 25\r\n"
                                          "MaxHomology         = 0.800000\r\n"
                                          "RandomSeed          = -42\r\n";
 
-int readParameters(const std::string& text, GenerationOptions& options)
+int readParameters(const std::string& text, Settings& settings)
 {
     std::istringstream in(text);
-    return ReadParameters(in, options);
+    return ReadParameters(in, settings.request, settings.constraints);
+}
+
+void writeParameters(std::ostream& out, const Settings& settings)
+{
+    WriteParameters(out, settings.request, settings.constraints);
 }
 
 TEST(ParameterFileTest, WritesSixteenPaddedLines)
 {
-    GenerationOptions options = someOptions();
-    options.m_bNoGGG = 7;
+    Settings settings = someSettings();
+    settings.constraints.noGGG = 7;
     std::ostringstream out;
-    WriteParameters(out, options);
+    writeParameters(out, settings);
     EXPECT_EQ(out.str(), kSomeOptionsFile);
 }
 
 TEST(ParameterFileTest, ReadsBackWhatWasWrittenWithAnyWhiteSpace)
 {
-    GenerationOptions read;
+    Settings read;
     EXPECT_EQ(readParameters(kSomeOptionsFile, read), 16);
-    EXPECT_EQ(read, someOptions());
+    EXPECT_EQ(read, someSettings());
 
     std::string loose = "NumberOfSequences=25\nSequenceLength\t=\t18 BaseLength = 7\n";
     loose += std::string(kSomeOptionsFile).substr(std::string(kSomeOptionsFile).find("GCMin"));
-    GenerationOptions looseRead;
+    Settings looseRead;
     EXPECT_EQ(readParameters(loose, looseRead), 16);
-    EXPECT_EQ(looseRead, someOptions());
+    EXPECT_EQ(looseRead, someSettings());
 }
 
 TEST(ParameterFileTest, AnyNonZeroFlagIsOnAndUnsignedFieldsTakeTheBitsAsRead)
@@ -157,41 +168,53 @@ TEST(ParameterFileTest, AnyNonZeroFlagIsOnAndUnsignedFieldsTakeTheBitsAsRead)
     std::string text = kSomeOptionsFile;
     text.replace(text.find("NoAUG               = 0"), 23, "NoAUG = 7");
     text.replace(text.find("= 25"), 4, "= -1");
-    GenerationOptions read;
+    Settings read;
     EXPECT_EQ(readParameters(text, read), 16);
-    EXPECT_EQ(read.m_bNoAUG, 1);
-    EXPECT_EQ(read.m_nNumberOfSequences, 4294967295u);
+    EXPECT_EQ(read.constraints.noAUG, 1);
+    EXPECT_EQ(read.request.groups.front().count, 4294967295u);
 }
 
 TEST(ParameterFileTest, LineThatDoesNotMatchEndsTheReadingAndLaterFieldsKeepTheirValues)
 {
     std::string text = kSomeOptionsFile;
     text.replace(text.find("NoFraying"), 9, "nofraying");
-    GenerationOptions read;
-    read.m_bNoFraying = 1;
+    Settings read;
+    read.constraints.noFraying = 1;
     EXPECT_EQ(readParameters(text, read), 8);
-    EXPECT_EQ(read.m_dTmMax, 120.0);
-    EXPECT_EQ(read.m_bNoGGG, 1);
-    EXPECT_EQ(read.m_bNoFraying, 1);
-    EXPECT_EQ(read.m_dMaxHomology, GenerationOptions{}.m_dMaxHomology);
-    EXPECT_EQ(read.m_nRandomSeed, GenerationOptions{}.m_nRandomSeed);
+    EXPECT_EQ(read.constraints.tmMax, 120.0);
+    EXPECT_EQ(read.constraints.noGGG, 1);
+    EXPECT_EQ(read.constraints.noFraying, 1);
+    EXPECT_EQ(read.constraints.maxHomology, GenerationConstraints{}.maxHomology);
+    EXPECT_EQ(read.request.randomSeed, GenerationRequest{}.randomSeed);
 
-    GenerationOptions none;
+    Settings none;
     EXPECT_EQ(readParameters("NumberOfSequences = many\n", none), 0);
-    EXPECT_EQ(none, GenerationOptions{});
+    EXPECT_EQ(none, Settings{});
 }
 
 TEST(ParameterFileTest, FileOfTheTemplatesPageSetsCountAndLengthToZero)
 {
-    GenerationOptions templatePage = someOptions();
-    templatePage.m_nNumberOfSequences = 0;
-    templatePage.m_nSequenceLength = 0;
+    Settings templatePage = someSettings();
+    templatePage.request.groups.front().count = 0;
+    templatePage.request.groups.front().length = 0;
     std::stringstream file;
-    WriteParameters(file, templatePage);
-    GenerationOptions generatorPage = someOptions();
-    EXPECT_EQ(ReadParameters(file, generatorPage), 16);
-    EXPECT_EQ(generatorPage.m_nNumberOfSequences, 0u);
-    EXPECT_EQ(generatorPage.m_nSequenceLength, 0u);
+    writeParameters(file, templatePage);
+    Settings generatorPage = someSettings();
+    EXPECT_EQ(ReadParameters(file, generatorPage.request, generatorPage.constraints), 16);
+    EXPECT_EQ(generatorPage.request.groups.front(), (GenerationGroup{0, 0, 7}));
+}
+
+// The file holds one group; reading keeps the first of a request and updates it.
+TEST(ParameterFileTest, WritesTheFirstGroupAndReadsIntoASingleGroup)
+{
+    Settings twoGroups = someSettings();
+    twoGroups.request.groups.push_back({3, 30, 9});
+    std::stringstream file;
+    writeParameters(file, twoGroups);
+    EXPECT_EQ(file.str(), kSomeOptionsFile);
+    Settings read = twoGroups;
+    EXPECT_EQ(readParameters(file.str(), read), 16);
+    EXPECT_EQ(read, someSettings());
 }
 
 } // namespace

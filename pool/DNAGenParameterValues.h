@@ -1,12 +1,18 @@
 #pragma once
 
 #include "framework/SYSTypes.h"
-#include "generator/Origin.h"
+#include "pool/Origin.h"
 #include "sequence/TmMethod.h"
 
 // The fields of a generation parameter record, initialised to the record's defaults. GC contents
 // and the homology are fractions, melting temperatures degrees Celsius, concentrations mol/l;
 // the flags are 0 for off and any other value for on.
+//
+// These defaults are the record's own and show in the records of sequences added by hand, so
+// they stay as stored pools have them although they differ from a new generator's constraints
+// (Tm maximum 100 rather than 150), a new pool's request (155 sequences of 18 bases rather than 100
+// of 20) and a new pool's Tm conditions (salt 1.0 mol/l and NNBreslauer rather than 0.05 mol/l
+// and Automatic).
 struct DNAGenParameterValues {
     SYS_INT m_nNumberOfSequences = 155;
     SYS_INT m_nSequenceLength = 18;

@@ -1,4 +1,4 @@
-#include "generator/SYSDNAGenParameters.h"
+#include "pool/SYSDNAGenParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,23 @@ TEST(DNAGenParametersTest, CopiesKeepFlagValues)
     EXPECT_EQ(assigned.m_bNoGGG, 5);
     assigned.Assign(&assigned);
     EXPECT_EQ(assigned.m_nOrigin, FilledTemplate);
+}
+
+// The bounds and bans travel between a record and a run's constraints field by field, flags with
+// the values they hold; the record's own defaults differ from a new generator's (Tm maximum).
+TEST(DNAGenParametersTest, ConstraintsTravelFieldByField)
+{
+    EXPECT_NE(SYSDNAGenParameters().constraints(), GenerationConstraints{});
+    const GenerationConstraints constraints{0.1, 0.9, 20.0, 80.0, 0.25, 0.75, 0.6, 5, 2, 3, 4, 6};
+    SYSDNAGenParameters record;
+    record.setConstraints(constraints);
+    EXPECT_EQ(record.constraints(), constraints);
+    EXPECT_EQ(record.m_bNoGGG, 5);
+    EXPECT_EQ(record.m_bNoUUG, 6);
+    EXPECT_EQ(record.m_dBaseGCMax, 0.75);
+    record.setTmConditions({1e-6, 0.2, 0.1, NNSugimoto});
+    EXPECT_EQ(record.m_dSaltConc, 0.2);
+    EXPECT_EQ(record.m_nTmMethod, NNSugimoto);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/SYSDefault.h"
-#include "generator/DNAGenParameterValues.h"
+#include "generator/GenerationConstraints.h"
+#include "pool/DNAGenParameterValues.h"
+#include "sequence/TmConditions.h"
 
 // Holds the one set of default field values; a default-constructed record is a copy of it.
 class SYSDNAGenParametersMeta : public SYSDefaultMeta {
@@ -21,6 +23,11 @@ class SYSDNAGenParameters : public SYSObjectImpl<SYSDNAGenParameters, SYSDefault
                             public DNAGenParameterValues {
 public:
     SYSDNAGenParameters();
+
+    // The bounds and bans, flags with the values they hold.
+    GenerationConstraints constraints() const;
+    void setConstraints(const GenerationConstraints& constraints);
+    void setTmConditions(const TmConditions& conditions);
 
     bool operator==(const SYSDNAGenParameters& rhs) const;
 };

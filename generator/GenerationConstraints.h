@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/SYSTypes.h"
+
+// What a run's new sequences must honour besides uniqueness: bounds on the GC content and the
+// melting temperature of a whole sequence, on the GC content of every base strand, the highest
+// homology to the pool, and the five strand bans. GC contents and the homology are fractions in
+// [0, 1], temperatures degrees Celsius, all bounds inclusive; a homology of 1.0 or above switches
+// its test off. A flag is 0 for off and any other value for on, and keeps the value it was given.
+//
+// The defaults are those of a new generator. A parameter record starts from its own (a Tm
+// maximum of 100 rather than 150), which its class keeps.
+struct GenerationConstraints {
+    SYS_DOUBLE gcMin = 0.0;
+    SYS_DOUBLE gcMax = 1.0;
+    SYS_DOUBLE tmMin = 0.0;
+    SYS_DOUBLE tmMax = 150.0;
+    SYS_DOUBLE baseGCMin = 0.0;
+    SYS_DOUBLE baseGCMax = 1.0;
+    SYS_DOUBLE maxHomology = 1.0;
+    SYS_INT noGGG = 0;     // no ggg or ccc
+    SYS_INT noFraying = 0; // c or g at both ends
+    SYS_INT noAUG = 0;     // no atg or cat
+    SYS_INT noGUG = 0;     // no gtg or cac
+    SYS_INT noUUG = 0;     // no ttg or caa
+
+    bool operator==(const GenerationConstraints&) const = default;
+};
