@@ -1,0 +1,159 @@
+#include "pool/OrderSheet.h"
+
+#include "framework/SYSException.h"
+#include "pool/AtomicFile.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// A field as CSV needs it: quoted, with doubled quotes, when it holds a separator, a quote or a
+// line end.
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string csvLine(std::initializer_list<std::string_view> fields)
+{
+    std::string line;
+    for (std::string_view field : fields) {
+        if (!line.empty())
+            line += ',';
+        line += csvField(field);
+    }
+    return line += kLineEnd;
+}
+
+std::string upperText(const SYSDNA& sequence)
+{
+    std::string text = sequence.text();
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool isBase(char c)
+{
+    switch (c) {
+    case 'a': case 'c': case 'g': case 't': case 'A': case 'C': case 'G': case 'T':
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string shownLetter(char c)
+{
+    if (std::isprint(static_cast<unsigned char>(c)))
+        return std::string("'") + c + "'";
+    return "the code " + std::to_string(static_cast<unsigned char>(c));
+}
+
+} // namespace
+
+OrderSheet::OrderSheet(Layout layout, OrderOptions options) : m_layout(layout), m_options(std::move(options)) {}
+
+std::vector<std::string> OrderSheet::format(const SYSVector<SYSDNA>& pool, SizeType first) const
+{
+    for (SizeType i = first; i < pool.size(); ++i)
+        checkLetters(pool[i], i);
+    std::vector<std::string> files;
+    if (m_layout == Layout::Tubes) {
+        std::string sheet = csvLine({"Name", "Sequence", "Scale", "Purification"});
+        for (SizeType i = first; i < pool.size(); ++i)
+            sheet += csvLine({name(i), upperText(pool[i]), m_options.scale, m_options.purification});
+        files.push_back(std::move(sheet));
+        return files;
+    }
+    const std::size_t wells = wellsPerPlate(m_layout);
+    for (SizeType i = first; i < pool.size() || files.empty(); ++i) {
+        const std::size_t well = (i - first) % wells;
+        if (well == 0)
+            files.push_back(csvLine({"Well Position", "Name", "Sequence"}));
+        if (i < pool.size())
+            files.back() += csvLine({wellPosition(m_layout, well), name(i), upperText(pool[i])});
+    }
+    return files;
+}
+
+std::vector<std::string> OrderSheet::write(const std::string& path, const SYSVector<SYSDNA>& pool,
+                                           SizeType first) const
+{
+    const std::vector<std::string> files = format(pool, first);
+    std::vector<std::string> paths;
+    for (std::size_t plate = 1; plate <= files.size(); ++plate) {
+        paths.push_back(platePath(path, plate));
+        const PoolFileResult result = AtomicFile::write(QString::fromStdString(paths.back()), files[plate - 1]);
+        if (!result.ok())
+            throw SYSException(("OrderSheet::write(): " + result.message.toStdString()).c_str());
+    }
+    return paths;
+}
+
+std::size_t OrderSheet::wellsPerPlate(Layout layout)
+{
+    return layout == Layout::Plate384 ? 384 : 96;
+}
+
+std::string OrderSheet::wellPosition(Layout layout, std::size_t index)
+{
+    const std::size_t columns = layout == Layout::Plate384 ? 24 : 12;
+    return static_cast<char>('A' + index / columns) + std::to_string(index % columns + 1);
+}
+
+std::string OrderSheet::platePath(const std::string& path, std::size_t plate)
+{
+    if (plate == 1)
+        return path;
+    const std::filesystem::path file(path);
+    std::filesystem::path numbered = file;
+    numbered.replace_filename(file.stem().string() + "_" + std::to_string(plate) + file.extension().string());
+    return numbered.string();
+}
+
+std::optional<OrderSheet::Layout> OrderSheet::parse(std::string_view word)
+{
+    std::string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "tubes")
+        return Layout::Tubes;
+    if (lower == "plate96")
+        return Layout::Plate96;
+    if (lower == "plate384")
+        return Layout::Plate384;
+    return std::nullopt;
+}
+
+void OrderSheet::checkLetters(const SYSDNA& sequence, SizeType number) const
+{
+    const std::string text = sequence.text();
+    const std::string prefix = "OrderSheet::format(): " + name(number);
+    if (text.empty())
+        throw SYSException((prefix + " is empty; an order needs at least one base!").c_str());
+    const auto bad = std::find_if(text.begin(), text.end(), [](char c) { return !isBase(c); });
+    if (bad != text.end())
+        throw SYSException((prefix + " holds " + shownLetter(*bad) + " at position " +
+                            std::to_string(bad - text.begin() + 1) + "; an order takes only A, C, G and T!")
+                               .c_str());
+}
+
+std::string OrderSheet::name(SizeType number) const
+{
+    return m_options.namePrefix + std::to_string(number);
+}
