@@ -38,13 +38,15 @@ const std::array<ConstraintOption<SYS_INT>, 5> kBanOptions{{
 
 std::string checkOutputFormat(const std::string& path)
 {
-    return PoolOutput::formatOf(path) ? std::string() : "the extension of " + path + " is none of .pool, .txt, "
-                                                                                      ".fasta, .fa, .csv and .tsv";
+    return PoolOutput::formatOf(path) ? std::string()
+                                      : "the extension of " + path + " is none of .pool, .txt, .fasta, .fa, .csv, .tsv, "
+                                                                     ".tubes.csv, .plate96.csv and .plate384.csv";
 }
 
 } // namespace
 
-GeneratorOptions::GeneratorOptions(CLI::App& command) : m_pCommand(&command), m_tmOptions(command)
+GeneratorOptions::GeneratorOptions(CLI::App& command)
+    : m_pCommand(&command), m_tmOptions(command), m_orderOptions(command)
 {
     m_pBaseLength = command.add_option("--base-length", m_nBaseLength, "Base strand length k: windows that stay unique")
                         ->capture_default_str()
@@ -61,7 +63,8 @@ GeneratorOptions::GeneratorOptions(CLI::App& command) : m_pCommand(&command), m_
                        "Existing sequences that new ones must not collide with: a pool file, sequence list, FASTA "
                        "or one sequence per line");
     command.add_option("--params", m_strParameterFile, "Parameter file of the settings; options given override it");
-    command.add_option("-o,--output", m_strOutputFile, "Also write the result: .pool, .txt, .fasta, .fa, .csv or .tsv")
+    command.add_option("-o,--output", m_strOutputFile, "Also write the result: .pool, .txt, .fasta, .fa, .csv, .tsv or an order sheet "
+                       "(.tubes.csv, .plate96.csv, .plate384.csv)")
         ->check(CLI::Validator(checkOutputFormat, "FILE"));
     command.add_flag("--progress", m_bProgress, "Show a progress bar on a terminal");
 }
@@ -142,7 +145,8 @@ void GeneratorOptions::loadPool(CQuorvaneDoc& doc) const
 void GeneratorOptions::writeOutput(const CQuorvaneDoc& doc, SizeType first) const
 {
     if (!m_strOutputFile.empty())
-        PoolOutput::write(m_strOutputFile, doc.pool(), doc.parameters(), doc.tmConditions(), first);
+        PoolOutput::write(m_strOutputFile, doc.pool(), doc.parameters(), doc.tmConditions(), first,
+                          m_orderOptions.options());
 }
 
 int GeneratorOptions::finishRun(std::ostream& out, std::ostream& err, const std::string& command,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/GeneratorRun.h"
+#include "cli/OrderSheetOptions.h"
 #include "cli/PoolInput.h"
 #include "cli/RunReport.h"
 #include "cli/TmConditionOptions.h"
@@ -19,9 +20,9 @@ class CQuorvaneDoc;
 
 // The options that generate and fill share: --base-length, --seed, the bounds (--gc-min/max,
 // --tm-min/max, --base-gc-min/max, --max-homology), the bans (--no-ggg, --no-fraying, --no-aug,
-// --no-gug, --no-uug), the Tm conditions, --pool FILE, --params FILE, -o FILE and --progress.
-// Bounds and bans start as a new generator has them, the seed and base length as a new pool has
-// them.
+// --no-gug, --no-uug), the Tm conditions, --pool FILE, --params FILE, -o FILE with the order sheet
+// options, and --progress. Bounds and bans start as a new generator has them, the seed and base
+// length as a new pool has them.
 class GeneratorOptions {
 public:
     explicit GeneratorOptions(CLI::App& command);
@@ -59,6 +60,7 @@ private:
 
     CLI::App* m_pCommand;
     TmConditionOptions m_tmOptions;
+    OrderSheetOptions m_orderOptions;
     CLI::Option* m_pBaseLength = nullptr;
     unsigned int m_nBaseLength = GenerationGroup{}.baseLength;
     SYS_INT m_nSeed = GenerationRequest{}.randomSeed;

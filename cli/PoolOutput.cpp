@@ -1,6 +1,7 @@
 #include "cli/PoolOutput.h"
 
 #include "cli/AnalysisTable.h"
+#include "framework/SYSException.h"
 #include "pool/PoolFileWriter.h"
 #include "pool/SequenceListFile.h"
 
@@ -37,13 +38,30 @@ void writeFasta(std::ostream& out, const SYSVector<SYSDNA>& pool, SizeType first
         out << ">seq" << i << '\n' << pool[i].text() << '\n';
 }
 
+void writeOrder(const std::string& path, OrderSheet::Layout layout, const SYSVector<SYSDNA>& pool, SizeType first,
+                const OrderOptions& order)
+{
+    try {
+        OrderSheet(layout, order).write(path, pool, first);
+    } catch (const SYSException& error) {
+        throw std::runtime_error(error.what());
+    }
+}
+
 } // namespace
 
 std::optional<PoolOutput::Format> PoolOutput::formatOf(const std::string& path)
 {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
+    std::string name = std::filesystem::path(path).filename().string();
+    std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name.ends_with(".tubes.csv"))
+        return Format::Tubes;
+    if (name.ends_with(".plate96.csv"))
+        return Format::Plate96;
+    if (name.ends_with(".plate384.csv"))
+        return Format::Plate384;
+    const std::string extension = std::filesystem::path(name).extension().string();
     if (extension == ".pool")
         return Format::Pool;
     if (extension == ".txt")
@@ -58,16 +76,25 @@ std::optional<PoolOutput::Format> PoolOutput::formatOf(const std::string& path)
 }
 
 void PoolOutput::write(const std::string& path, const SYSVector<SYSDNA>& pool,
-                       const SYSVector<SYSDNAGenParameters>& records, const TmConditions& conditions, SizeType first)
+                       const SYSVector<SYSDNAGenParameters>& records, const TmConditions& conditions, SizeType first,
+                       const OrderOptions& order)
 {
     const auto format = formatOf(path);
     if (!format)
         throw std::runtime_error("unknown output format of " + path +
-                                 " (expected .pool, .txt, .fasta, .fa, .csv or .tsv)");
+                                 " (expected .pool, .txt, .fasta, .fa, .csv, .tsv, .tubes.csv, .plate96.csv or "
+                                 ".plate384.csv)");
     if (*format == Format::Pool) {
         const PoolFileResult result = PoolFileWriter::write(QString::fromStdString(path), pool, records, conditions);
         if (!result.ok())
             throw std::runtime_error(result.message.toStdString());
+        return;
+    }
+    if (*format == Format::Tubes || *format == Format::Plate96 || *format == Format::Plate384) {
+        const OrderSheet::Layout layout = *format == Format::Tubes     ? OrderSheet::Layout::Tubes
+                                          : *format == Format::Plate96 ? OrderSheet::Layout::Plate96
+                                                                       : OrderSheet::Layout::Plate384;
+        writeOrder(path, layout, pool, first, order);
         return;
     }
     std::ofstream out(path, std::ios::binary);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/SYSVector.h"
+#include "pool/OrderSheet.h"
 #include "pool/SYSDNAGenParameters.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/TmConditions.h"
@@ -10,17 +11,20 @@
 
 // Writes sequences to a file in the format its extension names: ".pool" the pool file of the
 // whole pool with its records, ".txt" a sequence list, ".fasta" or ".fa" FASTA (one line per
-// sequence, named seq and its number in the pool), ".csv" or ".tsv" the analysis table.
+// sequence, named seq and its number in the pool), ".csv" or ".tsv" the analysis table, and the
+// order sheets ".tubes.csv" (a tube list), ".plate96.csv" and ".plate384.csv" (plate layouts; a
+// further plate goes to a file of its own, numbered as OrderSheet names it).
 class PoolOutput {
 public:
-    enum class Format { Pool, SequenceList, Fasta, Csv, Tsv };
+    enum class Format { Pool, SequenceList, Fasta, Csv, Tsv, Tubes, Plate96, Plate384 };
 
     // The format of a path, or nothing for an extension of none of them (case ignored).
     static std::optional<Format> formatOf(const std::string& path);
 
     // All formats but the pool file take the sequences from index first on. Throws
-    // std::runtime_error when the format is unknown or the file cannot be written.
+    // std::runtime_error when the format is unknown, an order sheet refuses a sequence or the
+    // file cannot be written.
     static void write(const std::string& path, const SYSVector<SYSDNA>& pool,
                       const SYSVector<SYSDNAGenParameters>& records, const TmConditions& conditions,
-                      SizeType first);
+                      SizeType first, const OrderOptions& order = {});
 };
