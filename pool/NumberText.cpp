@@ -34,7 +34,12 @@ std::string NumberText::integer(SYS_INT value)
 
 std::string NumberText::fixed(SYS_DOUBLE value)
 {
-    return toChars(value, std::chars_format::fixed, 6);
+    return fixed(value, 6);
+}
+
+std::string NumberText::fixed(SYS_DOUBLE value, int decimals)
+{
+    return toChars(value, std::chars_format::fixed, decimals);
 }
 
 std::string NumberText::general(SYS_DOUBLE value)
