@@ -1,0 +1,54 @@
+#include "pool/CQuorvaneDoc.h"
+#include "ui/CQuorvaneView.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+void fillPool(CQuorvaneDoc& doc, int count)
+{
+    std::mt19937 rng(20);
+    std::string text(20, 'a');
+    doc.pool().reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        for (char& letter : text)
+            letter = "acgt"[rng() % 4];
+        doc.pool().push_back(SYSDNA(text.c_str()));
+    }
+}
+
+// A refresh of the pool list: every column of every sequence computed again, on all cores, and the
+// rows handed to the table.
+void refreshOfTwentyMers(benchmark::State& state)
+{
+    CQuorvaneDoc doc;
+    fillPool(doc, static_cast<int>(state.range(0)));
+    CQuorvaneView view(doc);
+    view.resize(800, 600);
+    view.show();
+    for (auto _ : state) {
+        view.OnUpdate();
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(refreshOfTwentyMers)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+// The list is a widget: the benchmarks need an application, on a platform without a display.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
