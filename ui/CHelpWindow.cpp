@@ -1,0 +1,60 @@
+#include "ui/CHelpWindow.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString contents = QStringLiteral("index");
+
+QUrl pageOf(const QString& topic)
+{
+    return QUrl(QStringLiteral("qrc:/help/%1.html").arg(topic));
+}
+
+}  // namespace
+
+CHelpWindow::CHelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_pBrowser(new QTextBrowser)
+{
+    setWindowTitle(tr("Quorvane Help"));
+    m_pBrowser->setOpenExternalLinks(true);
+
+    auto* back = new QPushButton(tr("&Back"));
+    auto* forward = new QPushButton(tr("&Forward"));
+    auto* home = new QPushButton(tr("&Contents"));
+    auto* close = new QPushButton(tr("Close"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QPushButton::clicked, m_pBrowser, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, m_pBrowser, &QTextBrowser::forward);
+    connect(home, &QPushButton::clicked, this, [this] { m_pBrowser->setSource(pageOf(contents)); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_pBrowser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(m_pBrowser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addWidget(home);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(m_pBrowser);
+    resize(640, 560);
+}
+
+void CHelpWindow::showTopic(const QString& topic)
+{
+    const bool known = !topic.isEmpty() && QFile::exists(QStringLiteral(":/help/%1.html").arg(topic));
+    m_pBrowser->setSource(pageOf(known ? topic : contents));
+    show();
+    raise();
+    activateWindow();
+}
