@@ -40,10 +40,6 @@ struct PortableCount {
     unsigned operator()(std::uint64_t x) const { return evenBitCount(x); }
 };
 
-struct HardwareCount {
-    unsigned operator()(std::uint64_t x) const { return static_cast<unsigned>(__builtin_popcountll(x)); }
-};
-
 // reaches() for two sequences of at most 32 positions, each one word.
 template <class Count>
 bool reachInOneWord(std::uint64_t a, SizeType n, std::uint64_t b, SizeType m, SizeType least, Count count)
@@ -57,18 +53,17 @@ bool reachInOneWord(std::uint64_t a, SizeType n, std::uint64_t b, SizeType m, Si
     return false;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+struct HardwareCount {
+    unsigned operator()(std::uint64_t x) const { return static_cast<unsigned>(__builtin_popcountll(x)); }
+};
+
 // The same compiled for processors with a popcount instruction, which the baseline target lacks
 // but nearly every processor has; it halves the time of the test.
 __attribute__((target("popcnt"))) bool reachInOneWordByInstruction(std::uint64_t a, SizeType n, std::uint64_t b,
                                                                     SizeType m, SizeType least)
 {
     return reachInOneWord(a, n, b, m, least, HardwareCount{});
-}
-
-unsigned cores()
-{
-    static const unsigned count = std::thread::hardware_concurrency();
-    return count;
 }
 
 bool hasPopcountInstruction()
@@ -78,6 +73,25 @@ bool hasPopcountInstruction()
         return __builtin_cpu_supports("popcnt") != 0;
     }();
     return has;
+}
+
+bool reachInOneWordFastest(std::uint64_t a, SizeType n, std::uint64_t b, SizeType m, SizeType least)
+{
+    return hasPopcountInstruction() ? reachInOneWordByInstruction(a, n, b, m, least)
+                                    : reachInOneWord(a, n, b, m, least, PortableCount{});
+}
+#else
+// Other processor families take the portable count.
+bool reachInOneWordFastest(std::uint64_t a, SizeType n, std::uint64_t b, SizeType m, SizeType least)
+{
+    return reachInOneWord(a, n, b, m, least, PortableCount{});
+}
+#endif
+
+unsigned cores()
+{
+    static const unsigned count = std::thread::hardware_concurrency();
+    return count;
 }
 
 } // namespace
@@ -169,8 +183,7 @@ bool HomologyFilter::reaches(const PackedSequence& a, const PackedSequence& b, S
     if (least > std::min(n, m))
         return false;
     if (n <= 32 && m <= 32)
-        return hasPopcountInstruction() ? reachInOneWordByInstruction(a.bases(0), n, b.bases(0), m, least)
-                                        : reachInOneWord(a.bases(0), n, b.bases(0), m, least, PortableCount{});
+        return reachInOneWordFastest(a.bases(0), n, b.bases(0), m, least);
     const auto diagonal = [&](SizeType startA, SizeType startB) {
         const SizeType overlap = std::min(n - startA, m - startB);
         SizeType count = 0;
