@@ -37,15 +37,13 @@ unsigned int generate(const Request& r, SYSVector<SYSDNA>& pool)
 {
     Generator gen(&pool, nullptr, 12345);
     gen.SetTmConditions(2e-7, 0.05, 0.0, Automatic);
-    gen.SetMaxHomology(r.maxHomology);
-    gen.SetGCMin(r.gcMin);
-    gen.SetGCMax(r.gcMax);
+    GenerationConstraints constraints;
+    constraints.maxHomology = r.maxHomology;
+    constraints.gcMin = r.gcMin;
+    constraints.gcMax = r.gcMax;
     const SYS_INT ban = r.allBans ? 1 : 0;
-    gen.SetNoGGG(ban);
-    gen.SetNoFraying(ban);
-    gen.SetNoAUG(ban);
-    gen.SetNoGUG(ban);
-    gen.SetNoUUG(ban);
+    constraints.noGGG = constraints.noFraying = constraints.noAUG = constraints.noGUG = constraints.noUUG = ban;
+    gen.setConstraints(constraints);
     SYSVector<unsigned int> counts{requestedCount(r)};
     return gen.GenerateDNA(counts, {r.length}, {r.k});
 }

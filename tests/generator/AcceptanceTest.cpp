@@ -1,76 +1,81 @@
-#include "tests/generator/GeneratorProbe.h"
+#include "generator/CompletionTest.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
 class AcceptanceTest : public testing::Test {
 protected:
-    void SetUp() override
+    AcceptanceTest()
     {
-        m_gen.SetGCMinList({0.0});
-        m_gen.SetGCMaxList({1.0});
-        m_gen.SetTmMinList({-1000.0});
-        m_gen.SetTmMaxList({1000.0});
+        m_constraints.tmMin = -1000.0;
+        m_constraints.tmMax = 1000.0;
+    }
+
+    // The completion test of a run that starts now, as the sequence of index i.
+    bool passes(const char* text, SizeType i = 0)
+    {
+        const SequenceBounds bounds({m_gcMinList, m_empty, m_empty, m_empty}, m_constraints);
+        const RunContext context{m_pool, m_rng, m_constraints, m_conditions, bounds, m_cancel, m_progress};
+        return CompletionTest(context).passes(SYSDNA(text), i);
     }
 
     SYSVector<SYSDNA> m_pool;
-    GeneratorProbe m_gen{&m_pool};
+    GenerationConstraints m_constraints;
+    TmConditions m_conditions{2e-7, 0.05, 0.0, NNBreslauer};
+    SYSVector<SYS_DOUBLE> m_gcMinList;
+
+private:
+    const SYSVector<SYS_DOUBLE> m_empty;
+    SYSRngDes m_rng{1};
+    std::atomic<SYS_INT> m_cancel{0};
+    RunProgress m_progress;
 };
 
 TEST_F(AcceptanceTest, GCBoundsAreInclusive)
 {
-    m_gen.SetGCMaxList({0.5});
-    EXPECT_TRUE(m_gen.CompletionTest(SYSDNA("accgtt"), 0));
-    m_gen.SetGCMaxList({0.49});
-    EXPECT_FALSE(m_gen.CompletionTest(SYSDNA("accgtt"), 0));
-    m_gen.SetGCMinList({0.5});
-    m_gen.SetGCMaxList({1.0});
-    EXPECT_TRUE(m_gen.CompletionTest(SYSDNA("accgtt"), 0));
+    m_constraints.gcMax = 0.5;
+    EXPECT_TRUE(passes("accgtt"));
+    m_constraints.gcMax = 0.49;
+    EXPECT_FALSE(passes("accgtt"));
+    m_constraints.gcMin = 0.5;
+    m_constraints.gcMax = 1.0;
+    EXPECT_TRUE(passes("accgtt"));
 }
 
-TEST_F(AcceptanceTest, TmUsesTheGeneratorsConditions)
+TEST_F(AcceptanceTest, TmUsesTheRunsConditions)
 {
-    m_gen.SetTmConditions(2e-7, 1.0, 0.0, Wallace);
-    m_gen.SetTmMinList({12.0});
-    m_gen.SetTmMaxList({12.0});
-    EXPECT_TRUE(m_gen.CompletionTest(SYSDNA("acgt"), 0));
-    m_gen.SetTmConditions(2e-7, 0.05, 0.0, Wallace);
-    EXPECT_FALSE(m_gen.CompletionTest(SYSDNA("acgt"), 0));
+    m_conditions = {2e-7, 1.0, 0.0, Wallace};
+    m_constraints.tmMin = 12.0;
+    m_constraints.tmMax = 12.0;
+    EXPECT_TRUE(passes("acgt"));
+    m_conditions.saltConc = 0.05;
+    EXPECT_FALSE(passes("acgt"));
 }
 
-TEST_F(AcceptanceTest, IndexBeyondTheListsIsARangeError)
+// A set list has the entry of every sequence; the scalar bound stands in only for an empty one.
+TEST_F(AcceptanceTest, PerSequenceListTakesPrecedenceOverTheScalarBound)
 {
-    try {
-        m_gen.CompletionTest(SYSDNA("acgt"), 1);
-        FAIL();
-    } catch (const SYSExceptionRange& e) {
-        EXPECT_STREQ(e.what(), "Reference SYSVector<T, A>::operator[]");
-    }
+    m_gcMinList = {0.0, 0.6};
+    m_constraints.gcMin = 0.6;
+    EXPECT_TRUE(passes("accgtt", 0));
+    EXPECT_FALSE(passes("accgtt", 1));
 }
 
 TEST_F(AcceptanceTest, HomologyLimitIsInclusiveAndCoversTheReverseComplement)
 {
     m_pool = {SYSDNA("aacg")};
-    m_gen.SetMaxHomology(0.75);
-    EXPECT_TRUE(m_gen.CompletionTest(SYSDNA("aacc"), 0));
-    m_gen.SetMaxHomology(0.74);
-    EXPECT_FALSE(m_gen.CompletionTest(SYSDNA("aacc"), 0));
+    m_constraints.maxHomology = 0.75;
+    EXPECT_TRUE(passes("aacc"));
+    m_constraints.maxHomology = 0.74;
+    EXPECT_FALSE(passes("aacc"));
     m_pool = {SYSDNA("ggtt")};
-    m_gen.SetMaxHomology(0.75);
-    EXPECT_FALSE(m_gen.CompletionTest(SYSDNA("aacc"), 0));
-    m_gen.SetMaxHomology(1.0);
-    EXPECT_TRUE(m_gen.CompletionTest(SYSDNA("aacc"), 0));
-}
-
-// Outside a run nothing says how the pool changed, so every test reads it afresh.
-TEST_F(AcceptanceTest, HomologyFollowsAPoolChangedInPlace)
-{
-    m_pool = {SYSDNA("ttttgg")};
-    m_gen.SetMaxHomology(0.5);
-    EXPECT_TRUE(m_gen.CompletionTest(SYSDNA("acgtac"), 0));
-    m_pool[0] = SYSDNA("acgtac");
-    EXPECT_FALSE(m_gen.CompletionTest(SYSDNA("acgtac"), 0));
+    m_constraints.maxHomology = 0.75;
+    EXPECT_FALSE(passes("aacc"));
+    m_constraints.maxHomology = 1.0;
+    EXPECT_TRUE(passes("aacc"));
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST(BaseStrandGraphLiteralTest, MarkPoolForbidsPoolStrandsAndTheirComplements)
     std::set<unsigned int> expected = gen.ForbiddenNodes();
     EXPECT_EQ(expected.size(), 16u);
     EXPECT_TRUE(expected.count(code(gen, "acgt")) && expected.count(code(gen, "gtac")));
-    EXPECT_EQ(gen.ExtraxtBaseStrands(4), 3u);
+    EXPECT_EQ(gen.ExtractBaseStrands(4), 3u);
     gen.MarkPool();
     expected.insert({code(gen, "cgta"), code(gen, "tacg")});
     EXPECT_EQ(gen.ForbiddenNodes(), expected);
@@ -63,10 +63,10 @@ TEST(BaseStrandGraphLiteralTest, ExtractingWithoutPoolThrows)
 {
     LiteralProbe gen(nullptr);
     try {
-        gen.ExtraxtBaseStrands(4);
+        gen.ExtractBaseStrands(4);
         FAIL();
     } catch (const SYSException& e) {
-        EXPECT_STREQ(e.what(), "SYSUniqueDNAGen::ExtraxtBaseStrands(): Invalid pool pointer!");
+        EXPECT_STREQ(e.what(), "SYSUniqueDNAGen::ExtractBaseStrands(): Invalid pool pointer!");
     }
 }
 
@@ -88,7 +88,7 @@ TEST(BaseStrandGraphLiteralTest, PickStartWithNoFrayingBeginsWithCOrG)
 {
     SYSVector<SYSDNA> pool;
     LiteralProbe gen(&pool);
-    gen.SetNoFraying(1);
+    gen.m_Constraints.noFraying = 1;
     gen.PrepareGraph(3);
     gen.ResetMarks();
     while (const std::optional<unsigned int> v = gen.PickStart()) {
@@ -137,10 +137,10 @@ TEST_P(StrandBanTest, ForbidsTheBannedStrandsAndTheirComplements)
     LiteralProbe plain(&pool);
     plain.PrepareGraph(c.k);
     LiteralProbe banned(&pool);
-    banned.SetNoGGG(c.noGGG);
-    banned.SetNoAUG(c.noAUG);
-    banned.SetNoGUG(c.noGUG);
-    banned.SetNoUUG(c.noUUG);
+    banned.m_Constraints.noGGG = c.noGGG;
+    banned.m_Constraints.noAUG = c.noAUG;
+    banned.m_Constraints.noGUG = c.noGUG;
+    banned.m_Constraints.noUUG = c.noUUG;
     banned.PrepareGraph(c.k);
     EXPECT_EQ(banned.ForbiddenNodes().size() - plain.ForbiddenNodes().size(), c.forbiddenByBans);
 }
@@ -156,7 +156,7 @@ TEST(BaseStrandGraphLiteralTest, AUGBanForbidsExactlyAtgAndCat)
 {
     SYSVector<SYSDNA> pool;
     LiteralProbe gen(&pool);
-    gen.SetNoAUG(1);
+    gen.m_Constraints.noAUG = 1;
     gen.PrepareGraph(3);
     EXPECT_EQ(gen.ForbiddenNodes(), (std::set<unsigned int>{code(gen, "atg"), code(gen, "cat")}));
 }
@@ -165,7 +165,7 @@ TEST(BaseStrandGraphLiteralTest, BaseStrandGCBoundsForbidWeakStrands)
 {
     SYSVector<SYSDNA> pool;
     LiteralProbe gen(&pool);
-    gen.SetBaseGCMin(0.5);
+    gen.m_Constraints.baseGCMin = 0.5;
     gen.PrepareGraph(4);
     for (unsigned int v = 0; v < 256; ++v) {
         if (gen.NodeToStrand(v).GCContent() < 0.5) {

@@ -1,8 +1,10 @@
-#include "tests/generator/GeneratorProbe.h"
+#include "generator/SYSUniqueDNAGen.h"
+#include "tests/generator/PoolTexts.h"
 #include "tests/generator/UniquenessChecker.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -27,7 +29,7 @@ protected:
 
     SYSVector<SYSDNA> m_pool;
     SYSVector<SYSDNAEx> m_templates;
-    GeneratorProbe m_gen{&m_pool, &m_templates};
+    SYSUniqueDNAGen m_gen{&m_pool, &m_templates, 12345};
 };
 
 TEST_F(FillTemplatesTest, NothingToFillReturnsZero)
@@ -136,15 +138,31 @@ TEST_F(FillTemplatesTest, AmbiguityCodesDrawOnlyTheirBases)
     EXPECT_TRUE(DeNovoAreUnique({}, Texts(m_pool), 4));
 }
 
-TEST_F(FillTemplatesTest, ExceptionKeepsTheTemplateList)
+// A per-sequence list of another length than the templates once ended the run with a range
+// error after the pool had changed; it is refused before anything changes, as in a de novo run.
+TEST_F(FillTemplatesTest, BoundListOfAnotherLengthIsRefusedBeforeTheRun)
 {
-    m_gen.SetGCMinList({0.0});
-    setTemplates({"nnnnnnnn", "nnnnnnnn"});
-    EXPECT_THROW(m_gen.FillTemplates(4), SYSExceptionRange);
-    EXPECT_EQ(m_pool.size(), 1u);
-    EXPECT_EQ(templates().size(), 2u);
-    EXPECT_EQ(m_gen.GetGCMinList().size(), 1u);
-    EXPECT_TRUE(m_gen.GetGCMaxList().empty());
+    const std::array<std::pair<void (SYSUniqueDNAGen::*)(const SYSVector<SYS_DOUBLE>&), const char*>, 4> lists{{
+        {&SYSUniqueDNAGen::SetGCMinList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecGCMin!"},
+        {&SYSUniqueDNAGen::SetGCMaxList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecGCMax!"},
+        {&SYSUniqueDNAGen::SetTmMinList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecTmMin!"},
+        {&SYSUniqueDNAGen::SetTmMaxList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecTmMax!"},
+    }};
+    for (const auto& [set, message] : lists) {
+        for (const SYSVector<SYS_DOUBLE>& list : {SYSVector<SYS_DOUBLE>{0.0}, SYSVector<SYS_DOUBLE>{0.0, 0.0, 0.0}}) {
+            SYSUniqueDNAGen gen(&m_pool, &m_templates, 1);
+            setTemplates({"nnnnnnnn", "nnnnnnnn"});
+            (gen.*set)(list);
+            try {
+                gen.FillTemplates(4);
+                ADD_FAILURE() << "no exception for " << message;
+            } catch (const SYSException& e) {
+                EXPECT_STREQ(e.what(), message);
+            }
+            EXPECT_TRUE(m_pool.empty());
+            EXPECT_EQ(templates().size(), 2u);
+        }
+    }
 }
 
 // The tail holds accg and its reverse complement cggt, so the walk tries every filling of the

@@ -1,4 +1,5 @@
-#include "tests/generator/GeneratorProbe.h"
+#include "generator/SYSUniqueDNAGen.h"
+#include "tests/generator/PoolTexts.h"
 #include "tests/generator/UniquenessChecker.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
     std::vector<std::string> added(std::size_t from = 0) const { return Texts(m_pool, from); }
 
     SYSVector<SYSDNA> m_pool;
-    GeneratorProbe m_gen{&m_pool};
+    SYSUniqueDNAGen m_gen{&m_pool, nullptr, 12345};
     Counts m_counts;
 };
 
@@ -101,13 +102,13 @@ TEST_F(GenerateDNATest, SameSeedSameSequences)
     m_gen.SetRandomSeed(777);
     run({8}, {16}, {5});
     SYSVector<SYSDNA> otherPool;
-    GeneratorProbe other(&otherPool, nullptr, 777);
+    SYSUniqueDNAGen other(&otherPool, nullptr, 777);
     Counts counts{8};
     other.GenerateDNA(counts, {16}, {5});
     EXPECT_EQ(added(), Texts(otherPool));
 
     SYSVector<SYSDNA> thirdPool;
-    GeneratorProbe third(&thirdPool, nullptr, 778);
+    SYSUniqueDNAGen third(&thirdPool, nullptr, 778);
     counts = {8};
     third.GenerateDNA(counts, {16}, {5});
     EXPECT_NE(added(), Texts(thirdPool));

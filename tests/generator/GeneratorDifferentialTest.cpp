@@ -1,7 +1,7 @@
-#include "tests/generator/GeneratorProbe.h"
-#include "tests/generator/LiteralProbe.h"
+#include "tests/generator/LiteralUniqueDNAGen.h"
 
 #include "framework/SYSException.h"
+#include "generator/SYSUniqueDNAGen.h"
 
 #include <gtest/gtest.h>
 
@@ -108,18 +108,9 @@ Outcome run(const Request& request)
     for (const std::string& letters : request.templates)
         templates.push_back(SYSDNAEx(letters.c_str()));
     Generator gen(&pool, &templates, request.seed);
-    gen.SetGCMin(request.gcMin);
-    gen.SetGCMax(request.gcMax);
-    gen.SetTmMin(request.tmMin);
-    gen.SetTmMax(request.tmMax);
-    gen.SetBaseGCMin(request.baseGCMin);
-    gen.SetBaseGCMax(request.baseGCMax);
-    gen.SetMaxHomology(request.maxHomology);
-    gen.SetNoGGG(request.noGGG);
-    gen.SetNoFraying(request.noFraying);
-    gen.SetNoAUG(request.noAUG);
-    gen.SetNoGUG(request.noGUG);
-    gen.SetNoUUG(request.noUUG);
+    gen.setConstraints({request.gcMin, request.gcMax, request.tmMin, request.tmMax, request.baseGCMin,
+                        request.baseGCMax, request.maxHomology, request.noGGG, request.noFraying, request.noAUG,
+                        request.noGUG, request.noUUG});
     gen.SetTmConditions(2e-7, request.saltConc, 0.0, request.tmMethod);
     SYSVector<SYS_DOUBLE> gcMinList;
     for (SYS_DOUBLE value : request.gcMinList)
@@ -293,36 +284,6 @@ TEST(GeneratorDifferentialTest, ProductionMakesTheDrawsOfTheLiteralGenerator)
         const Outcome production = run<SYSUniqueDNAGen>(request);
         ASSERT_EQ(production, literal) << "request " << i << ": " << request;
     }
-}
-
-// The strands are collected by a hash of their letters rather than by a linear search.
-TEST(GeneratorDifferentialTest, ExtractsTheDistinctStrandsThePlainGeneratorExtracts)
-{
-    std::mt19937 random(99);
-    for (int round = 0; round < 40; ++round) {
-        SYSVector<SYSDNA> pool;
-        for (int i = static_cast<int>(random() % 5); i-- > 0;) {
-            std::string letters;
-            for (unsigned int j = random() % 25; j-- > 0;)
-                letters += "acgtACGT"[random() % 8];
-            SYSDNA sequence(letters.c_str());
-            if (!letters.empty() && random() % 4 == 0)
-                sequence[random() % letters.size()] = 'z';
-            pool.push_back(sequence);
-        }
-        const auto k = static_cast<SYS_INT>(random() % 6 + 1);
-        LiteralProbe literal(&pool);
-        GeneratorProbe production(&pool);
-        ASSERT_EQ(production.ExtraxtBaseStrands(k), literal.ExtraxtBaseStrands(k));
-        std::vector<std::string> expected, found;
-        for (const SYSDNA& strand : literal.m_vecBaseStrands)
-            expected.push_back(strand.text());
-        for (const SYSDNA& strand : production.m_vecBaseStrands)
-            found.push_back(strand.text());
-        EXPECT_EQ(found, expected);
-    }
-    GeneratorProbe withoutPool(nullptr);
-    EXPECT_THROW(withoutPool.ExtraxtBaseStrands(4), SYSException);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "generator/SYSUniqueDNAGen.h"
-#include "tests/generator/GeneratorProbe.h"
+#include "tests/generator/PoolTexts.h"
 #include "tests/generator/UniquenessChecker.h"
 
 #include <gtest/gtest.h>

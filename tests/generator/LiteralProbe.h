@@ -32,7 +32,7 @@ public:
     using LiteralUniqueDNAGen::BuildGraph;
     using LiteralUniqueDNAGen::ChooseSuccessor;
     using LiteralUniqueDNAGen::CompletionTest;
-    using LiteralUniqueDNAGen::ExtraxtBaseStrands;
+    using LiteralUniqueDNAGen::ExtractBaseStrands;
     using LiteralUniqueDNAGen::MarkPool;
     using LiteralUniqueDNAGen::MarkUsed;
     using LiteralUniqueDNAGen::NodeToStrand;
@@ -41,6 +41,7 @@ public:
     using LiteralUniqueDNAGen::Retire;
     using LiteralUniqueDNAGen::StrandCode;
     using LiteralUniqueDNAGen::WriteStrand;
+    using LiteralUniqueDNAGen::m_Constraints;
     using LiteralUniqueDNAGen::m_vecBaseStrands;
     using LiteralUniqueDNAGen::m_vecComplement;
     using LiteralUniqueDNAGen::m_vecForbidden;

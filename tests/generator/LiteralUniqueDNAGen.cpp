@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr unsigned int kMaxBaseLength = 16;
 constexpr unsigned int kAllBases = 0b1111; // bit h stands for base h: a 0, c 1, g 2, t 3
 constexpr unsigned int kStrongBases = 0b0110;
 constexpr char kBaseLetters[] = "acgt";
@@ -75,6 +76,127 @@ unsigned int basesOf(const SYSDNACharEx& code)
 
 } // namespace
 
+LiteralUniqueDNAGen::LiteralUniqueDNAGen(SYSVector<SYSDNA>* pPool, SYSVector<SYSDNAEx>* pTemplatePool,
+                                         const SYS_INT& seed)
+    : m_pPool(pPool), m_pTemplatePool(pTemplatePool), m_Rng(seed)
+{
+}
+
+void LiteralUniqueDNAGen::SetTmConditions(SYS_DOUBLE sample, SYS_DOUBLE salt, SYS_DOUBLE formamide, SYS_INT method)
+{
+    m_dSampleConc = sample;
+    m_dSaltConc = salt;
+    m_dFormConc = formamide;
+    m_nTmMethod = method;
+}
+
+LiteralUniqueDNAGen::BoundLists::BoundLists(LiteralUniqueDNAGen& gen, std::size_t count)
+{
+    SYSVector<SYS_DOUBLE>* const lists[4] = {&gen.m_vecGCMin, &gen.m_vecGCMax, &gen.m_vecTmMin, &gen.m_vecTmMax};
+    const SYS_DOUBLE scalars[4] = {gen.m_Constraints.gcMin, gen.m_Constraints.gcMax, gen.m_Constraints.tmMin,
+                                   gen.m_Constraints.tmMax};
+    for (int i = 0; i < 4; ++i) {
+        if (lists[i]->empty()) {
+            *lists[i] = SYSVector<SYS_DOUBLE>(count, scalars[i]);
+            m_filled[i] = lists[i];
+        }
+    }
+}
+
+LiteralUniqueDNAGen::BoundLists::~BoundLists()
+{
+    for (SYSVector<SYS_DOUBLE>* list : m_filled)
+        if (list)
+            list->clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Request checks
+
+std::uint64_t LiteralUniqueDNAGen::checkDeNovoRequest(const SYSVector<unsigned int>& counts,
+                                                      const SYSVector<unsigned int>& lengths,
+                                                      const SYSVector<unsigned int>& baseLengths) const
+{
+    if (!m_pPool)
+        throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Invalid pool pointer!");
+    if (counts.size() != lengths.size() || (!baseLengths.empty() && baseLengths.size() != lengths.size()))
+        throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!");
+    std::uint64_t requested = 0;
+    for (unsigned int count : counts)
+        requested += count;
+    checkListLengths(requested, "GenerateDNA");
+    for (std::size_t g = 0; g < baseLengths.size(); ++g) {
+        if (baseLengths[g] == 0)
+            break;
+        if (baseLengths[g] > kMaxBaseLength)
+            throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Invalid base length!");
+        if (lengths[g] < baseLengths[g])
+            throw SYSException("SYSUniqueDNAGen::GenerateDNA(): Sequence length below base length!");
+    }
+    checkBaseGCBounds("GenerateDNA");
+    return requested;
+}
+
+bool LiteralUniqueDNAGen::checkTemplateRequest(unsigned int k) const
+{
+    if (!m_pPool)
+        throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid pool pointer!");
+    if (!m_pTemplatePool)
+        throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid template pool pointer!");
+    if (m_pTemplatePool->empty() || k == 0)
+        return false;
+    if (k > kMaxBaseLength)
+        throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid base length!");
+    for (const SYSDNAEx& templ : *m_pTemplatePool) {
+        if (templ.Length() < k)
+            throw SYSException("SYSUniqueDNAGen::FillTemplates(): Template shorter than base length!");
+        if (!templ.IsConvertible())
+            throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid template letter!");
+    }
+    checkListLengths(m_pTemplatePool->size(), "FillTemplates");
+    checkBaseGCBounds("FillTemplates");
+    return true;
+}
+
+void LiteralUniqueDNAGen::checkListLengths(std::uint64_t count, const char* method) const
+{
+    const SYSVector<SYS_DOUBLE>* const lists[4] = {&m_vecGCMin, &m_vecGCMax, &m_vecTmMin, &m_vecTmMax};
+    const char* const names[4] = {"m_vecGCMin", "m_vecGCMax", "m_vecTmMin", "m_vecTmMax"};
+    for (int i = 0; i < 4; ++i)
+        if (!lists[i]->empty() && lists[i]->size() != count)
+            throw SYSException(
+                SYSString(std::string("SYSUniqueDNAGen::") + method + "(): Invalid length of " + names[i] + "!"));
+}
+
+void LiteralUniqueDNAGen::checkBaseGCBounds(const char* method) const
+{
+    if (m_Constraints.baseGCMin > m_Constraints.baseGCMax)
+        throw SYSException(
+            SYSString(std::string("SYSUniqueDNAGen::") + method + "(): Base strand GC minimum above maximum!"));
+}
+
+// On the lists that the run has filled.
+void LiteralUniqueDNAGen::checkBoundOrder(const char* method) const
+{
+    for (std::size_t i = 0; i < m_vecGCMin.size(); ++i)
+        if (m_vecGCMin[i] > m_vecGCMax[i])
+            throw SYSException(SYSString(std::string("SYSUniqueDNAGen::") + method + "(): GC minimum above maximum!"));
+    for (std::size_t i = 0; i < m_vecTmMin.size(); ++i)
+        if (m_vecTmMin[i] > m_vecTmMax[i])
+            throw SYSException(SYSString(std::string("SYSUniqueDNAGen::") + method + "(): Tm minimum above maximum!"));
+}
+
+std::uint64_t LiteralUniqueDNAGen::attemptsAllowed(const SYSVector<unsigned int>& lengths,
+                                                   const SYSVector<unsigned int>& baseLengths) const
+{
+    std::uint64_t total = 0;
+    for (std::size_t g = 0; g < lengths.size(); ++g) {
+        const SYS_DOUBLE usable = usableNodes(static_cast<SYS_INT>(baseLengths[g]));
+        total += static_cast<std::uint64_t>(std::ceil(usable / (2.0 * (lengths[g] - baseLengths[g]) + 2.0)));
+    }
+    return total;
+}
+
 void LiteralUniqueDNAGen::operator()()
 {
     switch (m_nFunction) {
@@ -99,11 +221,9 @@ unsigned int LiteralUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, c
 {
     const std::uint64_t requested = checkDeNovoRequest(counts, lengths, baseLengths);
     const BoundLists boundLists(*this, requested);
-    validateBoundLists("GenerateDNA");
+    checkBoundOrder("GenerateDNA");
 
-    m_nSteps = 0;
-    m_progress.start(requested, attemptsAllowed(lengths, baseLengths));
-    std::uint64_t attempts = 0;
+    m_progress = {0, requested, 0, attemptsAllowed(lengths, baseLengths), 0};
     unsigned int added = 0;
     for (std::size_t g = 0; g < counts.size(); ++g) {
         if (IsCancelled())
@@ -118,7 +238,7 @@ unsigned int LiteralUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, c
         m_dCapacity = m_dUsable / (2.0 * (n - k) + 2.0);
         if ((g == 0 || k != previous) && !prepareGraph())
             return 0;
-        const std::optional<unsigned int> addedInGroup = generateGroup(counts[g], n, added, attempts);
+        const std::optional<unsigned int> addedInGroup = generateGroup(counts[g], n, added);
         if (!addedInGroup)
             return 0;
         counts[g] -= *addedInGroup;
@@ -139,8 +259,7 @@ bool LiteralUniqueDNAGen::prepareGraph()
     return true;
 }
 
-std::optional<unsigned int> LiteralUniqueDNAGen::generateGroup(unsigned int count, SizeType n, unsigned int added,
-                                                           std::uint64_t& attempts)
+std::optional<unsigned int> LiteralUniqueDNAGen::generateGroup(unsigned int count, SizeType n, unsigned int added)
 {
     unsigned int addedInGroup = 0;
     SYSDNA seq;
@@ -150,7 +269,7 @@ std::optional<unsigned int> LiteralUniqueDNAGen::generateGroup(unsigned int coun
     // A group that asks for no sequence makes no attempt.
     for (std::uint64_t attempt = 0; static_cast<SYS_DOUBLE>(attempt) < m_dCapacity && addedInGroup != count;
          ++attempt) {
-        m_progress.setAttempts(++attempts);
+        ++m_progress.attempts;
         const std::optional<unsigned int> start = PickStart();
         if (!start)
             break;
@@ -164,7 +283,7 @@ std::optional<unsigned int> LiteralUniqueDNAGen::generateGroup(unsigned int coun
         if (outcome == WalkOutcome::Completed) {
             m_pPool->push_back(seq);
             ++addedInGroup;
-            m_progress.setAccepted(added + addedInGroup);
+            m_progress.accepted = added + addedInGroup;
         }
     }
     return addedInGroup;
@@ -180,7 +299,7 @@ LiteralUniqueDNAGen::WalkOutcome LiteralUniqueDNAGen::walk(SYSDNA& seq, SYSList<
     while (w < span) {
         if (IsCancelled())
             return WalkOutcome::Cancelled;
-        m_progress.setSteps(++m_nSteps);
+        ++m_progress.steps;
         const bool last = m_Constraints.noFraying && w == span - 1;
         bool failed = true;
         if (const std::optional<unsigned int> u = successor(w, t, last)) {
@@ -262,19 +381,19 @@ void LiteralUniqueDNAGen::BuildGraph()
     }
 }
 
-unsigned int LiteralUniqueDNAGen::ExtraxtBaseStrands(SYS_INT k)
+unsigned int LiteralUniqueDNAGen::ExtractBaseStrands(SYS_INT k)
 {
     if (!m_pPool)
-        throw SYSException("SYSUniqueDNAGen::ExtraxtBaseStrands(): Invalid pool pointer!");
+        throw SYSException("SYSUniqueDNAGen::ExtractBaseStrands(): Invalid pool pointer!");
     const SYSVector<SYSDNA>& pool = *m_pPool;
-    return ExtraxtBaseStrands(pool.begin(), pool.end(), k);
+    return ExtractBaseStrands(pool.begin(), pool.end(), k);
 }
 
-unsigned int LiteralUniqueDNAGen::ExtraxtBaseStrands(SYSVector<SYSDNA>::const_iterator first,
+unsigned int LiteralUniqueDNAGen::ExtractBaseStrands(SYSVector<SYSDNA>::const_iterator first,
                                                  SYSVector<SYSDNA>::const_iterator last, SYS_INT k)
 {
     if (!m_pPool)
-        throw SYSException("SYSUniqueDNAGen::ExtraxtBaseStrands(): Invalid pool pointer!");
+        throw SYSException("SYSUniqueDNAGen::ExtractBaseStrands(): Invalid pool pointer!");
     m_vecBaseStrands.clear();
     const auto length = static_cast<SizeType>(k);
     for (auto sequence = first; sequence != last; ++sequence) {
@@ -291,7 +410,7 @@ unsigned int LiteralUniqueDNAGen::ExtraxtBaseStrands(SYSVector<SYSDNA>::const_it
 
 void LiteralUniqueDNAGen::MarkPool()
 {
-    ExtraxtBaseStrands(m_nBaseLength);
+    ExtractBaseStrands(m_nBaseLength);
     for (const SYSDNA& strand : m_vecBaseStrands) {
         const unsigned int c = StrandCode(strand);
         Forbid(c);
@@ -446,10 +565,9 @@ unsigned int LiteralUniqueDNAGen::FillTemplates(unsigned int k)
         return 0;
     SYSVector<SYSDNAEx>& templates = *m_pTemplatePool;
     const BoundLists boundLists(*this, templates.size());
-    validateBoundLists("FillTemplates");
+    checkBoundOrder("FillTemplates");
 
-    m_nSteps = 0;
-    m_progress.start(templates.size(), 0);
+    m_progress = {0, templates.size(), 0, 0, 0};
     m_nBaseLength = static_cast<SYS_INT>(k);
     BuildGraph();
     MarkPool();
@@ -466,7 +584,6 @@ unsigned int LiteralUniqueDNAGen::FillTemplates(unsigned int k)
 unsigned int LiteralUniqueDNAGen::completeInOrder(const SYSVector<SYSDNAEx>& templates, SYSVector<std::size_t>& done)
 {
     const auto k = static_cast<SizeType>(m_nBaseLength);
-    std::uint64_t attempts = 0;
     unsigned int completed = 0;
     std::size_t current = 0;
     SYSList<unsigned int> path;
@@ -474,7 +591,7 @@ unsigned int LiteralUniqueDNAGen::completeInOrder(const SYSVector<SYSDNAEx>& tem
     // completed before the cancel still leave the list, as they are in the pool.
     while (completed < templates.size() && !IsCancelled()) {
         const SYSDNAEx& templ = templates[current];
-        m_progress.setAttempts(++attempts);
+        ++m_progress.attempts;
         const std::optional<unsigned int> start = PickTemplateStart(templ);
         if (!start)
             break;
@@ -495,7 +612,7 @@ unsigned int LiteralUniqueDNAGen::completeInOrder(const SYSVector<SYSDNAEx>& tem
             continue;
         m_pPool->push_back(seq);
         ++completed;
-        m_progress.setAccepted(completed);
+        m_progress.accepted = completed;
         done.push_back(current);
         ++current;
     }

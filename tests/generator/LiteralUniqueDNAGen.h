@@ -2,34 +2,44 @@
 
 #include "framework/SYSList.h"
 #include "framework/SYSVector.h"
-#include "generator/SYSUniqueDNAGen.h"
+#include "generator/GenerationConstraints.h"
+#include "generator/GeneratorProgress.h"
+#include "generator/SYSRngDes.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/SYSDNAEx.h"
+#include "sequence/TmConditions.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-SYS_DECLARE_META(LiteralUniqueDNAGenMeta, SYSUniqueDNAGenMeta);
-
-// The plain generator, tables of 32-bit words per node and linear searches as the algorithm reads:
-// the reference that the production SYSUniqueDNAGen must match draw for draw. It takes its
-// configuration, setters, request checks and progress figures from SYSUniqueDNAGen and replaces
-// every part of a run with the literal one.
-class LiteralUniqueDNAGen : public SYSObjectImpl<LiteralUniqueDNAGen, SYSUniqueDNAGen, LiteralUniqueDNAGenMeta> {
+// The plain generator, written from the description of the algorithm: tables of 32-bit words per
+// node, linear searches, per-sequence lists that the run fills from the scalar bounds and empties
+// again, and the request checks in full. It is the reference that the production SYSUniqueDNAGen
+// must match draw for draw, message for message and figure for figure, so it shares nothing with
+// it but the value types of the settings and the random source; its configuration has the names
+// of the production generator's that the comparisons use.
+class LiteralUniqueDNAGen {
 public:
-    using SYSObjectImpl::SYSObjectImpl;
-    // Copies carry the configuration; run inputs and graph tables start empty.
-    LiteralUniqueDNAGen(const LiteralUniqueDNAGen& other) : SYSObjectImpl(other) {}
-    // Takes the configuration and keeps its own run inputs and graph tables.
-    LiteralUniqueDNAGen& operator=(const LiteralUniqueDNAGen& other)
-    {
-        SYSUniqueDNAGen::operator=(other);
-        return *this;
-    }
+    LiteralUniqueDNAGen(SYSVector<SYSDNA>* pPool, SYSVector<SYSDNAEx>* pTemplatePool, const SYS_INT& seed);
+    virtual ~LiteralUniqueDNAGen() = default;
 
     // Runs the configured function; throws SYSException for a function other than 0 or 1.
-    void operator()() override;
+    void operator()();
+
+    void setConstraints(const GenerationConstraints& constraints) { m_Constraints = constraints; }
+    void SetTmConditions(SYS_DOUBLE sample, SYS_DOUBLE salt, SYS_DOUBLE formamide, SYS_INT method);
+    void SetGCMinList(const SYSVector<SYS_DOUBLE>& list) { m_vecGCMin = list; }
+    const SYSVector<SYS_DOUBLE>& GetGCMinList() const { return m_vecGCMin; }
+    void SetNoOfSeqs(const SYSVector<unsigned int>& counts) { m_vecNoOfSeqs = counts; }
+    const SYSVector<unsigned int>& GetNoOfSeqs() const { return m_vecNoOfSeqs; }
+    void SetSeqLength(const SYSVector<unsigned int>& lengths) { m_vecSeqLength = lengths; }
+    void SetBaseLength(const SYSVector<unsigned int>& baseLengths) { m_vecBaseLength = baseLengths; }
+    void SetFunction(SYS_INT n) { m_nFunction = n; }
+    void Cancel() { m_bCancel = 1; }
+    bool IsCancelled() const { return m_bCancel != 0; }
+    const SYSRngDes& GetRng() const { return m_Rng; }
+    GeneratorProgress Progress() const { return m_progress; }
 
     unsigned int GenerateDNA(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
                              const SYSVector<unsigned int>& baseLengths);
@@ -39,8 +49,8 @@ protected:
     // The base-strand graph. A node is the code of a strand of k bases, a 0, c 1, g 2, t 3, the
     // first base most significant.
     void BuildGraph();
-    unsigned int ExtraxtBaseStrands(SYS_INT k);
-    unsigned int ExtraxtBaseStrands(SYSVector<SYSDNA>::const_iterator first, SYSVector<SYSDNA>::const_iterator last,
+    unsigned int ExtractBaseStrands(SYS_INT k);
+    unsigned int ExtractBaseStrands(SYSVector<SYSDNA>::const_iterator first, SYSVector<SYSDNA>::const_iterator last,
                                     SYS_INT k);
     void MarkPool();
     void ResetMarks();
@@ -64,7 +74,31 @@ protected:
     std::optional<unsigned int> PickTemplateStart(const SYSDNAEx& templ);
     std::optional<unsigned int> ChooseTemplateSuccessor(const SYSDNAEx& templ, SizeType pos, unsigned int v, bool last);
 
+    // Configuration.
+    SYSVector<SYSDNA>* m_pPool;
+    SYSVector<SYSDNAEx>* m_pTemplatePool;
+    SYSRngDes m_Rng;
+    GenerationConstraints m_Constraints;
+    SYSVector<SYS_DOUBLE> m_vecGCMin;
+    SYSVector<SYS_DOUBLE> m_vecGCMax;
+    SYSVector<SYS_DOUBLE> m_vecTmMin;
+    SYSVector<SYS_DOUBLE> m_vecTmMax;
+    SYS_DOUBLE m_dSampleConc = 2e-7;
+    SYS_DOUBLE m_dSaltConc = 0.05;
+    SYS_DOUBLE m_dFormConc = 0.0;
+    SYS_INT m_nTmMethod = NNBreslauer;
+    SYSVector<unsigned int> m_vecNoOfSeqs;
+    SYSVector<unsigned int> m_vecSeqLength;
+    SYSVector<unsigned int> m_vecBaseLength;
+    SYS_INT m_nFunction = 0;
+    SYS_INT m_bCancel = 0;
+    GeneratorProgress m_progress;
+
     // Working state of a run.
+    SYS_INT m_nBaseLength = 0;
+    SYS_DOUBLE m_dNodes = 0.0;
+    SYS_DOUBLE m_dUsable = 0.0;
+    SYS_DOUBLE m_dCapacity = 0.0;
     SYSVector<unsigned int> m_vecComplement;
     SYSVector<unsigned int> m_vecSuccessor[4];
     SYSVector<int> m_vecForbidden;
@@ -72,17 +106,39 @@ protected:
     SYSVector<int> m_vecRetired;
     SYSVector<unsigned int> m_vecStartCandidates;
     SYSVector<int> m_vecTried[4];
+    SYSVector<SYSDNA> m_vecBaseStrands;
 
 private:
     enum class WalkOutcome { Completed, Failed, Cancelled };
     // The successor for the step that appends the base at position w + k of the sequence.
     using Successor = std::function<std::optional<unsigned int>(SYS_INT w, unsigned int t, bool last)>;
 
+    // Fills the per-sequence lists that are empty with copies of their scalar bound, and empties
+    // exactly those again however the run ends.
+    class BoundLists {
+    public:
+        BoundLists(LiteralUniqueDNAGen& gen, std::size_t count);
+        BoundLists(const BoundLists&) = delete;
+        BoundLists& operator=(const BoundLists&) = delete;
+        ~BoundLists();
+
+    private:
+        SYSVector<SYS_DOUBLE>* m_filled[4] = {};
+    };
+
+    std::uint64_t checkDeNovoRequest(const SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
+                                     const SYSVector<unsigned int>& baseLengths) const;
+    bool checkTemplateRequest(unsigned int k) const;
+    void checkListLengths(std::uint64_t count, const char* method) const;
+    void checkBaseGCBounds(const char* method) const;
+    void checkBoundOrder(const char* method) const;
+    std::uint64_t attemptsAllowed(const SYSVector<unsigned int>& lengths,
+                                  const SYSVector<unsigned int>& baseLengths) const;
+
     // BuildGraph, MarkPool and ResetMarks for a new k; false when cancelled in between.
     bool prepareGraph();
     // The attempts of one group; the number it added, or nothing when cancelled.
-    std::optional<unsigned int> generateGroup(unsigned int count, SizeType n, unsigned int added,
-                                              std::uint64_t& attempts);
+    std::optional<unsigned int> generateGroup(unsigned int count, SizeType n, unsigned int added);
     // The template walks in list order; the positions of the completed templates go to done.
     unsigned int completeInOrder(const SYSVector<SYSDNAEx>& templates, SYSVector<std::size_t>& done);
     std::optional<unsigned int> chooseAmong(unsigned int v, unsigned int bases);
@@ -90,6 +146,4 @@ private:
                      const Successor& successor);
     void drain(SYSList<unsigned int>& path);
     void clearTried(unsigned int v);
-
-    std::uint64_t m_nSteps = 0;
 };

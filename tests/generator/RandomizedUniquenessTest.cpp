@@ -1,4 +1,5 @@
-#include "tests/generator/GeneratorProbe.h"
+#include "generator/SYSUniqueDNAGen.h"
+#include "tests/generator/PoolTexts.h"
 #include "tests/generator/UniquenessChecker.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,99 @@
+#include "generator/DeNovoRun.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Room reserved in the pool for a run's sequences at most, so that a large request does not
+// reserve more than it can use.
+constexpr std::uint64_t kReservedSequences = 1 << 20;
+
+// The nodes that can ever lie in a sequence: all but the self-complementary ones, which exist
+// only for even k.
+SYS_DOUBLE usableNodes(unsigned int k)
+{
+    const auto nodes = static_cast<SYS_DOUBLE>(std::uint64_t{1} << (2 * k));
+    return k % 2 ? nodes : nodes - static_cast<SYS_DOUBLE>(std::uint64_t{1} << k);
+}
+
+// A sequence of n bases takes n - k + 1 nodes and as many reverse complements.
+SYS_DOUBLE capacityOf(unsigned int k, SizeType n)
+{
+    return usableNodes(k) / (2.0 * (n - k) + 2.0);
+}
+
+} // namespace
+
+std::uint64_t DeNovoRun::attemptsAllowed(const SYSVector<unsigned int>& lengths,
+                                         const SYSVector<unsigned int>& baseLengths)
+{
+    std::uint64_t total = 0;
+    for (std::size_t g = 0; g < lengths.size(); ++g)
+        total += static_cast<std::uint64_t>(std::ceil(capacityOf(baseLengths[g], lengths[g])));
+    return total;
+}
+
+unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
+                                 const SYSVector<unsigned int>& baseLengths, std::uint64_t requested)
+{
+    const std::uint64_t allowed = attemptsAllowed(lengths, baseLengths);
+    m_context.progress.start(requested, allowed);
+    SYSVector<SYSDNA>& pool = m_context.pool;
+    pool.reserve(pool.size() + std::min({requested, allowed, kReservedSequences}));
+    for (std::size_t g = 0; g < counts.size(); ++g) {
+        if (m_context.cancelled())
+            return 0;
+        const unsigned int k = baseLengths[g];
+        if (k == 0)
+            return 0;
+        if ((g == 0 || k != baseLengths[g - 1]) && !prepareGraph(k))
+            return 0;
+        m_vecAddedPerGroup.push_back(0);
+        const std::optional<unsigned int> added = generateGroup(counts[g], lengths[g], capacityOf(k, lengths[g]));
+        if (!added)
+            return 0;
+        counts[g] -= *added;
+    }
+    return m_nAdded;
+}
+
+bool DeNovoRun::prepareGraph(unsigned int k)
+{
+    m_walk.build(k);
+    if (m_context.cancelled())
+        return false;
+    m_walk.forbidPoolStrands();
+    if (m_context.cancelled())
+        return false;
+    m_walk.graph().resetMarks();
+    return true;
+}
+
+std::optional<unsigned int> DeNovoRun::generateGroup(unsigned int count, SizeType n, SYS_DOUBLE capacity)
+{
+    unsigned int& addedInGroup = m_vecAddedPerGroup.back();
+    SYSDNA seq;
+    seq.Resize(n, SYSDNAChar('a'));
+    const auto successor = [this](SYS_INT, StrandWalk::Step& step, bool last) {
+        return m_walk.chooseSuccessor(step, last);
+    };
+    const auto accept = [this](const SYSDNA& candidate) { return m_test.passes(candidate, m_nAdded); };
+    // A group that asks for no sequence makes no attempt.
+    for (std::uint64_t attempt = 0; static_cast<SYS_DOUBLE>(attempt) < capacity && addedInGroup != count; ++attempt) {
+        m_context.progress.setAttempts(++m_nAttempts);
+        const std::optional<std::uint64_t> start = m_walk.pickStart();
+        if (!start)
+            break;
+        m_walk.begin(*start);
+        const StrandWalk::Outcome outcome = m_walk.walk(seq, *start, n, successor, accept);
+        if (outcome == StrandWalk::Outcome::Cancelled)
+            return std::nullopt;
+        if (outcome == StrandWalk::Outcome::Completed) {
+            m_context.pool.push_back(seq);
+            ++addedInGroup;
+            m_context.progress.setAccepted(++m_nAdded);
+        }
+    }
+    return addedInGroup;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/SYSVector.h"
+#include "generator/CompletionTest.h"
+#include "generator/RunContext.h"
+#include "generator/StrandWalk.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One de novo run over a checked request: group g makes counts[g] sequences of length
+// lengths[g] with base strand length baseLengths[g]. A group whose k differs from the previous
+// one's rebuilds the graph from the pool, which then holds the earlier groups' sequences;
+// otherwise every mark carries over. A group makes as many attempts as its capacity (the usable
+// nodes over the nodes a sequence and its complement take) rounded up, or fewer when the start
+// candidates run out or its count is reached; each attempt starts at a random candidate and walks.
+class DeNovoRun {
+public:
+    // addedPerGroup receives the number of sequences that each group added, in order, for the
+    // groups that the run reached, however it ends.
+    DeNovoRun(const RunContext& context, std::vector<unsigned int>& addedPerGroup)
+        : m_context(context), m_walk(context), m_test(context), m_vecAddedPerGroup(addedPerGroup)
+    {
+        m_vecAddedPerGroup.clear();
+    }
+
+    // Lowers each finished group's count by the number it added. Returns the number added, or 0
+    // when the run ended early: cancelled, or at a group of base length 0, with what it had added
+    // by then left in the pool.
+    unsigned int generate(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
+                          const SYSVector<unsigned int>& baseLengths, std::uint64_t requested);
+
+    // The most attempts that the groups can make, their capacities rounded up.
+    static std::uint64_t attemptsAllowed(const SYSVector<unsigned int>& lengths,
+                                         const SYSVector<unsigned int>& baseLengths);
+
+private:
+    // Builds the graph for k and forbids the pool's strands; false when cancelled in between.
+    bool prepareGraph(unsigned int k);
+    // The attempts of one group; the number it added, or nothing when cancelled.
+    std::optional<unsigned int> generateGroup(unsigned int count, SizeType n, SYS_DOUBLE capacity);
+
+    const RunContext& m_context;
+    StrandWalk m_walk;
+    CompletionTest m_test;
+    std::vector<unsigned int>& m_vecAddedPerGroup;
+    std::uint64_t m_nAttempts = 0;
+    unsigned int m_nAdded = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/SYSTypes.h"
+#include "framework/SYSVector.h"
+#include "generator/GenerationConstraints.h"
+#include "generator/RunProgress.h"
+#include "generator/SYSRngDes.h"
+#include "generator/SequenceBounds.h"
+#include "sequence/SYSDNA.h"
+#include "sequence/TmConditions.h"
+
+#include <atomic>
+
+// What one run works on and with, lent by the generator for as long as the run lasts: the pool
+// it appends to, the random source of every choice, the settings, the cancel flag that another
+// thread may set, and the progress figures that another thread may read.
+struct RunContext {
+    SYSVector<SYSDNA>& pool;
+    SYSRngDes& rng;
+    const GenerationConstraints& constraints;
+    const TmConditions& conditions;
+    const SequenceBounds& bounds;
+    const std::atomic<SYS_INT>& cancel;
+    RunProgress& progress;
+
+    bool cancelled() const { return cancel.load(std::memory_order_relaxed) != 0; }
+};

@@ -1,0 +1,131 @@
+#include "generator/StrandWalk.h"
+
+#include "generator/BitCount.h"
+#include "sequence/BaseCode.h"
+
+#include <array>
+#include <bit>
+#include <string>
+
+namespace {
+
+// The nucleotide of base code h, copied rather than validated from a letter.
+const SYSDNAChar& nucleotideOf(std::uint64_t h)
+{
+    static const std::array<SYSDNAChar, 4> nucleotides{BaseCode::letter(0), BaseCode::letter(1), BaseCode::letter(2),
+                                                        BaseCode::letter(3)};
+    return nucleotides[h];
+}
+
+// The GC content of a strand depends on its number of c and g alone; each number is judged as
+// any strand with so many would be.
+bool baseGCAllowed(const GenerationConstraints& constraints, unsigned int k, unsigned int gcCount)
+{
+    const std::string letters = std::string(gcCount, 'g') + std::string(k - gcCount, 'a');
+    const SYS_DOUBLE c = SYSDNA(letters.c_str()).GCContent();
+    return constraints.baseGCMin <= c && c <= constraints.baseGCMax;
+}
+
+BaseStrandGraph::Rules rulesOf(const GenerationConstraints& constraints, unsigned int k)
+{
+    BaseStrandGraph::Rules rules;
+    rules.noGGG = constraints.noGGG != 0;
+    rules.noAUG = constraints.noAUG != 0;
+    rules.noGUG = constraints.noGUG != 0;
+    rules.noUUG = constraints.noUUG != 0;
+    if (constraints.baseGCMin > 0 || constraints.baseGCMax < 1)
+        for (unsigned int c = 0; c <= k; ++c)
+            rules.gcAllowed.push_back(baseGCAllowed(constraints, k, c));
+    return rules;
+}
+
+} // namespace
+
+void StrandWalk::build(unsigned int k)
+{
+    m_graph.build(k, rulesOf(m_context.constraints, k));
+}
+
+// Every window of every pool sequence, by a code rolled along the sequence.
+void StrandWalk::forbidPoolStrands()
+{
+    const SizeType k = baseLength();
+    const std::uint64_t mask = m_graph.nodeCount() - 1;
+    for (const SYSDNA& sequence : m_context.pool) {
+        std::uint64_t code = 0;
+        for (SizeType i = 0; i < sequence.Length(); ++i) {
+            code = ((code << 2) | BaseCode::digit(sequence[i].Letter())) & mask;
+            if (i + 1 >= k) {
+                m_graph.forbid(code);
+                m_graph.forbid(m_graph.complement(code));
+            }
+        }
+    }
+}
+
+std::optional<std::uint64_t> StrandWalk::pickStart()
+{
+    StartCandidates& candidates = m_graph.candidates();
+    const bool noFraying = m_context.constraints.noFraying != 0;
+    while (!candidates.empty()) {
+        const std::uint64_t v = candidates.select(m_context.rng.PickIndex(candidates.size()));
+        const unsigned int first = m_graph.coding().firstBase(v);
+        if (noFraying && (first == 0 || first == 3)) {
+            candidates.retire(v);
+            continue;
+        }
+        return v;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> StrandWalk::chooseAmong(Step& step, unsigned int bases)
+{
+    unsigned int open = m_graph.openSuccessors(step.node) & bases & ~step.tried;
+    if (open == 0)
+        return std::nullopt;
+    for (std::uint64_t i = m_context.rng.PickIndex(std::uint64_t{bitCount(open)}); i > 0; --i)
+        open &= open - 1;
+    const auto h = static_cast<unsigned int>(std::countr_zero(open));
+    step.tried |= 1u << h;
+    return m_graph.successor(step.node, h);
+}
+
+void StrandWalk::begin(std::uint64_t t)
+{
+    markPair(t);
+    m_graph.candidates().retire(t);
+}
+
+void StrandWalk::markPair(std::uint64_t v)
+{
+    m_graph.markUsed(v);
+    m_graph.markUsed(m_graph.complement(v));
+}
+
+void StrandWalk::unmarkPair(std::uint64_t v)
+{
+    m_graph.unmark(v);
+    m_graph.unmark(m_graph.complement(v));
+}
+
+// The sequence spelt by the path: the first strand, then the last base of every later one.
+void StrandWalk::writePath(SYSDNA& seq) const
+{
+    const SizeType k = baseLength();
+    std::uint64_t v = m_vecPath.front().node;
+    for (SizeType i = k; i-- > 0; v /= 4)
+        seq[i] = nucleotideOf(v % 4);
+    for (std::size_t w = 1; w < m_vecPath.size(); ++w)
+        seq[static_cast<SizeType>(w) + k - 1] = nucleotideOf(m_vecPath[w].node & 3);
+}
+
+void StrandWalk::drain()
+{
+    StartCandidates& candidates = m_graph.candidates();
+    for (const Step& step : m_vecPath) {
+        candidates.retire(step.node);
+        candidates.retire(m_graph.complement(step.node));
+    }
+    m_vecPath.clear();
+}

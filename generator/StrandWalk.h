@@ -1,0 +1,122 @@
+#pragma once
+
+#include "framework/SYSTypes.h"
+#include "generator/BaseStrandGraph.h"
+#include "generator/RunContext.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class SYSDNA;
+
+// The random walk with backtracking through the base-strand graph that grows one sequence. A path
+// of n - k + 1 nodes spells a sequence of n bases; each node is its predecessor shifted by one base.
+// A node may join the path while it is neither forbidden nor used; it and its reverse complement
+// are then used, and stay so when the sequence is accepted. Leaving the path (by backtracking, or
+// when the path is drained at the end of an attempt) clears the bases tried from the node; a
+// drained node and its complement are retired from the start candidates.
+//
+// Nodes code strands of k bases in base 4, the first base most significant (BaseCode).
+class StrandWalk {
+public:
+    enum class Outcome { Completed, Failed, Cancelled };
+
+    // One node of the path with the bases already tried from it (bit h for base h).
+    struct Step {
+        std::uint64_t node;
+        unsigned int tried;
+    };
+
+    static constexpr unsigned int kAllBases = 0b1111; // bit h stands for base h: a 0, c 1, g 2, t 3
+    static constexpr unsigned int kStrongBases = 0b0110;
+
+    explicit StrandWalk(const RunContext& context) : m_context(context) {}
+
+    BaseStrandGraph& graph() { return m_graph; }
+    const BaseStrandGraph& graph() const { return m_graph; }
+    unsigned int baseLength() const { return m_graph.baseLength(); }
+
+    // The graph for strands of k bases under the run's bans and base-strand GC bounds; no node
+    // used, none retired, the pool's strands not yet forbidden.
+    void build(unsigned int k);
+    // Forbids every base strand of the pool and its reverse complement.
+    void forbidPoolStrands();
+
+    // A start candidate drawn at random; with the end rule, one beginning with a or t is retired
+    // and drawn again.
+    std::optional<std::uint64_t> pickStart();
+    // A successor of the step's node by one of the given bases (a bit set) whose node is neither
+    // forbidden nor used and was not tried from it, drawn at random among them in ascending
+    // order of base.
+    std::optional<std::uint64_t> chooseAmong(Step& step, unsigned int bases);
+    std::optional<std::uint64_t> chooseSuccessor(Step& step, bool last)
+    {
+        return chooseAmong(step, last ? kStrongBases : kAllBases);
+    }
+
+    // Walks from start node t, which is used and retired already, to a path of n - k + 1 nodes,
+    // backtracking where no successor is left. successor(w, step, last) gives the node that
+    // extends the path's last step for position w + k of the sequence (last: the final base,
+    // under the end rule). The complete sequence is written into seq and handed to accept; a
+    // rejected one is backtracked from like a failed step. The cancel flag is polled before
+    // every step.
+    template <class Successor, class Accept>
+    Outcome walk(SYSDNA& seq, std::uint64_t t, SizeType n, Successor successor, Accept accept);
+
+    // Marks the start node of an attempt used, with its reverse complement, and retires it.
+    void begin(std::uint64_t t);
+
+    std::uint64_t steps() const { return m_nSteps; }
+
+private:
+    void markPair(std::uint64_t v);
+    void unmarkPair(std::uint64_t v);
+    void writePath(SYSDNA& seq) const;
+    void drain();
+
+    const RunContext& m_context;
+    BaseStrandGraph m_graph;
+    std::vector<Step> m_vecPath;
+    std::uint64_t m_nSteps = 0;
+};
+
+template <class Successor, class Accept>
+StrandWalk::Outcome StrandWalk::walk(SYSDNA& seq, std::uint64_t t, SizeType n, Successor successor, Accept accept)
+{
+    const SYS_INT span = static_cast<SYS_INT>(n) - static_cast<SYS_INT>(baseLength());
+    const bool noFraying = m_context.constraints.noFraying != 0;
+    SYS_INT w = 0;
+    m_vecPath.clear();
+    m_vecPath.push_back({t, 0});
+    while (w < span) {
+        if (m_context.cancelled())
+            return Outcome::Cancelled;
+        m_context.progress.setSteps(++m_nSteps);
+        const bool last = noFraying && w == span - 1;
+        bool failed = true;
+        if (const std::optional<std::uint64_t> u = successor(w, m_vecPath.back(), last)) {
+            markPair(*u);
+            ++w;
+            t = *u;
+            m_vecPath.push_back({t, 0});
+            if (w == span) {
+                writePath(seq);
+                failed = !accept(seq);
+            } else {
+                failed = false;
+            }
+        }
+        if (!failed)
+            continue;
+        unmarkPair(t);
+        m_vecPath.back().tried = 0;
+        if (w == 0)
+            break;
+        --w;
+        m_vecPath.pop_back();
+        t = m_vecPath.back().node;
+    }
+    drain();
+    return w > 0 ? Outcome::Completed : Outcome::Failed;
+}
