@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -219,21 +220,33 @@ void CQuorvaneDoc::OnRunAborted(const SYSException& error)
     m_bRunActive.store(0);
 }
 
+// Each sequence is recorded with its own group's count (the number the group added), length and
+// base length; a template run is one group, of the first base length.
 void CQuorvaneDoc::RecordRunParameters()
 {
     const auto end = static_cast<SizeType>(m_vecPool.size());
-    const SizeType begin = m_nPoolSizeBeforeRun;
-    if (end <= begin)
+    SizeType next = m_nPoolSizeBeforeRun;
+    if (end <= next)
         return;
+    const bool templateRun = m_Generator.GetFunction() == 1;
     SYSDNAGenParameters record;
-    record.m_nOrigin = m_Generator.GetFunction() == 1 ? FilledTemplate : DeNovo;
-    record.m_nNumberOfSequences = static_cast<SYS_INT>(end - begin);
-    record.m_nBaseLength = static_cast<SYS_INT>(m_Request.groups.front().baseLength);
+    record.m_nOrigin = templateRun ? FilledTemplate : DeNovo;
     record.m_nRandomSeed = m_Request.randomSeed;
     record.setConstraints(m_Generator.constraints());
     record.setTmConditions(m_TmConditions);
-    for (SizeType i = begin; i < end; ++i) {
-        record.m_nSequenceLength = static_cast<SYS_INT>(m_vecPool[i].Length());
-        m_vecParameters.push_back(record);
-    }
+    const auto append = [&](SizeType count, unsigned int baseLength) {
+        record.m_nNumberOfSequences = static_cast<SYS_INT>(count);
+        record.m_nBaseLength = static_cast<SYS_INT>(baseLength);
+        for (const SizeType last = std::min(end, next + count); next < last; ++next) {
+            record.m_nSequenceLength = static_cast<SYS_INT>(m_vecPool[next].Length());
+            m_vecParameters.push_back(record);
+        }
+    };
+    const std::vector<GenerationGroup>& groups = m_Request.groups;
+    if (!templateRun)
+        for (std::size_t g = 0; g < m_Generator.addedPerGroup().size() && g < groups.size(); ++g)
+            append(m_Generator.addedPerGroup()[g], groups[g].baseLength);
+    // What no group accounts for (a template run; a run that failed before it counted) is one group.
+    if (next < end)
+        append(end - next, groups.empty() ? 0 : groups.front().baseLength);
 }

@@ -118,6 +118,28 @@ TEST_F(RunControlTest, DeNovoRunFinishesAndRecordsItsSequencesWithTheRunSettings
     EXPECT_EQ(poolChanges.count(), 1);
 }
 
+// A multi-group run once recorded the first group's base length and the run's total for every
+// sequence; each sequence now has its own group's count, length and base length.
+TEST_F(RunControlTest, MultiGroupRunRecordsEachGroupsOwnCountLengthAndBaseLength)
+{
+    doc.setRequest({{{2, 12, 4}, {0, 16, 5}, {3, 20, 6}}, 5});
+
+    ASSERT_TRUE(doc.StartDeNovoRun());
+    doc.waitForRunEnd();
+
+    EXPECT_EQ(statusOf(doc), "finished");
+    ASSERT_EQ(doc.pool().size(), 5u);
+    expectParallel(doc);
+    for (SizeType i = 0; i < 5; ++i) {
+        const SYSDNAGenParameters& record = doc.parameters()[i];
+        const bool first = i < 2;
+        EXPECT_EQ(record.m_nNumberOfSequences, first ? 2 : 3) << i;
+        EXPECT_EQ(record.m_nSequenceLength, first ? 12 : 20) << i;
+        EXPECT_EQ(record.m_nBaseLength, first ? 4 : 6) << i;
+        EXPECT_EQ(record.m_nRandomSeed, 5) << i;
+    }
+}
+
 TEST_F(RunControlTest, TemplateRunRecordsFilledTemplatesWithTheirLengths)
 {
     doc.templates() = {SYSDNAEx("acgtnnnnnnnnacgt"), SYSDNAEx("nnnnnnnnnnnnnnnnnnnnnnnnnnnn")};
