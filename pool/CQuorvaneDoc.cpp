@@ -148,6 +148,7 @@ void CQuorvaneDoc::endStart(const QString& message)
     m_bRunActive.store(0);
     setStatus(QStringLiteral("aborted"), message, true);
     emit statusWindowRequested();
+    emit runEnded();
 }
 
 void CQuorvaneDoc::CancelRun()
@@ -191,7 +192,7 @@ void CQuorvaneDoc::OnRunFinished()
 {
     RecordRunParameters();
     if (isClosing()) {
-        m_bRunActive.store(0);
+        endRun();
         return;
     }
     m_StopWatch.Stop();
@@ -199,7 +200,7 @@ void CQuorvaneDoc::OnRunFinished()
     setStatus(status, timeNeededText(m_StopWatch.GetRunTime()), true);
     post(&CQuorvaneDoc::statusWindowRequested);
     post(&CQuorvaneDoc::poolChanged);
-    m_bRunActive.store(0);
+    endRun();
 }
 
 // Sequences accepted before the error stay in the pool; they are recorded like those of a
@@ -209,7 +210,7 @@ void CQuorvaneDoc::OnRunAborted(const SYSException& error)
     const bool added = m_vecPool.size() > m_nPoolSizeBeforeRun;
     RecordRunParameters();
     if (isClosing()) {
-        m_bRunActive.store(0);
+        endRun();
         return;
     }
     m_StopWatch.Stop();
@@ -217,7 +218,14 @@ void CQuorvaneDoc::OnRunAborted(const SYSException& error)
     post(&CQuorvaneDoc::statusWindowRequested);
     if (added)
         post(&CQuorvaneDoc::poolChanged);
+    endRun();
+}
+
+// The document outlives the worker's thread, so the posted signal finds it.
+void CQuorvaneDoc::endRun()
+{
     m_bRunActive.store(0);
+    post(&CQuorvaneDoc::runEnded);
 }
 
 // Each sequence is recorded with its own group's count (the number the group added), length and

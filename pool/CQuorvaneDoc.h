@@ -29,7 +29,7 @@ class SYSException;
 // While a run is active the worker alone touches the pool, the templates, the records, the
 // generator and the stop watch; the thread that owns the document only reads the flags and the
 // run status and may cancel. New, Open and Save refuse to work during a run. The worker reaches
-// the user interface only through the two signals below, which it posts to the document's thread
+// the user interface only through the signals below, which it posts to the document's thread
 // and which are emitted there; without an event loop they are never delivered.
 class CQuorvaneDoc : public QObject {
     Q_OBJECT
@@ -97,6 +97,8 @@ signals:
     void statusWindowRequested();
     // The pool has changed: refresh every view.
     void poolChanged();
+    // A run has ended and the run-active flag is clear; also sent for a run that could not start.
+    void runEnded();
 
 private:
     enum class RunKind { DeNovo, Template };
@@ -106,6 +108,8 @@ private:
     // A run that could not be started: "aborted" with the reason.
     void endStart(const QString& message);
     void setStatus(const QString& status, const QString& message, bool okEnabled);
+    // The last step of a run, on the worker: the flag cleared, runEnded posted.
+    void endRun();
     // Emits the signal on the document's thread, once that thread gets to it.
     void post(void (CQuorvaneDoc::*signal)());
 

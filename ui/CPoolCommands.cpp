@@ -1,0 +1,278 @@
+#include "ui/CPoolCommands.h"
+
+#include "framework/ProgramInfo.h"
+#include "pool/CQuorvaneDoc.h"
+#include "ui/CGeneratorStatusDlg.h"
+#include "ui/CSeqWizPageAddExisting.h"
+#include "ui/CSeqWizPageFillTemplates.h"
+#include "ui/CSeqWizPageFillTemplatesOptions.h"
+#include "ui/CSeqWizPageGeneratorOptions.h"
+#include "ui/CSeqWizPageIntro.h"
+#include "ui/CSeqWizSheet.h"
+#include "ui/CTmConditionsDlg.h"
+#include "ui/FileDialogs.h"
+
+#include <QMessageBox>
+
+namespace {
+
+const QString tmConditionsHelpTopic = QStringLiteral("tm");
+const QString poolSuffix = QStringLiteral("pool");
+
+QString poolFilter()
+{
+    return CPoolCommands::tr("Quorvane Files (*.pool);;All Files (*.*)");
+}
+
+// The request of the last run as the option pages offer it. A template run leaves no count and
+// no length (its group holds 0 for both), and the pages' own values stand in for them.
+GenerationRequest offeredRequest(const CQuorvaneDoc& document)
+{
+    const GenerationGroup initial = SeqWizOptionsPage::initialFields().request.groups.front();
+    GenerationRequest request = document.request();
+    if (request.groups.empty())
+        request.groups = {initial};
+    GenerationGroup& group = request.groups.front();
+    if (group.count == 0)
+        group.count = initial.count;
+    if (group.length == 0)
+        group.length = initial.length;
+    return request;
+}
+
+// The dialog knows the methods 1 to 5 by their buttons; any other code is the automatic choice.
+TmMethod knownMethod(int method)
+{
+    return method >= Wallace && method <= NNSantaLucia ? static_cast<TmMethod>(method) : Automatic;
+}
+
+}  // namespace
+
+CPoolCommands::CPoolCommands(CQuorvaneDoc& document, QWidget* window)
+    : m_Document(document), m_pWindow(window), m_pStatusDlg(new CGeneratorStatusDlg(document, window))
+{
+    connect(&document, &CQuorvaneDoc::runEnded, this, &CPoolCommands::showRunState);
+}
+
+// The window, when there is one, may have deleted the status window already.
+CPoolCommands::~CPoolCommands()
+{
+    delete m_pStatusDlg;
+}
+
+bool CPoolCommands::isRunActive() const
+{
+    return m_Document.isRunActive();
+}
+
+void CPoolCommands::Start()
+{
+    if (isRunActive())
+        return;
+    CSeqWizSheet sheet(m_pWindow);
+    fillOptionPages(sheet);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    OnWizardFinished(sheet);
+}
+
+void CPoolCommands::fillOptionPages(CSeqWizSheet& sheet) const
+{
+    const GenerationRequest request = offeredRequest(m_Document);
+    sheet.generatorOptions().setFields(request, m_Document.constraints());
+    sheet.fillTemplatesOptions().setFields(request, m_Document.constraints());
+}
+
+// The pool is marked modified after every finished wizard, also when nothing was added.
+void CPoolCommands::OnWizardFinished(const CSeqWizSheet& sheet)
+{
+    switch (sheet.intro().action()) {
+    case CSeqWizPageIntro::AddExisting:
+        addExisting(sheet);
+        break;
+    case CSeqWizPageIntro::CompleteTemplates:
+        completeTemplates(sheet);
+        break;
+    case CSeqWizPageIntro::GenerateDeNovo:
+        generateDeNovo(sheet);
+        break;
+    default:
+        break;
+    }
+    m_Document.setModifiedFlag();
+    emit documentStateChanged();
+}
+
+// Sequences typed in or imported may share base strands with the pool; the user decides.
+void CPoolCommands::addExisting(const CSeqWizSheet& sheet)
+{
+    if (!m_Document.pool().empty()
+        && QMessageBox::critical(m_pWindow, QString::fromLatin1(ProgramInfo::name),
+                                 tr("New sequences may violate uniqueness! Add them anyway?"),
+                                 QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    SYSDNAGenParameters record;
+    record.m_nOrigin = AddedManually;
+    for (const SYSDNA& sequence : sheet.addExisting().sequences()) {
+        m_Document.pool().push_back(sequence);
+        m_Document.parameters().push_back(record);
+    }
+    emit viewsNeedRefresh();
+}
+
+// A template run asks for no count and no length: the templates give both.
+void CPoolCommands::completeTemplates(const CSeqWizSheet& sheet)
+{
+    const SeqWizOptionsPage& options = sheet.fillTemplatesOptions();
+    const GenerationGroup group{0, 0, options.request().groups.front().baseLength};
+    m_Document.setRequest({{group}, options.request().randomSeed});
+    m_Document.templates() = sheet.fillTemplates().sequences();
+    m_Document.setConstraints(options.constraints());
+    m_Document.StartTemplateRun();
+    showRunState();
+}
+
+void CPoolCommands::generateDeNovo(const CSeqWizSheet& sheet)
+{
+    const SeqWizOptionsPage& options = sheet.generatorOptions();
+    m_Document.setRequest(options.request());
+    m_Document.setConstraints(options.constraints());
+    m_Document.StartDeNovoRun();
+    showRunState();
+}
+
+// Also after a very short run, whose end may come before this: the state is read, not assumed.
+void CPoolCommands::showRunState()
+{
+    emit runStateChanged(isRunActive());
+}
+
+void CPoolCommands::Cancel()
+{
+    if (isRunActive())
+        m_Document.CancelRun();
+}
+
+void CPoolCommands::SetTmConditions()
+{
+    if (isRunActive())
+        return;
+    TmConditions conditions = m_Document.tmConditions();
+    CTmConditionsDlg dialog(m_pWindow);
+    dialog.m_nMethod = knownMethod(conditions.method);
+    dialog.m_dSampleConc = conditions.sampleConc;
+    dialog.m_dSaltConc = conditions.saltConc;
+    dialog.m_dFormamideConc = conditions.formamideConc;
+    connect(&dialog, &CTmConditionsDlg::helpRequested, this,
+            [this] { emit helpRequested(tmConditionsHelpTopic); });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    conditions.method = knownMethod(dialog.m_nMethod);
+    conditions.sampleConc = dialog.m_dSampleConc;
+    conditions.saltConc = dialog.m_dSaltConc;
+    conditions.formamideConc = dialog.m_dFormamideConc;
+    m_Document.setTmConditions(conditions);
+    emit viewsNeedRefresh();
+}
+
+void CPoolCommands::PrepareNewPool()
+{
+    emit viewsNeedRefresh();
+    SetTmConditions();
+    m_Document.setModifiedFlag(false);
+    emit documentStateChanged();
+}
+
+bool CPoolCommands::New()
+{
+    if (isRunActive() || !SaveModified())
+        return false;
+    const PoolFileResult result = m_Document.OnNewDocument();
+    if (!result.ok()) {
+        warn(result.message);
+        return false;
+    }
+    emit documentStateChanged();
+    PrepareNewPool();
+    return true;
+}
+
+bool CPoolCommands::Open()
+{
+    if (isRunActive())
+        return false;
+    const QString path = FileDialogs::openFileName(m_pWindow, poolFilter(), poolSuffix);
+    return !path.isEmpty() && OpenFile(path);
+}
+
+// A file that cannot be opened leaves the pool as it was. One that the reader refuses leaves an
+// empty pool under the file's name, which counts as opened.
+bool CPoolCommands::OpenFile(const QString& path)
+{
+    if (isRunActive() || !SaveModified())
+        return false;
+    const PoolFileResult result = m_Document.OnOpenDocument(path);
+    if (!result.ok())
+        warn(result.message);
+    if (result.status == PoolFileResult::Status::CannotOpen
+        || result.status == PoolFileResult::Status::RunActive)
+        return false;
+    emit documentStateChanged();
+    emit viewsNeedRefresh();
+    emit recentFileUsed(m_Document.pathName());
+    return true;
+}
+
+bool CPoolCommands::Save()
+{
+    if (isRunActive())
+        return false;
+    if (m_Document.pathName().isEmpty())
+        return SaveAs();
+    return saveTo(m_Document.pathName());
+}
+
+bool CPoolCommands::SaveAs()
+{
+    if (isRunActive())
+        return false;
+    const QString proposed =
+        m_Document.pathName().isEmpty() ? m_Document.title() : m_Document.pathName();
+    const QString path = FileDialogs::saveFileName(m_pWindow, poolFilter(), poolSuffix, proposed);
+    return !path.isEmpty() && saveTo(path);
+}
+
+// A failed save leaves the file that was there and the document as it was.
+bool CPoolCommands::saveTo(const QString& path)
+{
+    const PoolFileResult result = m_Document.OnSaveDocument(path);
+    if (!result.ok()) {
+        warn(result.message);
+        return false;
+    }
+    emit documentStateChanged();
+    emit recentFileUsed(m_Document.pathName());
+    return true;
+}
+
+bool CPoolCommands::SaveModified()
+{
+    if (!m_Document.isModified())
+        return true;
+    switch (QMessageBox::warning(m_pWindow, QString::fromLatin1(ProgramInfo::name),
+                                 tr("Save changes to %1?").arg(m_Document.title()),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Save();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CPoolCommands::warn(const QString& message) const
+{
+    QMessageBox::warning(m_pWindow, QString::fromLatin1(ProgramInfo::name), message);
+}

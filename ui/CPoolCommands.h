@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CGeneratorStatusDlg;
+class CQuorvaneDoc;
+class CSeqWizSheet;
+class QWidget;
+
+// The pool's commands, on the user-interface thread. Owns the status window.
+//
+// Start, Set Tm Conditions, New, Open and Save refuse to work while a run is active; Cancel does
+// something only then. After a run the document's poolChanged tells the views; the signals
+// below tell of the commands' own changes.
+class CPoolCommands : public QObject {
+    Q_OBJECT
+
+public:
+    CPoolCommands(CQuorvaneDoc& document, QWidget* window); // window: parent of its dialogs
+    ~CPoolCommands() override;
+
+    void Start();             // 32774: the wizard and what follows
+    void Cancel();            // 32779
+    void SetTmConditions();   // 32781
+    void PrepareNewPool();    // refresh, the Tm dialog, modified flag cleared
+    bool New();               // 57600: the save question first; false when abandoned
+    bool Open();              // file dialog; false when abandoned or failed
+    bool OpenFile(const QString& path); // command line, recent-file list, drop
+    bool Save();              // Save As when the pool has no path yet
+    bool SaveAs();
+    bool SaveModified();      // the save question for a modified pool; false: abandon (Cancel or failed save)
+    bool isRunActive() const;
+
+signals:
+    void viewsNeedRefresh();                  // the pool or its Tm conditions changed
+    void documentStateChanged();              // title, path or modified flag changed
+    void recentFileUsed(const QString& path); // opened or saved: put it on the recent-file list
+    void runStateChanged(bool active);        // a run started or ended: update enabling
+    void helpRequested(const QString& topic); // a dialog's Help button (topic may be empty)
+
+private:
+    void fillOptionPages(CSeqWizSheet& sheet) const;
+    void OnWizardFinished(const CSeqWizSheet& sheet);
+    void addExisting(const CSeqWizSheet& sheet);
+    void completeTemplates(const CSeqWizSheet& sheet);
+    void generateDeNovo(const CSeqWizSheet& sheet);
+    bool saveTo(const QString& path);
+    void showRunState();
+    void warn(const QString& message) const;
+
+    CQuorvaneDoc& m_Document;
+    QWidget* const m_pWindow;
+    QPointer<CGeneratorStatusDlg> m_pStatusDlg;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "generator/GenerationConstraints.h"
+#include "generator/GenerationRequest.h"
+
+#include <QWizardPage>
+
+#include <map>
+#include <vector>
+
+// The option fields of the wizard's two option pages.
+enum class OptionField {
+    NumberOfSequences,
+    RandomSeed,
+    SequenceLength,
+    BaseLength,
+    BaseGCMin,
+    BaseGCMax,
+    MaxHomology,
+    GCMin,
+    GCMax,
+    TmMin,
+    TmMax,
+    NoGGG,
+    NoFraying,
+    NoAUG,
+    NoGUG,
+    NoUUG,
+};
+
+// The wizard's two option pages: the request and the constraints of a run, which the user
+// edits, imports from a parameter file or exports to one. The fields are taken from the controls
+// field by field, each checked right after it is read, in the page's order, and the first field
+// that fails stops the taking with a message that names it, and keeps the focus.
+class SeqWizOptionsPage : public QWizardPage {
+    Q_OBJECT
+
+public:
+    // A page's fields: the seed and one group, and the constraints.
+    struct Fields {
+        GenerationRequest request;
+        GenerationConstraints constraints;
+    };
+
+    // The fields as last taken from the controls, or as last set. The request has one group;
+    // a page without the number of sequences and the sequence length ignores them.
+    const GenerationRequest& request() const { return m_Fields.request; }
+    const GenerationConstraints& constraints() const { return m_Fields.constraints; }
+    // Sets the fields from the request's first group and its seed, and shows them.
+    void setFields(const GenerationRequest& request, const GenerationConstraints& constraints);
+
+    // Takes and checks the fields; false keeps the page open.
+    bool validatePage() override;
+    int nextId() const override { return -1; } // Finish stands in place of Next
+
+    void OnImport();
+    void OnExport();
+
+    // The values that the pages show before the caller fills them.
+    static Fields initialFields();
+
+protected:
+    // order: the fields of the page, in the order in which they are taken and checked. A page
+    // without the number of sequences and the sequence length exports 0 for both.
+    SeqWizOptionsPage(const QString& caption, const QString& heading,
+                      std::vector<OptionField> order, QWidget* parent);
+
+private:
+    enum class Exchange { ToControls, FromControls };
+
+    bool has(OptionField field) const;
+    bool exchange(Exchange direction);
+    bool exchangeField(OptionField field, Exchange direction);
+    void refuse(OptionField field, const QString& expected);
+    QWidget* createControl(OptionField field);
+    QLayout* createLayout();
+
+    const std::vector<OptionField> m_vecOrder;
+    Fields m_Fields;
+    std::map<OptionField, QWidget*> m_Controls;
+};
