@@ -1,7 +1,7 @@
 #include "pool/CQuorvaneDoc.h"
 #include "ui/CQuorvaneView.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -40,15 +40,3 @@ void refreshOfTwentyMers(benchmark::State& state)
 BENCHMARK(refreshOfTwentyMers)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-// The list is a widget: the benchmarks need an application, on a platform without a display.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -28,6 +28,7 @@ URLControlFactory* findFactory(const QStringList& directories)
 
 URLControlLoader::URLControlLoader()
     : URLControlLoader({QCoreApplication::applicationDirPath(),
+                        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUORVANE_URL_INSTALL_DIR)),
                         QStringLiteral(QUORVANE_URL_LIBRARY_DIR)})
 {
 }

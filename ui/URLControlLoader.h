@@ -9,7 +9,8 @@ class URLPropertyStore;
 // does not link. Without the library the program goes on without the controls.
 class URLControlLoader {
 public:
-    // Looks next to the program first, then in the build's directory of the library.
+    // Looks next to the program first, then where the install puts the library beside the
+    // program, then in the build's directory of the library.
     URLControlLoader();
     explicit URLControlLoader(QStringList directories);
 

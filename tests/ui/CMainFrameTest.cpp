@@ -1,0 +1,278 @@
+#include "ui/CMainFrame.h"
+
+#include "ui/CHelpWindow.h"
+#include "ui/CPoolCommands.h"
+#include "ui/CQuorvaneView.h"
+#include "tests/guitest/ModalAnswer.h"
+#include "tests/guitest/QtPrinters.h"
+#include "tests/ui/FrameFixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+using namespace CommandTable;
+
+QStringList textsOf(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions)
+        if (action->isVisible())
+            texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+QStringList toolTipsOf(const QToolBar& bar)
+{
+    QStringList tips;
+    for (const QAction* action : bar.actions())
+        tips << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
+    return tips;
+}
+
+class CMainFrameTest : public FrameFixture {
+protected:
+    QMenu& menu(int index) const { return *frame.menuBar()->actions().at(index)->menu(); }
+};
+
+TEST_F(CMainFrameTest, MenusHoldTheirItemsInOrder)
+{
+    QStringList titles;
+    for (const QAction* action : frame.menuBar()->actions())
+        titles << action->text();
+    EXPECT_THAT(titles, ElementsAre("&File", "&Edit", "&View", "&Generator", "&Pool", "&Help"));
+    EXPECT_THAT(textsOf(menu(0).actions()),
+                ElementsAre("&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "|", "&Print...\tCtrl+P",
+                            "Print Pre&view", "P&rint Setup...", "|", "Recent File", "|", "E&xit"));
+    EXPECT_THAT(textsOf(menu(1).actions()),
+                ElementsAre("&Undo\tCtrl+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"));
+    EXPECT_THAT(textsOf(menu(2).actions()), ElementsAre("&Toolbar", "&Status Bar"));
+    EXPECT_THAT(textsOf(menu(3).actions()), ElementsAre("&Start", "&Cancel"));
+    EXPECT_THAT(textsOf(menu(4).actions()), ElementsAre("Set &Tm Conditions..."));
+    EXPECT_THAT(textsOf(menu(5).actions()), ElementsAre("&Help Topics", "|", "&About Quorvane..."));
+}
+
+TEST_F(CMainFrameTest, ItemsCarryTheirKeysPromptsAndToolTips)
+{
+    EXPECT_EQ(frame.action(FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_THAT(frame.action(EditUndo)->shortcuts(),
+                ElementsAre(QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace"))));
+    EXPECT_THAT(frame.action(EditPaste)->shortcuts(),
+                ElementsAre(QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))));
+    EXPECT_EQ(frame.action(Help)->shortcut(), QKeySequence(QStringLiteral("F1")));
+    EXPECT_EQ(frame.action(GeneratorStart)->statusTip(), "Starts the sequence generator");
+    EXPECT_EQ(frame.action(GeneratorStart)->toolTip(), "Start generator");
+    EXPECT_EQ(frame.action(AppExit)->statusTip(), "Quit the application; prompts to save documents");
+    EXPECT_EQ(frame.action(ViewStatusBar)->toolTip(), "Toggle StatusBar");
+    EXPECT_EQ(frame.action(AppAbout)->statusTip(), "Display program information, version number and copyright");
+}
+
+TEST_F(CMainFrameTest, ToolbarButtonsInOrderWithSeparatorsStartingAtTheTopAndDockableEverywhere)
+{
+    QToolBar& bar = frame.toolBar();
+    EXPECT_THAT(toolTipsOf(bar), ElementsAre("New", "Open", "Save", "|", "Cut", "Copy", "Paste", "|", "Start generator",
+                                             "Cancel", "|", "Tm Conditions", "|", "Exit", "|", "Print", "About"));
+    EXPECT_EQ(frame.toolBarArea(&bar), Qt::TopToolBarArea);
+    EXPECT_EQ(bar.allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_TRUE(bar.isMovable());
+    EXPECT_EQ(bar.iconSize(), QSize(16, 16));
+    for (const QAction* action : bar.actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        }
+    }
+}
+
+TEST_F(CMainFrameTest, StatusBarShowsTheIdleTextAndTheLockPanes)
+{
+    QStringList texts;
+    for (const QLabel* label : frame.statusBar()->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_THAT(texts, ElementsAre("For Help, press F1", "CAP", "NUM", "SCRL"));
+}
+
+TEST_F(CMainFrameTest, ViewItemsShowAndHideTheBars)
+{
+    frame.show();
+    frame.action(ViewToolbar)->trigger();
+    EXPECT_FALSE(frame.toolBar().isVisible());
+    frame.action(ViewStatusBar)->trigger();
+    EXPECT_FALSE(frame.statusBar()->isVisible());
+    frame.action(ViewToolbar)->trigger();
+    EXPECT_TRUE(frame.toolBar().isVisible());
+    EXPECT_TRUE(frame.action(ViewToolbar)->isChecked());
+}
+
+const Id alwaysDisabled[] = {FilePrint, FilePrintPreview, FilePrintSetup, EditUndo, EditCut, EditCopy, EditPaste};
+const Id idleOnly[] = {FileNew, FileOpen, FileSave, FileSaveAs, GeneratorStart, PoolTmConditions};
+
+TEST_F(CMainFrameTest, EnablingInIdleAndRunningStates)
+{
+    const QString pool = writePool(QStringLiteral("recent.pool"), {"acgt"});
+    ASSERT_TRUE(frame.openFile(pool));
+    QAction* recent = menu(0).actions().at(9);
+    ASSERT_EQ(recent->statusTip(), "Open this pool");
+
+    for (Id id : idleOnly)
+        EXPECT_TRUE(frame.action(id)->isEnabled()) << id;
+    EXPECT_TRUE(recent->isEnabled());
+    EXPECT_FALSE(frame.action(GeneratorCancel)->isEnabled());
+
+    startEndlessRun();
+    for (Id id : idleOnly)
+        EXPECT_FALSE(frame.action(id)->isEnabled()) << id;
+    EXPECT_FALSE(recent->isEnabled());
+    EXPECT_TRUE(frame.action(GeneratorCancel)->isEnabled());
+    EXPECT_TRUE(frame.action(AppExit)->isEnabled());
+
+    endRun();
+    emit frame.commands().runStateChanged(false);
+    EXPECT_TRUE(frame.action(GeneratorStart)->isEnabled());
+    for (Id id : alwaysDisabled)
+        EXPECT_FALSE(frame.action(id)->isEnabled()) << id;
+}
+
+TEST_F(CMainFrameTest, TitleNamesThePoolWithTheModifiedMark)
+{
+    EXPECT_EQ(frame.windowTitle(), "Untitled[*] - Quorvane");
+    EXPECT_FALSE(frame.isWindowModified());
+    doc.setModifiedFlag();
+    emit frame.commands().documentStateChanged();
+    EXPECT_TRUE(frame.isWindowModified());
+
+    doc.setModifiedFlag(false);
+    ASSERT_TRUE(frame.openFile(writePool(QStringLiteral("named.pool"), {"acgt"})));
+    EXPECT_EQ(frame.windowTitle(), "named.pool[*] - Quorvane");
+    EXPECT_FALSE(frame.isWindowModified());
+}
+
+TEST_F(CMainFrameTest, RecentFilesKeepTheLastFourLatestFirstAndOpenAgain)
+{
+    QStringList paths;
+    for (const char* name : {"a.pool", "b.pool", "c.pool", "d.pool", "e.pool"}) {
+        paths << writePool(QString::fromLatin1(name), {"acgt"});
+        ASSERT_TRUE(frame.openFile(paths.back()));
+    }
+    ASSERT_TRUE(frame.openFile(paths[2]));
+    EXPECT_THAT(frame.recentFiles(), ElementsAre(paths[2], paths[4], paths[3], paths[1]));
+    const QStringList menuTexts = textsOf(menu(0).actions()).mid(9, 4);
+    EXPECT_EQ(menuTexts[0], "&1 " + QDir::toNativeSeparators(paths[2]));
+    EXPECT_EQ(menuTexts[3], "&4 " + QDir::toNativeSeparators(paths[1]));
+
+    // A new window reads the list from the settings.
+    CQuorvaneDoc other;
+    CMainFrame second(other);
+    EXPECT_EQ(second.recentFiles(), frame.recentFiles());
+    menu(0).actions().at(12)->trigger();
+    EXPECT_EQ(frame.windowTitle(), "b.pool[*] - Quorvane");
+}
+
+TEST_F(CMainFrameTest, PoolChangedRebuildsTheList)
+{
+    doc.pool().push_back(SYSDNA("acgt"));
+    emit doc.poolChanged();
+    EXPECT_EQ(frame.view().model()->rowCount(), 1);
+    doc.pool().push_back(SYSDNA("ggcc"));
+    emit frame.commands().viewsNeedRefresh();
+    EXPECT_EQ(frame.view().model()->rowCount(), 2);
+}
+
+TEST_F(CMainFrameTest, PoolFileDroppedOntoTheWindowIsOpened)
+{
+    const QString path = writePool(QStringLiteral("dropped.pool"), {"acgt", "ggcc"});
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frame.windowTitle() == "dropped.pool[*] - Quorvane"; }, 5000));
+    EXPECT_EQ(frame.view().model()->rowCount(), 2);
+}
+
+TEST_F(CMainFrameTest, HelpTopicsShowTheContentsAndDialogsTheirTopic)
+{
+    frame.action(HelpFinder)->trigger();
+    ASSERT_NE(frame.helpWindow(), nullptr);
+    EXPECT_TRUE(frame.helpWindow()->isVisible());
+    EXPECT_EQ(frame.helpWindow()->browser().source().fileName(), "index.html");
+    emit frame.commands().helpRequested(QStringLiteral("tm"));
+    EXPECT_EQ(frame.helpWindow()->browser().source().fileName(), "tm.html");
+}
+
+TEST_F(CMainFrameTest, CloseWithoutRunAsksNothingForAnUnmodifiedPool)
+{
+    frame.show();
+    EXPECT_TRUE(frame.close());
+}
+
+TEST_F(CMainFrameTest, CloseDuringRunAnsweredNoLeavesRunAndWindow)
+{
+    frame.show();
+    startEndlessRun();
+    MessageBoxSeen seen;
+    ModalAnswer answer([&seen](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        seen = {box->text(), box->icon(), box->standardButtons()};
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(frame.close());
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(seen.text, "Generator is still running. Really exit?");
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(doc.isRunActive());
+    EXPECT_FALSE(doc.isClosing());
+}
+
+TEST_F(CMainFrameTest, CloseDuringRunAnsweredYesEndsTheRunSilentlyAndCloses)
+{
+    frame.show();
+    startEndlessRun();
+    ModalAnswer answer([](QWidget& dialog) { pressButton(dialog, QMessageBox::Yes); });
+    EXPECT_TRUE(frame.close());
+    ASSERT_TRUE(answer.answered());
+    EXPECT_FALSE(doc.isRunActive());
+    EXPECT_TRUE(doc.isClosing());
+    EXPECT_EQ(doc.runStatus().status, "running");
+    EXPECT_FALSE(frame.isVisible());
+}
+
+// Abandoning the close at the save question keeps the window and clears the closing flag.
+TEST_F(CMainFrameTest, CloseAbandonedAtTheSaveQuestionClearsTheClosingFlag)
+{
+    frame.show();
+    doc.setModifiedFlag();
+    startEndlessRun();
+    ModalAnswer really([](QWidget& dialog) { pressButton(dialog, QMessageBox::Yes); });
+    std::unique_ptr<ModalAnswer> save;
+    QTimer::singleShot(0, &frame, [&save] {
+        save = std::make_unique<ModalAnswer>([](QWidget& dialog) { pressButton(dialog, QMessageBox::Cancel); });
+    });
+    EXPECT_FALSE(frame.close());
+    ASSERT_TRUE(really.answered());
+    ASSERT_TRUE(save && save->answered());
+    EXPECT_FALSE(doc.isClosing());
+    EXPECT_TRUE(frame.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,355 @@
+#include "ui/CMainFrame.h"
+
+#include "pool/CQuorvaneDoc.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CHelpWindow.h"
+#include "ui/CPoolCommands.h"
+#include "ui/CQuorvaneView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScopedValueRollback>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QWhatsThis>
+
+namespace {
+
+using namespace CommandTable;
+
+const QString recentFileGroup = QStringLiteral("Recent File List");
+const QString windowTitleSuffix = QStringLiteral("[*] - Quorvane");
+
+// The menus in order; 0 stands for a separator, FileMruFirst for the recent files.
+struct Menu {
+    const char* title;
+    std::initializer_list<int> items;
+};
+const Menu menus[] = {
+    {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, 0, FilePrint, FilePrintPreview, FilePrintSetup, 0,
+               FileMruFirst, 0, AppExit}},
+    {"&Edit", {EditUndo, 0, EditCut, EditCopy, EditPaste}},
+    {"&View", {ViewToolbar, ViewStatusBar}},
+    {"&Generator", {GeneratorStart, GeneratorCancel}},
+    {"&Pool", {PoolTmConditions}},
+    {"&Help", {HelpFinder, 0, AppAbout}},
+};
+
+const int toolBarButtons[] = {FileNew, FileOpen, FileSave, 0, EditCut, EditCopy, EditPaste, 0,
+                              GeneratorStart, GeneratorCancel, 0, PoolTmConditions, 0, AppExit, 0,
+                              FilePrint, AppAbout};
+
+// Never enabled: printing is not offered, and the list has nothing to edit.
+const int neverEnabled[] = {FilePrint, FilePrintPreview, FilePrintSetup, EditUndo, EditCut, EditCopy, EditPaste};
+// Enabled only while no run is active; Cancel the other way round.
+const int idleOnly[] = {FileNew, FileOpen, FileSave, FileSaveAs, GeneratorStart, PoolTmConditions};
+
+QLabel* statusPane(const QString& text)
+{
+    auto* pane = new QLabel(text);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
+    return pane;
+}
+
+QString localFileOf(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
+    : QMainWindow(parent),
+      m_Document(document),
+      m_pView(new CQuorvaneView(document)),
+      m_pCommands(new CPoolCommands(document, this))
+{
+    OnCreate();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::OnCreate()
+{
+    setCentralWidget(m_pView);
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    paintIcons();
+    connectCommands();
+    updateRecentFileMenu();
+    updateEnabling(m_Document.isRunActive());
+    updateTitle();
+    setAcceptDrops(true);
+    resize(760, 520);
+}
+
+void CMainFrame::createActions()
+{
+    for (const Command& command : CommandTable::commands()) {
+        auto* action = new QAction(tr(command.text), this);
+        action->setData(static_cast<int>(command.id));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.keys)));
+        action->setStatusTip(tr(command.prompt));
+        action->setWhatsThis(tr(command.prompt));
+        action->setToolTip(tr(command.toolTip));
+        m_mapActions[command.id] = action;
+        addAction(action);
+    }
+    for (int i = 0; i < recentFileCount; ++i) {
+        auto* action = new QAction(this);
+        action->setData(FileMruFirst + i);
+        action->setStatusTip(tr(recentFilePrompt));
+        connect(action, &QAction::triggered, this, [this, i] { openRecentFile(i); });
+        m_lstRecentFileActions << action;
+    }
+    for (int id : neverEnabled)
+        action(static_cast<Id>(id))->setEnabled(false);
+    action(ViewToolbar)->setCheckable(true);
+    action(ViewStatusBar)->setCheckable(true);
+}
+
+void CMainFrame::createMenus()
+{
+    for (const Menu& menu : menus) {
+        QMenu* pMenu = menuBar()->addMenu(tr(menu.title));
+        for (int item : menu.items) {
+            if (item == 0)
+                pMenu->addSeparator();
+            else if (item == FileMruFirst)
+                pMenu->addActions(m_lstRecentFileActions);
+            else
+                pMenu->addAction(action(static_cast<Id>(item)));
+        }
+    }
+}
+
+void CMainFrame::createToolBar()
+{
+    m_pToolBar = new QToolBar(tr("Standard"), this);
+    m_pToolBar->setObjectName(QStringLiteral("toolBar"));
+    m_pToolBar->setIconSize(QSize(16, 16));
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_pToolBar->setMovable(true);
+    m_pToolBar->setFloatable(true);
+    for (int button : toolBarButtons) {
+        if (button == 0)
+            m_pToolBar->addSeparator();
+        else
+            m_pToolBar->addAction(action(static_cast<Id>(button)));
+    }
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    QAction* toggle = action(ViewToolbar);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, m_pToolBar, &QToolBar::setVisible);
+    connect(m_pToolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
+}
+
+// The message pane shows the idle text except while a prompt or another message covers it. The
+// lock panes are placeholders: Qt does not tell the state of the lock keys.
+void CMainFrame::createStatusBar()
+{
+    statusBar()->addWidget(new QLabel(tr("For Help, press F1")), 1);
+    for (const char* lock : {"CAP", "NUM", "SCRL"}) {
+        QLabel* pane = statusPane(tr(lock));
+        pane->setEnabled(false);
+        statusBar()->addPermanentWidget(pane);
+    }
+    QAction* toggle = action(ViewStatusBar);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, statusBar(), &QStatusBar::setVisible);
+}
+
+void CMainFrame::paintIcons()
+{
+    for (const Command& command : CommandTable::commands())
+        if (command.icon)
+            action(command.id)->setIcon(ToolbarIcon::make(*command.icon, palette()));
+}
+
+void CMainFrame::connectCommands()
+{
+    CPoolCommands& commands = *m_pCommands;
+    connect(action(FileNew), &QAction::triggered, &commands, &CPoolCommands::New);
+    connect(action(FileOpen), &QAction::triggered, &commands, &CPoolCommands::Open);
+    connect(action(FileSave), &QAction::triggered, &commands, &CPoolCommands::Save);
+    connect(action(FileSaveAs), &QAction::triggered, &commands, &CPoolCommands::SaveAs);
+    connect(action(GeneratorStart), &QAction::triggered, &commands, &CPoolCommands::Start);
+    connect(action(GeneratorCancel), &QAction::triggered, &commands, &CPoolCommands::Cancel);
+    connect(action(PoolTmConditions), &QAction::triggered, &commands, &CPoolCommands::SetTmConditions);
+    connect(action(AppExit), &QAction::triggered, this, &QWidget::close);
+    connect(action(AppAbout), &QAction::triggered, this, [this] { CAboutDlg(this).exec(); });
+    connect(action(HelpFinder), &QAction::triggered, this, [this] { showHelp({}); });
+    connect(action(Help), &QAction::triggered, this, [this] { showHelp(QStringLiteral("list")); });
+    connect(action(ContextHelp), &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+
+    connect(&m_Document, &CQuorvaneDoc::poolChanged, m_pView, &CQuorvaneView::OnUpdate);
+    connect(&commands, &CPoolCommands::viewsNeedRefresh, m_pView, &CQuorvaneView::OnUpdate);
+    connect(&commands, &CPoolCommands::documentStateChanged, this, &CMainFrame::updateTitle);
+    connect(&commands, &CPoolCommands::recentFileUsed, this, &CMainFrame::addRecentFile);
+    connect(&commands, &CPoolCommands::runStateChanged, this, &CMainFrame::updateEnabling);
+    connect(&commands, &CPoolCommands::helpRequested, this, &CMainFrame::showHelp);
+}
+
+QAction* CMainFrame::action(Id id) const
+{
+    return m_mapActions.at(id);
+}
+
+void CMainFrame::updateTitle()
+{
+    setWindowTitle(m_Document.title() + windowTitleSuffix);
+    setWindowModified(m_Document.isModified());
+}
+
+void CMainFrame::updateEnabling(bool runActive)
+{
+    for (int id : idleOnly)
+        action(static_cast<Id>(id))->setEnabled(!runActive);
+    for (QAction* recent : m_lstRecentFileActions)
+        recent->setEnabled(!runActive && recent->property("path").isValid());
+    action(GeneratorCancel)->setEnabled(runActive);
+}
+
+QStringList CMainFrame::recentFiles() const
+{
+    QSettings settings;
+    settings.beginGroup(recentFileGroup);
+    QStringList files;
+    for (int i = 1; i <= recentFileCount; ++i) {
+        const QString file = settings.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!file.isEmpty())
+            files << file;
+    }
+    return files;
+}
+
+void CMainFrame::addRecentFile(const QString& path)
+{
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList files = recentFiles();
+    files.removeAll(file);
+    files.prepend(file);
+    QSettings settings;
+    settings.beginGroup(recentFileGroup);
+    for (int i = 0; i < recentFileCount; ++i)
+        settings.setValue(QStringLiteral("File%1").arg(i + 1), i < files.size() ? files[i] : QString());
+    updateRecentFileMenu();
+}
+
+// Without any file the first entry stands as the disabled "Recent File".
+void CMainFrame::updateRecentFileMenu()
+{
+    const QStringList files = recentFiles();
+    for (int i = 0; i < recentFileCount; ++i) {
+        QAction* recent = m_lstRecentFileActions[i];
+        const bool used = i < files.size();
+        recent->setProperty("path", used ? QVariant(files[i]) : QVariant());
+        recent->setText(used ? QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i]))
+                             : tr("Recent File"));
+        recent->setVisible(used || i == 0);
+    }
+    updateEnabling(m_Document.isRunActive());
+}
+
+void CMainFrame::openRecentFile(int index)
+{
+    const QString path = m_lstRecentFileActions[index]->property("path").toString();
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool CMainFrame::openFile(const QString& path)
+{
+    return m_pCommands->OpenFile(path);
+}
+
+CHelpWindow* CMainFrame::helpWindow() const
+{
+    return m_pHelpWindow;
+}
+
+void CMainFrame::showHelp(const QString& topic)
+{
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new CHelpWindow(this);
+    m_pHelpWindow->showTopic(topic);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (m_bWaitingForRun)
+        return;
+    if (m_Document.isRunActive()) {
+        if (QMessageBox::question(this, QStringLiteral("Quorvane"), tr("Generator is still running. Really exit?"),
+                                  QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+        m_Document.setClosing(true);
+        m_Document.CancelRun();
+        waitForRunEnd();
+    }
+    if (!m_pCommands->SaveModified()) {
+        m_Document.setClosing(false);
+        return;
+    }
+    if (m_pHelpWindow)
+        m_pHelpWindow->close();
+    event->accept();
+}
+
+// The window keeps being painted while it waits, and takes no input.
+void CMainFrame::waitForRunEnd()
+{
+    const QScopedValueRollback waiting(m_bWaitingForRun, true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    while (m_Document.isRunActive()) {
+        QEventLoop loop;
+        QTimer::singleShot(runCheckInterval, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!localFileOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString path = localFileOf(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drop ends before the save question can open.
+    QTimer::singleShot(0, this, [this, path] { openFile(path); });
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        paintIcons();
+    QMainWindow::changeEvent(event);
+}

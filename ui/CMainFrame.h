@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/CommandTable.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+
+class CHelpWindow;
+class CPoolCommands;
+class CQuorvaneDoc;
+class CQuorvaneView;
+class QLabel;
+class QToolBar;
+
+// The main window: the pool list, the menus, the toolbar and the status bar. It routes the
+// commands to the pool's commands, keeps the title and the recent-file list, refreshes the list
+// when the pool changes and guards against closing during a generator run.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CQuorvaneDoc& document, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CPoolCommands& commands() const { return *m_pCommands; }
+    CQuorvaneView& view() const { return *m_pView; }
+    QAction* action(CommandTable::Id id) const;
+    QToolBar& toolBar() const { return *m_pToolBar; }
+    // The most recently used pool files, the latest first.
+    QStringList recentFiles() const;
+    // Opens a pool file from the recent-file list or a drop, after the save question.
+    bool openFile(const QString& path);
+    // The help window, created when it is first asked for; nullptr until then.
+    CHelpWindow* helpWindow() const;
+    void showHelp(const QString& topic);
+
+    // How often the close guard looks whether the run has ended.
+    static constexpr int runCheckInterval = 1000;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void OnCreate();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void connectCommands();
+    void paintIcons();
+    void updateTitle();
+    void updateEnabling(bool runActive);
+    void addRecentFile(const QString& path);
+    void updateRecentFileMenu();
+    void openRecentFile(int index);
+    void waitForRunEnd();
+
+    CQuorvaneDoc& m_Document;
+    CQuorvaneView* const m_pView;
+    CPoolCommands* const m_pCommands;
+    QToolBar* m_pToolBar = nullptr;
+    std::map<int, QAction*> m_mapActions;
+    QList<QAction*> m_lstRecentFileActions;
+    QPointer<CHelpWindow> m_pHelpWindow;
+    bool m_bWaitingForRun = false;
+};

@@ -1,0 +1,18 @@
+#include "ui/CQuorvaneApp.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+// Started for embedding or automation, the program has nothing to serve and ends before it
+// needs a display.
+int main(int argc, char** argv)
+{
+    if (CQuorvaneApp::IsAutomationLaunch(argc, argv))
+        return EXIT_SUCCESS;
+    QApplication application(argc, argv);
+    CQuorvaneApp quorvane;
+    if (!quorvane.InitInstance(QApplication::arguments()))
+        return EXIT_FAILURE;
+    return QApplication::exec();
+}
