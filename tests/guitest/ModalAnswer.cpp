@@ -30,9 +30,9 @@ void ModalAnswer::poll()
         QTimer::singleShot(pollInterval, &m_context, [this] { poll(); });
 }
 
-ModalAnswer::Action pressOkInMessageBox(MessageBoxSeen& seen)
+ModalAnswer::Action pressInMessageBox(MessageBoxSeen& seen, QMessageBox::StandardButton which)
 {
-    return [&seen](QWidget& dialog) {
+    return [&seen, which](QWidget& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         if (!box) {
             ADD_FAILURE() << "expected a message box, got " << dialog.metaObject()->className();
@@ -40,6 +40,11 @@ ModalAnswer::Action pressOkInMessageBox(MessageBoxSeen& seen)
             return;
         }
         seen = {box->text(), box->icon(), box->standardButtons()};
-        box->button(QMessageBox::Ok)->click();
+        box->button(which)->click();
     };
+}
+
+ModalAnswer::Action pressOkInMessageBox(MessageBoxSeen& seen)
+{
+    return pressInMessageBox(seen, QMessageBox::Ok);
 }

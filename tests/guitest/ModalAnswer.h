@@ -38,6 +38,7 @@ struct MessageBoxSeen {
     QMessageBox::StandardButtons buttons;
 };
 
-// An action that records the message box it is given and presses its OK button; any other
+// An action that records the message box it is given and presses that button (OK); any other
 // dialog is a test failure, and is closed.
+ModalAnswer::Action pressInMessageBox(MessageBoxSeen& seen, QMessageBox::StandardButton which);
 ModalAnswer::Action pressOkInMessageBox(MessageBoxSeen& seen);

@@ -90,21 +90,6 @@ protected:
     QSignalSpy m_Refreshes{&m_Commands, &CPoolCommands::viewsNeedRefresh};
 };
 
-// Answers a message box with the given button, recording what it showed.
-ModalAnswer::Action pressInMessageBox(MessageBoxSeen& seen, QMessageBox::StandardButton which)
-{
-    return [&seen, which](QWidget& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        if (!box) {
-            ADD_FAILURE() << "expected a message box, got " << dialog.metaObject()->className();
-            dialog.close();
-            return;
-        }
-        seen = {box->text(), box->icon(), box->standardButtons()};
-        box->button(which)->click();
-    };
-}
-
 void chooseFile(QWidget& dialog, const QString& path)
 {
     auto* files = qobject_cast<QFileDialog*>(&dialog);
