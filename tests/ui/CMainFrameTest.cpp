@@ -4,6 +4,7 @@
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
 #include "tests/guitest/ModalAnswer.h"
+#include "tests/guitest/ModalAnswers.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
 
@@ -17,7 +18,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolBar>
 
 #include <gmock/gmock.h>
@@ -228,12 +228,7 @@ TEST_F(CMainFrameTest, CloseDuringRunAnsweredNoLeavesRunAndWindow)
     frame.show();
     startEndlessRun();
     MessageBoxSeen seen;
-    ModalAnswer answer([&seen](QWidget& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        ASSERT_NE(box, nullptr);
-        seen = {box->text(), box->icon(), box->standardButtons()};
-        box->button(QMessageBox::No)->click();
-    });
+    ModalAnswer answer(pressInMessageBox(seen, QMessageBox::No));
     EXPECT_FALSE(frame.close());
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(seen.text, "Generator is still running. Really exit?");
@@ -248,7 +243,8 @@ TEST_F(CMainFrameTest, CloseDuringRunAnsweredYesEndsTheRunSilentlyAndCloses)
 {
     frame.show();
     startEndlessRun();
-    ModalAnswer answer([](QWidget& dialog) { pressButton(dialog, QMessageBox::Yes); });
+    MessageBoxSeen seen;
+    ModalAnswer answer(pressInMessageBox(seen, QMessageBox::Yes));
     EXPECT_TRUE(frame.close());
     ASSERT_TRUE(answer.answered());
     EXPECT_FALSE(doc.isRunActive());
@@ -263,14 +259,12 @@ TEST_F(CMainFrameTest, CloseAbandonedAtTheSaveQuestionClearsTheClosingFlag)
     frame.show();
     doc.setModifiedFlag();
     startEndlessRun();
-    ModalAnswer really([](QWidget& dialog) { pressButton(dialog, QMessageBox::Yes); });
-    std::unique_ptr<ModalAnswer> save;
-    QTimer::singleShot(0, &frame, [&save] {
-        save = std::make_unique<ModalAnswer>([](QWidget& dialog) { pressButton(dialog, QMessageBox::Cancel); });
-    });
+    MessageBoxSeen really;
+    MessageBoxSeen save;
+    ModalAnswers answers({pressInMessageBox(really, QMessageBox::Yes), pressInMessageBox(save, QMessageBox::Cancel)});
     EXPECT_FALSE(frame.close());
-    ASSERT_TRUE(really.answered());
-    ASSERT_TRUE(save && save->answered());
+    ASSERT_EQ(answers.answered(), 2u);
+    EXPECT_EQ(save.text, "Save changes to Untitled?");
     EXPECT_FALSE(doc.isClosing());
     EXPECT_TRUE(frame.isVisible());
 }

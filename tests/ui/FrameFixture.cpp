@@ -3,8 +3,6 @@
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneApp.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -62,11 +60,4 @@ void FrameFixture::endRun()
     if (doc.isRunActive())
         doc.CancelRun();
     doc.waitForRunEnd();
-}
-
-void pressButton(QWidget& dialog, int standardButton)
-{
-    auto* box = qobject_cast<QMessageBox*>(&dialog);
-    ASSERT_NE(box, nullptr) << dialog.metaObject()->className();
-    box->button(static_cast<QMessageBox::StandardButton>(standardButton))->click();
 }

@@ -5,7 +5,6 @@
 #include "tests/guitest/WidgetTest.h"
 
 #include <QTemporaryDir>
-#include <QWidget>
 
 // A main window over its own document, with a settings store of its own in a temporary folder.
 class FrameFixture : public WidgetTest {
@@ -24,5 +23,3 @@ protected:
     CMainFrame frame{doc};
 };
 
-// Presses that standard button of a message box; any other dialog fails the test.
-void pressButton(QWidget& dialog, int standardButton);
