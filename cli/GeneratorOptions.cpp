@@ -39,8 +39,7 @@ const std::array<ConstraintOption<SYS_INT>, 5> kBanOptions{{
 std::string checkOutputFormat(const std::string& path)
 {
     return PoolOutput::formatOf(path) ? std::string()
-                                      : "the extension of " + path + " is none of .pool, .txt, .fasta, .fa, .csv, .tsv, "
-                                                                     ".tubes.csv, .plate96.csv and .plate384.csv";
+                                      : "the extension of " + path + " is none of " + std::string(PoolOutput::kExtensions);
 }
 
 } // namespace

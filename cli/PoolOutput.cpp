@@ -75,26 +75,35 @@ std::optional<PoolOutput::Format> PoolOutput::formatOf(const std::string& path)
     return std::nullopt;
 }
 
+std::optional<OrderSheet::Layout> PoolOutput::orderLayoutOf(Format format)
+{
+    switch (format) {
+    case Format::Tubes:
+        return OrderSheet::Layout::Tubes;
+    case Format::Plate96:
+        return OrderSheet::Layout::Plate96;
+    case Format::Plate384:
+        return OrderSheet::Layout::Plate384;
+    default:
+        return std::nullopt;
+    }
+}
+
 void PoolOutput::write(const std::string& path, const SYSVector<SYSDNA>& pool,
                        const SYSVector<SYSDNAGenParameters>& records, const TmConditions& conditions, SizeType first,
                        const OrderOptions& order)
 {
     const auto format = formatOf(path);
     if (!format)
-        throw std::runtime_error("unknown output format of " + path +
-                                 " (expected .pool, .txt, .fasta, .fa, .csv, .tsv, .tubes.csv, .plate96.csv or "
-                                 ".plate384.csv)");
+        throw std::runtime_error("unknown output format of " + path + " (expected " + std::string(kExtensions) + ")");
     if (*format == Format::Pool) {
         const PoolFileResult result = PoolFileWriter::write(QString::fromStdString(path), pool, records, conditions);
         if (!result.ok())
             throw std::runtime_error(result.message.toStdString());
         return;
     }
-    if (*format == Format::Tubes || *format == Format::Plate96 || *format == Format::Plate384) {
-        const OrderSheet::Layout layout = *format == Format::Tubes     ? OrderSheet::Layout::Tubes
-                                          : *format == Format::Plate96 ? OrderSheet::Layout::Plate96
-                                                                       : OrderSheet::Layout::Plate384;
-        writeOrder(path, layout, pool, first, order);
+    if (const std::optional<OrderSheet::Layout> layout = orderLayoutOf(*format)) {
+        writeOrder(path, *layout, pool, first, order);
         return;
     }
     std::ofstream out(path, std::ios::binary);

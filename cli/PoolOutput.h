@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Writes sequences to a file in the format its extension names: ".pool" the pool file of the
 // whole pool with its records, ".txt" a sequence list, ".fasta" or ".fa" FASTA (one line per
@@ -18,8 +19,14 @@ class PoolOutput {
 public:
     enum class Format { Pool, SequenceList, Fasta, Csv, Tsv, Tubes, Plate96, Plate384 };
 
+    // The extensions of every format, for messages and help texts.
+    static constexpr std::string_view kExtensions =
+        ".pool, .txt, .fasta, .fa, .csv, .tsv, .tubes.csv, .plate96.csv or .plate384.csv";
+
     // The format of a path, or nothing for an extension of none of them (case ignored).
     static std::optional<Format> formatOf(const std::string& path);
+    // The layout of an order sheet format; nothing for the other formats.
+    static std::optional<OrderSheet::Layout> orderLayoutOf(Format format);
 
     // All formats but the pool file take the sequences from index first on. Throws
     // std::runtime_error when the format is unknown, an order sheet refuses a sequence or the

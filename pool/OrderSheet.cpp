@@ -2,6 +2,7 @@
 
 #include "framework/SYSException.h"
 #include "pool/AtomicFile.h"
+#include "sequence/BaseLetters.h"
 
 #include <QString>
 
@@ -47,23 +48,6 @@ std::string upperText(const SYSDNA& sequence)
     return text;
 }
 
-bool isBase(char c)
-{
-    switch (c) {
-    case 'a': case 'c': case 'g': case 't': case 'A': case 'C': case 'G': case 'T':
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::string shownLetter(char c)
-{
-    if (std::isprint(static_cast<unsigned char>(c)))
-        return std::string("'") + c + "'";
-    return "the code " + std::to_string(static_cast<unsigned char>(c));
-}
-
 } // namespace
 
 OrderSheet::OrderSheet(Layout layout, OrderOptions options) : m_layout(layout), m_options(std::move(options)) {}
@@ -94,7 +78,11 @@ std::vector<std::string> OrderSheet::format(const SYSVector<SYSDNA>& pool, SizeT
 std::vector<std::string> OrderSheet::write(const std::string& path, const SYSVector<SYSDNA>& pool,
                                            SizeType first) const
 {
-    const std::vector<std::string> files = format(pool, first);
+    return writeFiles(path, format(pool, first));
+}
+
+std::vector<std::string> OrderSheet::writeFiles(const std::string& path, const std::vector<std::string>& files)
+{
     std::vector<std::string> paths;
     for (std::size_t plate = 1; plate <= files.size(); ++plate) {
         paths.push_back(platePath(path, plate));
@@ -146,10 +134,10 @@ void OrderSheet::checkLetters(const SYSDNA& sequence, SizeType number) const
     const std::string prefix = "OrderSheet::format(): " + name(number);
     if (text.empty())
         throw SYSException((prefix + " is empty; an order needs at least one base!").c_str());
-    const auto bad = std::find_if(text.begin(), text.end(), [](char c) { return !isBase(c); });
-    if (bad != text.end())
-        throw SYSException((prefix + " holds " + shownLetter(*bad) + " at position " +
-                            std::to_string(bad - text.begin() + 1) + "; an order takes only A, C, G and T!")
+    const std::size_t bad = BaseLetters::firstNonBase(text);
+    if (bad != std::string::npos)
+        throw SYSException((prefix + " holds " + BaseLetters::shown(text[bad]) + " at position " + std::to_string(bad + 1) +
+                            "; an order takes only A, C, G and T!")
                                .c_str());
 }
 

@@ -38,6 +38,8 @@ public:
     // Each file is replaced whole or not at all. Returns the paths written; throws SYSException
     // when a sequence is refused (nothing is written) or a file cannot be written.
     std::vector<std::string> write(const std::string& path, const SYSVector<SYSDNA>& pool, SizeType first) const;
+    // The second half of write: the texts of format to their files.
+    static std::vector<std::string> writeFiles(const std::string& path, const std::vector<std::string>& files);
 
     // The wells of one plate, and the name of well index (from 0, row by row) on it.
     static std::size_t wellsPerPlate(Layout layout);

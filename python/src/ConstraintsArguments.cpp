@@ -1,0 +1,74 @@
+#include "python/src/ConstraintsArguments.h"
+
+#include "python/src/TmConditionsArgument.h"
+
+#include <string_view>
+
+namespace py = pybind11;
+
+namespace {
+
+template <class Owner, class T>
+struct Argument {
+    const char* name;
+    T Owner::*field;
+};
+
+constexpr Argument<GenerationConstraints, SYS_DOUBLE> kBounds[] = {
+    {"gc_min", &GenerationConstraints::gcMin},           {"gc_max", &GenerationConstraints::gcMax},
+    {"tm_min", &GenerationConstraints::tmMin},           {"tm_max", &GenerationConstraints::tmMax},
+    {"base_gc_min", &GenerationConstraints::baseGCMin},  {"base_gc_max", &GenerationConstraints::baseGCMax},
+    {"max_homology", &GenerationConstraints::maxHomology},
+};
+
+constexpr Argument<GenerationConstraints, SYS_INT> kBans[] = {
+    {"no_ggg", &GenerationConstraints::noGGG}, {"no_fraying", &GenerationConstraints::noFraying},
+    {"no_aug", &GenerationConstraints::noAUG}, {"no_gug", &GenerationConstraints::noGUG},
+    {"no_uug", &GenerationConstraints::noUUG},
+};
+
+constexpr Argument<TmConditions, SYS_DOUBLE> kConcentrations[] = {
+    {"sample_conc", &TmConditions::sampleConc},
+    {"salt_conc", &TmConditions::saltConc},
+    {"formamide_conc", &TmConditions::formamideConc},
+};
+
+constexpr char kMethod[] = "method";
+
+SYS_DOUBLE number(const char* name, const py::handle& value)
+{
+    if (!PyFloat_Check(value.ptr()) && !PyLong_Check(value.ptr()))
+        throw py::type_error(std::string(name) + " must be a number, not " +
+                             std::string(py::str(value.get_type().attr("__name__"))));
+    return value.cast<SYS_DOUBLE>();
+}
+
+template <class Owner, class T, std::size_t N, class Convert>
+bool take(const Argument<Owner, T> (&arguments)[N], Owner& owner, std::string_view key, const py::handle& value,
+          Convert convert)
+{
+    for (const auto& argument : arguments)
+        if (key == argument.name) {
+            owner.*argument.field = convert(argument.name, value);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+RunSettings ConstraintsArguments::from(const py::kwargs& arguments, const TmConditions& poolConditions)
+{
+    RunSettings settings{GenerationConstraints{}, poolConditions};
+    const auto flag = [](const char*, const py::handle& value) { return SYS_INT(PyObject_IsTrue(value.ptr()) ? 1 : 0); };
+    for (const auto& [keyObject, value] : arguments) {
+        const std::string key = py::str(keyObject);
+        if (key == kMethod)
+            settings.conditions.method = TmConditionsArgument::method(value);
+        else if (!take(kBounds, settings.constraints, key, value, number) &&
+                 !take(kBans, settings.constraints, key, value, flag) &&
+                 !take(kConcentrations, settings.conditions, key, value, number))
+            throw py::type_error("unexpected keyword argument '" + key + "'");
+    }
+    return settings;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "generator/GenerationConstraints.h"
+#include "sequence/TmConditions.h"
+
+#include <pybind11/pybind11.h>
+
+
+// What a run of generate or fill honours besides its request.
+struct RunSettings {
+    GenerationConstraints constraints;
+    TmConditions conditions;
+};
+
+// The keyword arguments of generate and fill beyond the request, named as the command-line
+// options: the bounds and bans of a run (gc_min, gc_max, tm_min, tm_max, base_gc_min, base_gc_max,
+// max_homology; no_ggg, no_fraying, no_aug, no_gug, no_uug) and the Tm conditions (sample_conc,
+// salt_conc, formamide_conc, method).
+class ConstraintsArguments {
+public:
+    // Those given replace a new generator's constraints and the pool's Tm conditions; TypeError
+    // for any other keyword or a value of the wrong type, ValueError for an unknown method.
+    static RunSettings from(const pybind11::kwargs& arguments, const TmConditions& poolConditions);
+};

@@ -1,0 +1,139 @@
+// Python's headers come before Qt's, whose macro slots would empty a member of theirs.
+#include "python/src/Bindings.h"
+#include "pool/CQuorvaneDoc.h"
+#include "python/src/ConstraintsArguments.h"
+#include "python/src/PoolData.h"
+#include "python/src/PythonRun.h"
+#include "python/src/SequenceText.h"
+
+#include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+#include <tuple>
+
+namespace py = pybind11;
+
+namespace {
+
+using Group = std::tuple<unsigned int, unsigned int, unsigned int>;
+
+// The pool argument of a run: None, a Pool (which the run extends), the path of a file that
+// Pool.read takes, or a list of sequences.
+PoolData* existingPool(const py::object& argument, PoolData& loaded)
+{
+    if (argument.is_none())
+        return nullptr;
+    if (py::isinstance<PoolData>(argument))
+        return &argument.cast<PoolData&>();
+    if (py::isinstance<py::str>(argument) || py::hasattr(argument, "__fspath__"))
+        loaded = PoolData::read(argument.cast<std::filesystem::path>());
+    else
+        loaded.add(SequenceText::toPool(argument.cast<std::vector<std::string>>()));
+    return nullptr;
+}
+
+// Runs the document with the request, the keyword arguments and the pool, and returns the new
+// sequences. A Pool argument gets the run's sequences, records and Tm conditions, also when the
+// run is interrupted or fails.
+py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request, const py::object& poolArgument,
+             const py::object& progress, const py::kwargs& arguments)
+{
+    PoolData loaded;
+    PoolData* extended = existingPool(poolArgument, loaded);
+    PoolData& source = extended ? *extended : loaded;
+    const RunSettings settings = ConstraintsArguments::from(arguments, source.conditions);
+    doc.pool() = source.sequences;
+    doc.parameters() = source.records;
+    doc.setRequest(std::move(request));
+    doc.setConstraints(settings.constraints);
+    doc.setTmConditions(settings.conditions);
+
+    const std::size_t before = doc.pool().size();
+    const PythonRun::Outcome outcome = PythonRun::execute(doc, kind, progress);
+    py::list found = py::cast(SequenceText::texts(doc.pool(), before));
+    if (extended) {
+        extended->sequences = std::move(doc.pool());
+        extended->records = std::move(doc.parameters());
+        extended->conditions = doc.tmConditions();
+    }
+    if (outcome.failure)
+        raiseQuorvaneError(*outcome.failure);
+    if (outcome.interrupted) {
+        PyErr_SetObject(py::module_::import("quorvane._rows").attr("Interrupted").ptr(), found.ptr());
+        throw py::error_already_set();
+    }
+    return found;
+}
+
+void bindProgress(py::module_& module)
+{
+    py::class_<GeneratorProgress>(module, "Progress", "Where a generator run stands, as a progress callback sees it.")
+        .def_readonly("accepted", &GeneratorProgress::accepted, "Sequences added or templates completed so far.")
+        .def_readonly("requested", &GeneratorProgress::requested, "Sequences requested, or templates given.")
+        .def_readonly("attempts", &GeneratorProgress::attempts, "Attempts started so far.")
+        .def_readonly("attempts_allowed", &GeneratorProgress::attemptsAllowed,
+                      "Most attempts the run can make; 0 when not bounded in advance.")
+        .def_readonly("steps", &GeneratorProgress::steps, "Walk steps taken.")
+        .def("__repr__", [](const GeneratorProgress& p) {
+            return "Progress(accepted=" + std::to_string(p.accepted) + ", requested=" + std::to_string(p.requested) +
+                   ", attempts=" + std::to_string(p.attempts) + ")";
+        });
+}
+
+constexpr char kKeywords[] =
+    " Keyword arguments, as the options of quorvane-cli: gc_min, gc_max, tm_min, tm_max, base_gc_min, "
+    "base_gc_max, max_homology (fractions and degrees Celsius, inclusive; a homology of 1 is off), the bans "
+    "no_ggg, no_fraying, no_aug, no_gug, no_uug, and the Tm conditions sample_conc, salt_conc, formamide_conc "
+    "and method, which default to the pool's. pool is a Pool (extended in place with the new sequences and "
+    "their records), the path of a file, or a list of sequences that the new ones must not collide with. "
+    "progress, when given, is called with a Progress about ten times a second and once at the end. The run "
+    "goes on without the interpreter's lock. Ctrl+C cancels it and raises Interrupted, a KeyboardInterrupt "
+    "whose sequences are those found until then; a failed run raises QuorvaneError with the program's message.";
+
+} // namespace
+
+void bindGenerator(py::module_& module)
+{
+    bindProgress(module);
+    const GenerationGroup group;
+    const GenerationRequest request;
+    module.def(
+        "generate",
+        [](unsigned int count, unsigned int length, unsigned int baseLength, SYS_INT seed,
+           const std::optional<std::vector<Group>>& groups, const py::object& pool, const py::object& progress,
+           const py::kwargs& arguments) {
+            GenerationRequest wanted{{{count, length, baseLength}}, seed};
+            if (groups) {
+                wanted.groups.clear();
+                for (const auto& [n, l, k] : *groups)
+                    wanted.groups.push_back({n, l, k});
+            }
+            CQuorvaneDoc doc;
+            return run(doc, PythonRun::Kind::DeNovo, std::move(wanted), pool, progress, arguments);
+        },
+        py::arg("count") = group.count, py::arg("length") = group.length, py::arg("base_length") = group.baseLength,
+        py::arg("seed") = request.randomSeed, py::kw_only(), py::arg("groups") = py::none(),
+        py::arg("pool") = py::none(), py::arg("progress") = py::none(),
+        (std::string("New sequences de novo: count sequences of length bases whose base strands (windows of "
+                     "base_length bases) occur nowhere else in the pool or its reverse complements. groups, a "
+                     "list of (count, length, base_length), replaces the first three. Returns the new sequences; "
+                     "fewer than asked when the graph runs out. Seeds that differ by a little give similar "
+                     "pools.") +
+         kKeywords)
+            .c_str());
+    module.def(
+        "fill",
+        [](const std::vector<std::string>& templates, unsigned int baseLength, SYS_INT seed, const py::object& pool,
+           const py::object& progress, const py::kwargs& arguments) {
+            CQuorvaneDoc doc;
+            doc.templates() = SequenceText::toTemplates(templates);
+            return run(doc, PythonRun::Kind::Template, {{{0, 0, baseLength}}, seed}, pool, progress, arguments);
+        },
+        py::arg("templates"), py::arg("base_length") = group.baseLength, py::arg("seed") = request.randomSeed,
+        py::kw_only(), py::arg("pool") = py::none(), py::arg("progress") = py::none(),
+        (std::string("Completes templates whose open positions are N (other IUPAC codes draw among the bases "
+                     "they stand for), in order; stops at the first that cannot be completed. Returns the "
+                     "completed sequences.") +
+         kKeywords)
+            .c_str());
+}

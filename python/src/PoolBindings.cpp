@@ -1,0 +1,145 @@
+#include "pool/PoolFileFormat.h"
+#include "python/src/AnalysisRows.h"
+#include "python/src/Bindings.h"
+#include "python/src/PoolData.h"
+#include "python/src/SequenceText.h"
+#include "sequence/TmMethodName.h"
+
+#include <pybind11/operators.h>
+#include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+namespace py = pybind11;
+
+namespace {
+
+using Record = SYSDNAGenParameters;
+
+void bindRecord(py::module_& module)
+{
+    py::class_<Record> record(module, "Record",
+                              "How a pool sequence was made: its origin, the size of its run, its bounds, bans, "
+                              "Tm conditions and seed. Read-only; sequences added by hand carry only the origin, "
+                              "length and base length.");
+    record.def_property_readonly("origin",
+                                 [](const Record& r) { return std::string(PoolFileFormat::originWord(r.m_nOrigin)); });
+    const auto integer = [&record](const char* name, SYS_INT DNAGenParameterValues::*field) {
+        record.def_property_readonly(name, [field](const Record& r) { return r.*field; });
+    };
+    integer("number_of_sequences", &Record::m_nNumberOfSequences);
+    integer("sequence_length", &Record::m_nSequenceLength);
+    integer("base_length", &Record::m_nBaseLength);
+    integer("random_seed", &Record::m_nRandomSeed);
+    const auto real = [&record](const char* name, SYS_DOUBLE DNAGenParameterValues::*field) {
+        record.def_property_readonly(name, [field](const Record& r) { return r.*field; });
+    };
+    real("gc_min", &Record::m_dGCMin);
+    real("gc_max", &Record::m_dGCMax);
+    real("tm_min", &Record::m_dTmMin);
+    real("tm_max", &Record::m_dTmMax);
+    real("base_gc_min", &Record::m_dBaseGCMin);
+    real("base_gc_max", &Record::m_dBaseGCMax);
+    real("max_homology", &Record::m_dMaxHomology);
+    real("sample_conc", &Record::m_dSampleConc);
+    real("salt_conc", &Record::m_dSaltConc);
+    real("formamide_conc", &Record::m_dFormConc);
+    const auto flag = [&record](const char* name, SYS_INT DNAGenParameterValues::*field) {
+        record.def_property_readonly(name, [field](const Record& r) { return r.*field != 0; });
+    };
+    flag("no_ggg", &Record::m_bNoGGG);
+    flag("no_fraying", &Record::m_bNoFraying);
+    flag("no_aug", &Record::m_bNoAUG);
+    flag("no_gug", &Record::m_bNoGUG);
+    flag("no_uug", &Record::m_bNoUUG);
+    record.def_property_readonly("tm_method", [](const Record& r) { return static_cast<TmMethod>(r.m_nTmMethod); });
+    record.def(py::self == py::self);
+    record.def("__repr__", [](const Record& r) {
+        return "Record(origin='" + std::string(PoolFileFormat::originWord(r.m_nOrigin)) +
+               "', sequence_length=" + std::to_string(r.m_nSequenceLength) +
+               ", base_length=" + std::to_string(r.m_nBaseLength) + ", random_seed=" + std::to_string(r.m_nRandomSeed) +
+               ")";
+    });
+}
+
+std::size_t index(const PoolData& pool, py::ssize_t i)
+{
+    const auto size = static_cast<py::ssize_t>(pool.sequences.size());
+    if (i < -size || i >= size)
+        throw py::index_error("pool index out of range");
+    return static_cast<std::size_t>(i < 0 ? i + size : i);
+}
+
+OrderSheet::Layout layoutNamed(const std::string& word)
+{
+    if (const std::optional<OrderSheet::Layout> layout = OrderSheet::parse(word))
+        return *layout;
+    throw py::value_error("unknown order layout '" + word + "' (expected tubes, plate96 or plate384)");
+}
+
+} // namespace
+
+void bindPool(py::module_& module)
+{
+    bindRecord(module);
+    const OrderOptions order;
+    py::class_<PoolData>(module, "Pool",
+                         "A pool: sequences, the record of how each was made, and the Tm conditions under which "
+                         "their melting temperatures are computed. Iterating gives the sequences.")
+        .def(py::init([](const std::vector<std::string>& sequences, const std::optional<TmConditions>& conditions) {
+                 PoolData pool;
+                 pool.add(SequenceText::toPool(sequences));
+                 pool.conditions = conditions.value_or(TmConditions{});
+                 return pool;
+             }),
+             py::arg("sequences") = std::vector<std::string>{}, py::arg("conditions") = py::none(),
+             "Sequences added by hand, under the given Tm conditions or a new pool's.")
+        .def_static("read", &PoolData::read, py::arg("path"),
+                    "A pool file (records and Tm conditions included), a sequence list, FASTA or a file of one "
+                    "sequence per line, told apart by content.")
+        .def("write", &PoolData::write, py::arg("path"),
+             "Writes the whole pool in the format of the extension: .pool (with records and Tm conditions), .txt "
+             "(a sequence list), .fasta or .fa, .csv or .tsv (the analysis table), or an order sheet (.tubes.csv, "
+             ".plate96.csv, .plate384.csv). The file is replaced whole or not at all.")
+        .def(
+            "write_order",
+            [](const PoolData& pool, const std::filesystem::path& path, const std::string& layout,
+               const std::string& prefix, const std::string& scale, const std::string& purification) {
+                return pool.writeOrder(path, layoutNamed(layout), {prefix, scale, purification});
+            },
+            py::arg("path"), py::arg("layout") = "tubes", py::kw_only(), py::arg("name_prefix") = order.namePrefix,
+            py::arg("scale") = order.scale, py::arg("purification") = order.purification,
+            "Writes an order sheet: 'tubes' (Name, Sequence, Scale, Purification) or 'plate96' / 'plate384' "
+            "(Well Position, Name, Sequence, wells filled A1, A2, ... row by row; each further plate goes to a "
+            "file of its own, path with _2, _3, ... before the extension). Names are name_prefix and the pool "
+            "number from 0, sequences upper-case. Returns the paths written. ValueError for an empty sequence.")
+        .def("__len__", [](const PoolData& pool) { return pool.sequences.size(); })
+        .def("__getitem__",
+             [](const PoolData& pool, py::ssize_t i) { return pool.sequences[index(pool, i)].text(); })
+        .def("__iter__", [](const PoolData& pool) { return py::iter(py::cast(SequenceText::texts(pool.sequences))); })
+        .def_property_readonly(
+            "sequences", [](const PoolData& pool) { return SequenceText::texts(pool.sequences); },
+            "The sequences, as a new list.")
+        .def_property_readonly(
+            "records", [](const PoolData& pool) { return std::vector<Record>(pool.records.begin(), pool.records.end()); },
+            "The record of each sequence, as a new list.")
+        .def_readwrite("conditions", &PoolData::conditions, "The Tm conditions of the pool.")
+        .def(
+            "append", [](PoolData& pool, const std::string& sequence) { pool.add({SequenceText::toDNA(sequence)}); },
+            py::arg("sequence"), "Adds a sequence by hand.")
+        .def(
+            "extend",
+            [](PoolData& pool, const std::vector<std::string>& sequences) {
+                pool.add(SequenceText::toPool(sequences));
+            },
+            py::arg("sequences"), "Adds sequences by hand.")
+        .def(
+            "analyze",
+            [](const PoolData& pool, bool allMethods) {
+                return AnalysisRows::of(pool.sequences, pool.conditions, allMethods);
+            },
+            py::kw_only(), py::arg("all_methods") = false,
+            "quorvane.analyze of the pool's sequences under its Tm conditions.")
+        .def("__repr__", [](const PoolData& pool) {
+            return "<quorvane.Pool of " + std::to_string(pool.sequences.size()) + " sequences>";
+        });
+}

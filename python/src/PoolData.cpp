@@ -1,0 +1,99 @@
+#include "python/src/PoolData.h"
+
+#include "cli/PoolInput.h"
+#include "cli/PoolOutput.h"
+#include "framework/SYSException.h"
+#include "pool/Origin.h"
+
+#include <pybind11/pybind11.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace py = pybind11;
+
+namespace {
+
+[[noreturn]] void raiseOSError(const std::string& message)
+{
+    PyErr_SetString(PyExc_OSError, message.c_str());
+    throw py::error_already_set();
+}
+
+// The whole file; OSError with the system's reason when it cannot be read.
+std::string bytesOf(const std::filesystem::path& path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) {
+        PyErr_SetFromErrnoWithFilename(PyExc_OSError, path.c_str());
+        throw py::error_already_set();
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+        bytes.append(buffer, n);
+    if (std::ferror(file.get())) {
+        PyErr_SetFromErrnoWithFilename(PyExc_OSError, path.c_str());
+        throw py::error_already_set();
+    }
+    return bytes;
+}
+
+} // namespace
+
+void PoolData::add(const SYSVector<SYSDNA>& more)
+{
+    SYSDNAGenParameters record;
+    record.m_nOrigin = AddedManually;
+    for (const SYSDNA& sequence : more) {
+        sequences.push_back(sequence);
+        records.push_back(record);
+    }
+}
+
+PoolData PoolData::read(const std::filesystem::path& path)
+{
+    const std::string bytes = bytesOf(path);
+    PoolInput input;
+    try {
+        input = PoolInput::parse(bytes, path.string());
+    } catch (const std::runtime_error& error) {
+        throw py::value_error(error.what());
+    }
+    return {std::move(input.pool), std::move(input.records), input.conditions.value_or(TmConditions{})};
+}
+
+void PoolData::write(const std::filesystem::path& path) const
+{
+    const std::optional<PoolOutput::Format> format = PoolOutput::formatOf(path.string());
+    if (!format)
+        throw py::value_error("unknown file format of " + path.string() + " (expected " +
+                              std::string(PoolOutput::kExtensions) + ")");
+    if (const std::optional<OrderSheet::Layout> layout = PoolOutput::orderLayoutOf(*format)) {
+        writeOrder(path, *layout, {});
+        return;
+    }
+    try {
+        PoolOutput::write(path.string(), sequences, records, conditions, 0);
+    } catch (const std::runtime_error& error) {
+        raiseOSError(error.what());
+    }
+}
+
+std::vector<std::string> PoolData::writeOrder(const std::filesystem::path& path, OrderSheet::Layout layout,
+                                              const OrderOptions& options) const
+{
+    std::vector<std::string> files;
+    try {
+        files = OrderSheet(layout, options).format(sequences, 0);
+    } catch (const SYSException& error) {
+        throw py::value_error(error.what());
+    }
+    try {
+        return OrderSheet::writeFiles(path.string(), files);
+    } catch (const SYSException& error) {
+        raiseOSError(error.what());
+    }
+}

@@ -1,0 +1,39 @@
+#include "python/src/TmConditionsArgument.h"
+
+#include "sequence/TmMethodName.h"
+
+#include <string>
+
+namespace py = pybind11;
+
+namespace {
+
+std::string methodWords()
+{
+    std::string words;
+    for (int method = Automatic; method <= NNSantaLucia; ++method)
+        words += (words.empty() ? "" : ", ") + std::string(TmMethodName::of(static_cast<TmMethod>(method)));
+    return words;
+}
+
+} // namespace
+
+TmMethod TmConditionsArgument::method(const py::handle& value)
+{
+    if (py::isinstance<py::str>(value)) {
+        const std::string word = value.cast<std::string>();
+        if (const std::optional<TmMethod> method = TmMethodName::parse(word))
+            return *method;
+        throw py::value_error("unknown Tm method '" + word + "' (expected one of " + methodWords() + ")");
+    }
+    const long number = py::reinterpret_borrow<py::object>(value).cast<long>();
+    if (number < Automatic || number > NNSantaLucia)
+        throw py::value_error("unknown Tm method " + std::to_string(number) + " (expected 0 to 5)");
+    return static_cast<TmMethod>(number);
+}
+
+TmConditions TmConditionsArgument::of(SYS_DOUBLE sampleConc, SYS_DOUBLE saltConc, SYS_DOUBLE formamideConc,
+                                      const py::handle& method)
+{
+    return {sampleConc, saltConc, formamideConc, TmConditionsArgument::method(method)};
+}

@@ -1,0 +1,90 @@
+import faulthandler
+import os
+import signal
+import threading
+
+import pytest
+
+import quorvane
+
+
+def test_generate_is_reproducible_and_unique():
+    first = quorvane.generate(30, 20, 6, seed=4, gc_min=0.4, gc_max=0.6, no_ggg=True)
+    assert first == quorvane.generate(30, 20, 6, seed=4, gc_min=0.4, gc_max=0.6, no_ggg=True)
+    assert len(first) == 30
+    assert quorvane.check(first, 6) == []
+    assert all(0.4 <= quorvane.gc_content(s) <= 0.6 and "ggg" not in s and "ccc" not in s for s in first)
+
+
+def test_new_sequences_avoid_the_pool_given_as_list_path_or_pool(tmp_path):
+    existing = quorvane.generate(5, 20, 6, seed=1)
+    (tmp_path / "existing.txt").write_text("\n".join(existing) + "\n")
+    pool = quorvane.Pool(existing)
+    by_list = quorvane.generate(5, 20, 6, seed=2, pool=existing)
+    assert by_list == quorvane.generate(5, 20, 6, seed=2, pool=tmp_path / "existing.txt")
+    assert by_list == quorvane.generate(5, 20, 6, seed=2, pool=pool)
+    assert pool.sequences == existing + by_list
+    assert quorvane.check(pool, 6) == []
+
+
+def test_groups_and_fill():
+    new = quorvane.generate(groups=[(2, 12, 4), (3, 20, 6)], seed=3)
+    assert [len(s) for s in new] == [12, 12, 20, 20, 20]
+    filled = quorvane.fill(["acgtnnnnnnnnnnnnnnnn", "nnnnnnnnnnnnnnnnggtt"], base_length=5, seed=8)
+    assert filled[0].startswith("acgt") and filled[1].endswith("ggtt") and len(filled) == 2
+
+
+@pytest.mark.parametrize(
+    "call, error, message",
+    [
+        (lambda: quorvane.generate(1, 5, 6), quorvane.QuorvaneError,
+         "SYSUniqueDNAGen::GenerateDNA(): Sequence length below base length!"),
+        (lambda: quorvane.generate(1, gc_min=0.7, gc_max=0.2), quorvane.QuorvaneError,
+         "SYSUniqueDNAGen::GenerateDNA(): GC minimum above maximum!"),
+        (lambda: quorvane.fill(["acgu"]), ValueError, "template 0 ('acgu') holds 'u' at position 4"),
+        (lambda: quorvane.generate(1, gc_minimum=0.2), TypeError, "unexpected keyword argument 'gc_minimum'"),
+        (lambda: quorvane.generate(1, gc_min="high"), TypeError, "gc_min must be a number, not str"),
+    ],
+)
+def test_errors_carry_the_programs_messages(call, error, message):
+    with pytest.raises(error) as raised:
+        call()
+    assert str(raised.value).startswith(message)
+
+
+def test_progress_is_reported_until_the_end():
+    seen = []
+    new = quorvane.generate(50, 20, 6, progress=seen.append)
+    assert seen and seen[-1].accepted == len(new) == 50
+    assert seen[-1].requested == 50
+
+
+def test_an_exception_of_the_callback_stops_the_run_and_propagates():
+    def refuse(progress):
+        raise RuntimeError("stop here")
+
+    with pytest.raises(RuntimeError, match="stop here"):
+        quorvane.generate(10**6, 40, 12, progress=refuse)
+
+
+def test_ctrl_c_cancels_a_run_and_keeps_what_was_found():
+    faulthandler.dump_traceback_later(120, exit=True)  # the deadline of this test
+    pool = quorvane.Pool()
+    started = threading.Event()
+
+    def interrupt_when_under_way(progress):
+        if progress.accepted > 0 and not started.is_set():
+            started.set()
+            threading.Timer(0.05, os.kill, (os.getpid(), signal.SIGINT)).start()
+
+    try:
+        with pytest.raises(quorvane.Interrupted) as raised:
+            quorvane.generate(10**6, 40, 12, pool=pool, progress=interrupt_when_under_way)
+    finally:
+        faulthandler.cancel_dump_traceback_later()
+    found = raised.value.sequences
+    assert isinstance(raised.value, KeyboardInterrupt)
+    assert 0 < len(found) < 10**6
+    assert pool.sequences == found
+    assert [r.origin for r in pool.records] == ["DeNovo"] * len(found)
+    assert quorvane.check(found, 12) == []

@@ -1,0 +1,81 @@
+import pytest
+
+import quorvane
+
+
+@pytest.fixture
+def designed():
+    pool = quorvane.Pool(["acgtacgtacgtacgtacgt"], quorvane.TmConditions(salt_conc=0.5, method="NNSugimoto"))
+    quorvane.generate(4, 18, 5, seed=9, pool=pool, gc_min=0.25, gc_max=0.75, no_ggg=True)
+    return pool
+
+
+def test_a_pool_file_round_trips_sequences_records_and_conditions(designed, tmp_path):
+    path = tmp_path / "designed.pool"
+    designed.write(path)
+    read = quorvane.Pool.read(str(path))
+    assert read.sequences == designed.sequences
+    assert read.conditions == designed.conditions
+    assert [record.origin for record in read.records] == ["AddedManually"] + ["DeNovo"] * 4
+    # A hand-added row carries only origin, length and base length; generated rows carry everything.
+    assert read.records[1:] == designed.records[1:]
+    assert (read.records[1].gc_min, read.records[1].no_ggg, read.records[1].random_seed) == (0.25, True, 9)
+    again = tmp_path / "again.pool"
+    read.write(again)
+    assert again.read_bytes() == path.read_bytes()
+
+
+@pytest.mark.parametrize("name", ["list.txt", "list.fasta", "list.csv"])
+def test_sequence_files_keep_the_sequences(designed, tmp_path, name):
+    designed.write(tmp_path / name)
+    if name.endswith(".csv"):
+        rows = (tmp_path / name).read_text().splitlines()
+        assert [row.split(",")[4] for row in rows[1:]] == designed.sequences
+    else:
+        assert quorvane.Pool.read(tmp_path / name).sequences == designed.sequences
+
+
+def test_iteration_indexing_and_adding_by_hand():
+    pool = quorvane.Pool(["acgt"])
+    pool.append("GGCC")
+    pool.extend(["tttt", "aaaa"])
+    assert list(pool) == ["acgt", "GGCC", "tttt", "aaaa"]
+    assert (len(pool), pool[1], pool[-1]) == (4, "GGCC", "aaaa")
+    with pytest.raises(IndexError):
+        pool[4]
+    with pytest.raises(ValueError, match="sequence 1 \\('acgx'\\) holds 'x' at position 4"):
+        pool.extend(["acgt", "acgx"])
+    assert len(pool) == 4
+    assert [row.sequence for row in pool.analyze()] == pool.sequences
+
+
+def test_reading_errors_are_os_and_value_errors(tmp_path):
+    with pytest.raises(FileNotFoundError):
+        quorvane.Pool.read(tmp_path / "missing.pool")
+    bad = tmp_path / "bad.pool"
+    bad.write_text("[Header]\nVersion=9.9\n")
+    with pytest.raises(ValueError, match="^Invalid version!$"):
+        quorvane.Pool.read(bad)
+    with pytest.raises(ValueError, match="unknown file format of"):
+        quorvane.Pool(["acgt"]).write(tmp_path / "pool.doc")
+    with pytest.raises(OSError, match="Couldn't open file"):
+        quorvane.Pool(["acgt"]).write(tmp_path / "no" / "pool.txt")
+
+
+def test_order_sheets_name_by_pool_number_and_split_plates(tmp_path):
+    pool = quorvane.Pool(["acgt"] * 97)
+    paths = pool.write_order(tmp_path / "order.csv", "plate96", name_prefix="P")
+    assert paths == [str(tmp_path / "order.csv"), str(tmp_path / "order_2.csv")]
+    assert (tmp_path / "order_2.csv").read_bytes() == b"Well Position,Name,Sequence\r\nA1,P96,ACGT\r\n"
+    tubes = quorvane.Pool(["acgT"])
+    tubes.write_order(tmp_path / "tubes.csv", scale="100nm", purification="HPLC")
+    assert (tmp_path / "tubes.csv").read_bytes() == b"Name,Sequence,Scale,Purification\r\nseq0,ACGT,100nm,HPLC\r\n"
+    with pytest.raises(ValueError, match="unknown order layout 'plate48'"):
+        tubes.write_order(tmp_path / "x.csv", "plate48")
+
+
+def test_an_order_refuses_an_empty_sequence(tmp_path):
+    pool = quorvane.Pool(["acgt", ""])
+    with pytest.raises(ValueError, match="^OrderSheet::format\\(\\): seq1 is empty; an order needs at least one base!$"):
+        pool.write_order(tmp_path / "order.csv")
+    assert not (tmp_path / "order.csv").exists()

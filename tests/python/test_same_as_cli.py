@@ -1,0 +1,80 @@
+"""The module and quorvane-cli give the same results on the same inputs."""
+
+import pytest
+
+import quorvane
+
+SEQUENCES = ["gattacagattacaga", "gggaaaccc", "ACGTTTACGTAAAC", "at", "gcgcgcgcatatatatgcgcgcgcatatatatgcgcgcgcatatatatgcgcgc"]
+
+
+def cells(row):
+    def fixed(value):
+        return f"{value:.6f}"
+
+    values = [row.number, row.length, fixed(row.gc), fixed(row.tm), row.sequence, row.hairpin, row.palindrome,
+              row.msd, row.rc_repeat]
+    values += [fixed(t) for t in (row.tm_wallace, row.tm_gc_percent, row.tm_nn_breslauer, row.tm_nn_sugimoto,
+                                  row.tm_nn_santalucia)]
+    return [str(v) for v in values]
+
+
+def test_analyze(cli):
+    options = ["--salt-conc", "0.2", "--sample-conc", "1e-6", "--formamide-conc", "0.1", "--tm-method", "nnsantalucia"]
+    table = cli.lines("analyze", "--all-methods", *options, *SEQUENCES)
+    rows = quorvane.analyze(SEQUENCES, sample_conc=1e-6, salt_conc=0.2, formamide_conc=0.1, method="NNSantaLucia",
+                            all_methods=True)
+    assert [line.split("\t") for line in table[1:]] == [cells(row) for row in rows]
+
+
+GENERATE_CASES = [
+    ([], {}),
+    (["--count", "25", "--length", "18", "--base-length", "5", "--seed", "99", "--gc-min", "0.3", "--gc-max", "0.7",
+      "--no-ggg", "--no-fraying", "--tm-min", "40", "--salt-conc", "0.5"],
+     dict(count=25, length=18, base_length=5, seed=99, gc_min=0.3, gc_max=0.7, no_ggg=True, no_fraying=True,
+          tm_min=40, salt_conc=0.5)),
+    (["--group", "3,12,4", "--group", "4,30,7", "--max-homology", "0.8", "--no-aug", "--base-gc-max", "0.8"],
+     dict(groups=[(3, 12, 4), (4, 30, 7)], max_homology=0.8, no_aug=True, base_gc_max=0.8)),
+]
+
+
+@pytest.mark.parametrize("options, arguments", GENERATE_CASES)
+def test_generate(cli, options, arguments):
+    assert quorvane.generate(**arguments) == cli.lines("generate", *options)
+
+
+def test_generate_on_a_pool_file_and_its_output(cli):
+    cli.lines("generate", "--count", "6", "--seed", "3", "--salt-conc", "0.3", "-o", "start.pool")
+    new = cli.lines("generate", "--count", "8", "--pool", "start.pool", "-o", "cli.pool")
+    pool = quorvane.Pool.read(cli.folder / "start.pool")
+    assert quorvane.generate(8, pool=pool) == new
+    pool.write(cli.folder / "module.pool")
+    assert (cli.folder / "module.pool").read_bytes() == (cli.folder / "cli.pool").read_bytes()
+
+
+def test_fill(cli):
+    templates = ["acgtnnnnnnnnnnnnnnnn", "nnnnnnrynnnnnnnnsw", "ttttnnnnnnnnnnnnnnnnnnnnggcc"]
+    assert quorvane.fill(templates, base_length=5, seed=17, no_uug=True) == cli.lines(
+        "fill", "--base-length", "5", "--seed", "17", "--no-uug", *templates)
+
+
+def test_check(cli):
+    sequences = quorvane.generate(40, 16, 6, seed=5) + ["aacgtt", "gcgcaacg"]
+    (cli.folder / "pool.txt").write_text("\n".join(sequences) + "\n")
+    result = cli("check", "pool.txt", "--base-length", "4")
+    assert result.returncode == 1
+    expected = [line.split("\t")[:4] for line in result.stdout.splitlines()[1:]]
+    found = [[r.strand, str(o.sequence), str(o.position), "reverse complement" if o.reverse else "strand"]
+             for r in quorvane.check(sequences, 4) for o in r.occurrences]
+    assert found == expected
+
+
+@pytest.mark.parametrize("name", ["out.txt", "out.fasta", "out.tsv", "out.tubes.csv", "out.plate384.csv"])
+def test_convert(cli, name):
+    cli.lines("generate", "--count", "5", "-o", "in.pool")
+    cli.lines("convert", "in.pool", "cli-" + name, "--name-prefix", "Q-")
+    pool = quorvane.Pool.read(cli.folder / "in.pool")
+    if name.endswith((".tubes.csv", ".plate384.csv")):
+        pool.write_order(cli.folder / ("module-" + name), name.split(".")[1], name_prefix="Q-")
+    else:
+        pool.write(cli.folder / ("module-" + name))
+    assert (cli.folder / ("module-" + name)).read_bytes() == (cli.folder / ("cli-" + name)).read_bytes()
