@@ -1,3 +1,7 @@
+import pathlib
+import subprocess
+import sys
+
 import pytest
 
 import quorvane
@@ -79,3 +83,11 @@ def test_an_order_refuses_an_empty_sequence(tmp_path):
     with pytest.raises(ValueError, match="^OrderSheet::format\\(\\): seq1 is empty; an order needs at least one base!$"):
         pool.write_order(tmp_path / "order.csv")
     assert not (tmp_path / "order.csv").exists()
+
+
+def test_the_worked_example_runs(tmp_path):
+    script = pathlib.Path(__file__).resolve().parents[2] / "docs" / "design_and_order.py"
+    result = subprocess.run([sys.executable, str(script), str(tmp_path)], capture_output=True, text=True, timeout=120)
+    assert result.returncode == 0, result.stderr
+    assert len(quorvane.Pool.read(tmp_path / "design.pool")) == 64
+    assert (tmp_path / "order.csv").read_text().splitlines()[1].startswith("A1,BC0,")
