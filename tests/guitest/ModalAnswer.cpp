@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -47,4 +48,32 @@ ModalAnswer::Action pressInMessageBox(MessageBoxSeen& seen, QMessageBox::Standar
 ModalAnswer::Action pressOkInMessageBox(MessageBoxSeen& seen)
 {
     return pressInMessageBox(seen, QMessageBox::Ok);
+}
+
+ModalAnswer::Action chooseFileInDialog(const QString& path)
+{
+    return [path](QWidget& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files) {
+            ADD_FAILURE() << "expected a file dialog, got " << dialog.metaObject()->className();
+            dialog.close();
+            return;
+        }
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept();
+        if (files->isVisible()) {
+            ADD_FAILURE() << "the file dialog did not take " << path.toStdString();
+            files->reject();
+        }
+    };
+}
+
+ModalAnswer::Action cancelDialog()
+{
+    return [](QWidget& dialog) {
+        if (auto* modal = qobject_cast<QDialog*>(&dialog))
+            modal->reject();
+        else
+            dialog.close();
+    };
 }

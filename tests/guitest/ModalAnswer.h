@@ -42,3 +42,9 @@ struct MessageBoxSeen {
 // dialog is a test failure, and is closed.
 ModalAnswer::Action pressInMessageBox(MessageBoxSeen& seen, QMessageBox::StandardButton which);
 ModalAnswer::Action pressOkInMessageBox(MessageBoxSeen& seen);
+
+// An action that chooses the path in a file dialog. Any other dialog, or a file dialog that does
+// not take the path, is a test failure, and is closed.
+ModalAnswer::Action chooseFileInDialog(const QString& path);
+// An action that cancels the dialog.
+ModalAnswer::Action cancelDialog();

@@ -12,7 +12,6 @@
 #include "ui/CTmConditionsDlg.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -89,14 +88,6 @@ protected:
     QSignalSpy m_RunStates{&m_Commands, &CPoolCommands::runStateChanged};
     QSignalSpy m_Refreshes{&m_Commands, &CPoolCommands::viewsNeedRefresh};
 };
-
-void chooseFile(QWidget& dialog, const QString& path)
-{
-    auto* files = qobject_cast<QFileDialog*>(&dialog);
-    ASSERT_NE(files, nullptr) << dialog.metaObject()->className();
-    files->selectFile(path);
-    static_cast<QDialog*>(files)->accept();
-}
 
 TEST_F(CPoolCommandsTest, DeNovoRunFromStartAddsItsSequencesWithOneRecordEach)
 {
@@ -380,7 +371,7 @@ TEST_F(CPoolCommandsTest, SaveAsThenOpenBringsThePoolBack)
     QSignalSpy recent(&m_Commands, &CPoolCommands::recentFileUsed);
     const QString path = m_Directory.filePath("saved.pool");
 
-    ModalAnswer saveAs([&](QWidget& dialog) { chooseFile(dialog, path); });
+    ModalAnswer saveAs(chooseFileInDialog(path));
     ASSERT_TRUE(m_Commands.Save());
     EXPECT_TRUE(saveAs.answered());
     EXPECT_EQ(m_Document.pathName(), path);
@@ -404,7 +395,7 @@ TEST_F(CPoolCommandsTest, OpenShowsTheFileDialogAndOpensTheChosenPool)
     m_Document.pool().clear();
     m_Document.parameters().clear();
 
-    ModalAnswer open([&](QWidget& dialog) { chooseFile(dialog, path); });
+    ModalAnswer open(chooseFileInDialog(path));
     ASSERT_TRUE(m_Commands.Open());
 
     EXPECT_TRUE(open.answered());
@@ -433,7 +424,7 @@ TEST_F(CPoolCommandsTest, FailedSaveShowsTheMessageAndLeavesThePoolModified)
     const QString path = m_Directory.filePath("no such folder/pool.pool");
     MessageBoxSeen seen;
 
-    ModalAnswers answers({[&](QWidget& dialog) { chooseFile(dialog, path); }, pressOkInMessageBox(seen)});
+    ModalAnswers answers({chooseFileInDialog(path), pressOkInMessageBox(seen)});
     EXPECT_FALSE(m_Commands.SaveAs());
 
     EXPECT_EQ(answers.answered(), 2u);
