@@ -556,7 +556,9 @@ TEST_F(CSeqWizSheetTest, ExportToAFileThatCannotBeCreatedWarns)
     pageButton("export").click();
 
     EXPECT_EQ(answers.answered(), 2u);
-    EXPECT_EQ(seen.text, "Unable to open file " + QDir::toNativeSeparators(path) + "!");
+    // The file dialog makes its own full path of a folder that does not exist.
+    EXPECT_THAT(seen.text.toStdString(),
+                ::testing::MatchesRegex("Unable to open file /.*/no such folder/list\\.txt!"));
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
 }
 
