@@ -49,7 +49,10 @@ TmMethod knownMethod(int method)
 }  // namespace
 
 CPoolCommands::CPoolCommands(CQuorvaneDoc& document, QWidget* window)
-    : m_Document(document), m_pWindow(window), m_pStatusDlg(new CGeneratorStatusDlg(document, window))
+    : QObject(window),
+      m_Document(document),
+      m_pWindow(window),
+      m_pStatusDlg(new CGeneratorStatusDlg(document, window))
 {
     connect(&document, &CQuorvaneDoc::runEnded, this, &CPoolCommands::showRunState);
 }

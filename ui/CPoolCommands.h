@@ -9,7 +9,8 @@ class CQuorvaneDoc;
 class CSeqWizSheet;
 class QWidget;
 
-// The pool's commands, on the user-interface thread. Owns the status window.
+// The pool's commands, on the user-interface thread. Owns the status window. A window given at
+// construction owns the commands, as a widget owns its children.
 //
 // Start, Set Tm Conditions, New, Open and Save refuse to work while a run is active; Cancel does
 // something only then. After a run the document's poolChanged tells the views; the signals
