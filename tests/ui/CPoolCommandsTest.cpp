@@ -277,7 +277,8 @@ TEST_F(CPoolCommandsTest, CommandsThatWouldTouchThePoolRefuseDuringARun)
     ASSERT_TRUE(m_Document.StartDeNovoRun());
     ASSERT_TRUE(m_Commands.isRunActive());
 
-    ModalAnswer anyDialog([](QWidget& dialog) { dialog.close(); }, std::chrono::milliseconds(500));
+    // A command that did not refuse would open its dialog at once, within the call.
+    ModalAnswer anyDialog(cancelDialog());
     m_Commands.Start();
     m_Commands.SetTmConditions();
     EXPECT_FALSE(m_Commands.New());
@@ -285,7 +286,6 @@ TEST_F(CPoolCommandsTest, CommandsThatWouldTouchThePoolRefuseDuringARun)
     EXPECT_FALSE(m_Commands.OpenFile(m_Directory.filePath("any.pool")));
     EXPECT_FALSE(m_Commands.Save());
     EXPECT_FALSE(m_Commands.SaveAs());
-    QTest::qWait(600);
     EXPECT_FALSE(anyDialog.answered());
 
     m_Commands.Cancel();

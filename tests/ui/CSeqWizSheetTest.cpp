@@ -216,11 +216,10 @@ protected:
     {
         goTo(CSeqWizPageIntro::GenerateDeNovo);
         setField(m_Sheet, GetParam().field, GetParam().text);
+        // A refusal shows its message while the button is being pressed.
         MessageBoxSeen seen;
-        ModalAnswer message(pressOkInMessageBox(seen), std::chrono::milliseconds(300));
+        ModalAnswer message(pressOkInMessageBox(seen));
         move(m_Sheet);
-        if (!message.answered())
-            QTest::qWait(400);
         if (!message.answered())
             return std::nullopt;
         return seen;
@@ -536,10 +535,9 @@ TEST_F(CSeqWizSheetTest, ExportWithAFaultyFieldStopsBeforeTheFileDialog)
     goTo(CSeqWizPageIntro::GenerateDeNovo);
     setField(m_Sheet, "gcMin", "2");
     MessageBoxSeen seen;
-    ModalAnswers answers({pressOkInMessageBox(seen), cancelDialog()}, std::chrono::milliseconds(500));
+    ModalAnswers answers({pressOkInMessageBox(seen), cancelDialog()});
 
     pageButton("export").click();
-    QTest::qWait(600);
 
     EXPECT_EQ(answers.answered(), 1u);
     EXPECT_THAT(seen.text.toStdString(), HasSubstr("GC% min."));
