@@ -2,6 +2,7 @@ import faulthandler
 import os
 import signal
 import threading
+import time
 
 import pytest
 
@@ -88,3 +89,34 @@ def test_ctrl_c_cancels_a_run_and_keeps_what_was_found():
     assert pool.sequences == found
     assert [r.origin for r in pool.records] == ["DeNovo"] * len(found)
     assert quorvane.check(found, 12) == []
+
+
+def test_other_threads_run_while_a_run_goes_on():
+    ticks = []
+    done = threading.Event()
+    seen = []
+
+    def tick():
+        while not done.is_set():
+            ticks.append(None)
+            time.sleep(0.001)
+
+    class Enough(Exception):
+        pass
+
+    def look(progress):
+        seen.append(len(ticks))
+        if len(seen) == 3:
+            raise Enough
+
+    ticker = threading.Thread(target=tick)
+    ticker.start()
+    try:
+        with pytest.raises(Enough):
+            quorvane.generate(10**6, 40, 12, progress=look)
+    finally:
+        done.set()
+        ticker.join(timeout=60)
+    # About 200 ticks in the 0.2 s between the first and the third look; a run holding the
+    # interpreter's lock would let through only those of the callbacks' switch intervals.
+    assert seen[2] - seen[0] > 50
