@@ -2,12 +2,12 @@
 
 #include "framework/SYSException.h"
 #include "pool/AtomicFile.h"
+#include "sequence/AsciiCase.h"
 #include "sequence/BaseLetters.h"
 
 #include <QString>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -43,8 +43,7 @@ std::string csvLine(std::initializer_list<std::string_view> fields)
 std::string upperText(const SYSDNA& sequence)
 {
     std::string text = sequence.text();
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(), toUpperAscii);
     return text;
 }
 
@@ -117,8 +116,7 @@ std::string OrderSheet::platePath(const std::string& path, std::size_t plate)
 std::optional<OrderSheet::Layout> OrderSheet::parse(std::string_view word)
 {
     std::string lower(word);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), toLowerAscii);
     if (lower == "tubes")
         return Layout::Tubes;
     if (lower == "plate96")

@@ -2,7 +2,9 @@
 
 import enum
 import os
-from typing import Callable, Iterable, Iterator, List, Optional, Sequence, Tuple, Union
+from typing import Callable, Iterable, Iterator, List, Optional, Sequence, Tuple, TypedDict, Union
+
+from typing_extensions import Unpack
 
 from ._rows import AnalysisRow, Repeat
 
@@ -136,6 +138,27 @@ class Progress:
     def steps(self) -> int: ...
 
 PoolArgument = Union[Pool, PathLike, Sequence[str], None]
+ProgressCallback = Optional[Callable[[Progress], object]]
+
+class RunSettings(TypedDict, total=False):
+    """The keyword arguments of generate and fill beyond the request."""
+
+    gc_min: float
+    gc_max: float
+    tm_min: float
+    tm_max: float
+    base_gc_min: float
+    base_gc_max: float
+    max_homology: float
+    no_ggg: bool
+    no_fraying: bool
+    no_aug: bool
+    no_gug: bool
+    no_uug: bool
+    sample_conc: float
+    salt_conc: float
+    formamide_conc: float
+    method: Method
 
 def generate(
     count: int = ...,
@@ -145,23 +168,8 @@ def generate(
     *,
     groups: Optional[Iterable[Tuple[int, int, int]]] = ...,
     pool: PoolArgument = ...,
-    progress: Optional[Callable[[Progress], object]] = ...,
-    gc_min: float = ...,
-    gc_max: float = ...,
-    tm_min: float = ...,
-    tm_max: float = ...,
-    base_gc_min: float = ...,
-    base_gc_max: float = ...,
-    max_homology: float = ...,
-    no_ggg: bool = ...,
-    no_fraying: bool = ...,
-    no_aug: bool = ...,
-    no_gug: bool = ...,
-    no_uug: bool = ...,
-    sample_conc: float = ...,
-    salt_conc: float = ...,
-    formamide_conc: float = ...,
-    method: Method = ...,
+    progress: ProgressCallback = ...,
+    **settings: Unpack[RunSettings],
 ) -> List[str]: ...
 def fill(
     templates: Sequence[str],
@@ -169,21 +177,6 @@ def fill(
     seed: int = ...,
     *,
     pool: PoolArgument = ...,
-    progress: Optional[Callable[[Progress], object]] = ...,
-    gc_min: float = ...,
-    gc_max: float = ...,
-    tm_min: float = ...,
-    tm_max: float = ...,
-    base_gc_min: float = ...,
-    base_gc_max: float = ...,
-    max_homology: float = ...,
-    no_ggg: bool = ...,
-    no_fraying: bool = ...,
-    no_aug: bool = ...,
-    no_gug: bool = ...,
-    no_uug: bool = ...,
-    sample_conc: float = ...,
-    salt_conc: float = ...,
-    formamide_conc: float = ...,
-    method: Method = ...,
+    progress: ProgressCallback = ...,
+    **settings: Unpack[RunSettings],
 ) -> List[str]: ...

@@ -23,26 +23,23 @@ void bindRecord(py::module_& module)
                               "length and base length.");
     record.def_property_readonly("origin",
                                  [](const Record& r) { return std::string(PoolFileFormat::originWord(r.m_nOrigin)); });
-    const auto integer = [&record](const char* name, SYS_INT DNAGenParameterValues::*field) {
+    const auto plain = [&record](const char* name, auto DNAGenParameterValues::*field) {
         record.def_property_readonly(name, [field](const Record& r) { return r.*field; });
     };
-    integer("number_of_sequences", &Record::m_nNumberOfSequences);
-    integer("sequence_length", &Record::m_nSequenceLength);
-    integer("base_length", &Record::m_nBaseLength);
-    integer("random_seed", &Record::m_nRandomSeed);
-    const auto real = [&record](const char* name, SYS_DOUBLE DNAGenParameterValues::*field) {
-        record.def_property_readonly(name, [field](const Record& r) { return r.*field; });
-    };
-    real("gc_min", &Record::m_dGCMin);
-    real("gc_max", &Record::m_dGCMax);
-    real("tm_min", &Record::m_dTmMin);
-    real("tm_max", &Record::m_dTmMax);
-    real("base_gc_min", &Record::m_dBaseGCMin);
-    real("base_gc_max", &Record::m_dBaseGCMax);
-    real("max_homology", &Record::m_dMaxHomology);
-    real("sample_conc", &Record::m_dSampleConc);
-    real("salt_conc", &Record::m_dSaltConc);
-    real("formamide_conc", &Record::m_dFormConc);
+    plain("number_of_sequences", &Record::m_nNumberOfSequences);
+    plain("sequence_length", &Record::m_nSequenceLength);
+    plain("base_length", &Record::m_nBaseLength);
+    plain("random_seed", &Record::m_nRandomSeed);
+    plain("gc_min", &Record::m_dGCMin);
+    plain("gc_max", &Record::m_dGCMax);
+    plain("tm_min", &Record::m_dTmMin);
+    plain("tm_max", &Record::m_dTmMax);
+    plain("base_gc_min", &Record::m_dBaseGCMin);
+    plain("base_gc_max", &Record::m_dBaseGCMax);
+    plain("max_homology", &Record::m_dMaxHomology);
+    plain("sample_conc", &Record::m_dSampleConc);
+    plain("salt_conc", &Record::m_dSaltConc);
+    plain("formamide_conc", &Record::m_dFormConc);
     const auto flag = [&record](const char* name, SYS_INT DNAGenParameterValues::*field) {
         record.def_property_readonly(name, [field](const Record& r) { return r.*field != 0; });
     };
