@@ -38,7 +38,6 @@ CGeneratorStatusDlg::CGeneratorStatusDlg(const CQuorvaneDoc& document, QWidget* 
       m_pProgressTimer(new QTimer(this))
 {
     setWindowTitle(tr("Status"));
-    setModal(false);
 
     m_pStatusText->setObjectName(QStringLiteral("statusText"));
     m_pStatusText->setReadOnly(true);

@@ -19,7 +19,6 @@ CSeqWizSheet::CSeqWizSheet(QWidget* parent)
 {
     setWindowTitle(tr("Sequence Wizard"));
     setWizardStyle(QWizard::ClassicStyle);
-    setOption(QWizard::NoDefaultButton, false);
     setPage(IntroPage, m_pIntro);
     setPage(AddExistingPage, m_pAddExisting);
     setPage(FillTemplatesPage, m_pFillTemplates);
