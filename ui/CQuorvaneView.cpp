@@ -3,11 +3,14 @@
 #include "pool/CQuorvaneDoc.h"
 #include "ui/PoolTableModel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -32,6 +35,7 @@ void CQuorvaneView::OnCreate()
     setModel(m_pModel);
     setFont(listFont());
     setSelectionBehavior(SelectRows);
+    setSelectionMode(ExtendedSelection);
     setShowGrid(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
@@ -47,7 +51,74 @@ void CQuorvaneView::OnCreate()
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(1);
+    // No indicator at first: the rows start in the pool's order.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
+    setSortingEnabled(true);
     setColumnWidths();
+    createContextMenu();
+}
+
+// The Edit menu's Copy keeps its keys and stays disabled; the rows are copied from here.
+void CQuorvaneView::createContextMenu()
+{
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_pCopyRows = new QAction(tr("&Copy Rows"), this);
+    m_pCopyRows->setStatusTip(tr("Copy the selected rows to the Clipboard as tab-separated text"));
+    connect(m_pCopyRows, &QAction::triggered, this, &CQuorvaneView::copySelectedRows);
+    auto* selectAll = new QAction(tr("Select &All Rows"), this);
+    selectAll->setStatusTip(tr("Select every row of the list"));
+    connect(selectAll, &QAction::triggered, this, &QTableView::selectAll);
+    addActions({m_pCopyRows, selectAll});
+}
+
+QList<int> CQuorvaneView::selectedShownRows() const
+{
+    QList<int> shown;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        shown << index.row();
+    std::ranges::sort(shown);
+    return shown;
+}
+
+QList<int> CQuorvaneView::selectedPoolRows() const
+{
+    QList<int> poolIndexes;
+    for (int row : selectedShownRows())
+        poolIndexes << m_pModel->poolRow(row);
+    return poolIndexes;
+}
+
+void CQuorvaneView::selectPoolRows(const QList<int>& poolIndexes)
+{
+    QItemSelection selection;
+    for (int poolIndex : poolIndexes) {
+        const int row = m_pModel->shownRow(poolIndex);
+        selection.select(m_pModel->index(row, 0), m_pModel->index(row, PoolTableModel::ColumnCount - 1));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!poolIndexes.isEmpty()) {
+        const QModelIndex first = m_pModel->index(m_pModel->shownRow(poolIndexes.first()), 0);
+        selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        scrollTo(first);
+    }
+}
+
+QString CQuorvaneView::selectedRowsText() const
+{
+    QString text;
+    for (int row : selectedShownRows()) {
+        QStringList cells;
+        for (int column = 0; column < PoolTableModel::ColumnCount; ++column)
+            cells << m_pModel->index(row, column).data().toString();
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+void CQuorvaneView::copySelectedRows() const
+{
+    QApplication::clipboard()->setText(selectedRowsText());
 }
 
 // As wide as a cell that holds the sample text, and never narrower than a header section that

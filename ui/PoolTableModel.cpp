@@ -2,6 +2,10 @@
 
 #include "pool/NumberText.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 namespace {
 
 const QString titleString = QStringLiteral("No.,Length,GC%,Tm,Sequence,Hairpin, Palindrome, MSD, RC repeat,");
@@ -22,6 +26,30 @@ QString fixed(SYS_DOUBLE value, int decimals)
 
 constexpr Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
 
+// The number that a column sorts by. A Tm that is not a number (no salt) sorts after all others,
+// which keeps the order strict.
+double sortKey(const SequenceAnalysis& analysis, int column)
+{
+    switch (column) {
+    case PoolTableModel::Length:
+        return static_cast<double>(analysis.length);
+    case PoolTableModel::GC:
+        return analysis.gcContent;
+    case PoolTableModel::Tm:
+        return std::isnan(analysis.tm) ? HUGE_VAL : analysis.tm;
+    case PoolTableModel::Hairpin:
+        return static_cast<double>(analysis.hairpin);
+    case PoolTableModel::Palindrome:
+        return static_cast<double>(analysis.palindrome);
+    case PoolTableModel::MSD:
+        return static_cast<double>(analysis.dimer);
+    case PoolTableModel::RCRepeat:
+        return static_cast<double>(analysis.rcRepeat);
+    default:
+        return 0.0;
+    }
+}
+
 } // namespace
 
 PoolTableModel::PoolTableModel(QObject* parent)
@@ -34,7 +62,70 @@ void PoolTableModel::rebuild(const SYSVector<SYSDNA>& pool, const TmConditions& 
     PoolColumns columns(pool, conditions);
     beginResetModel();
     m_Columns = std::move(columns);
+    computeOrder();
     endResetModel();
+}
+
+void PoolTableModel::sort(int column, Qt::SortOrder order)
+{
+    if (column >= ColumnCount)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QList<int> poolIndexes;
+    for (const QModelIndex& index : before)
+        poolIndexes << poolRow(index.row());
+    m_nSortColumn = column;
+    m_nSortOrder = order;
+    computeOrder();
+    QModelIndexList after;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after << index(shownRow(poolIndexes[i]), before[i].column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+// Sorting by the row number ascending is the pool's order; descending it is the reverse.
+void PoolTableModel::computeOrder()
+{
+    m_vecOrder.clear();
+    m_vecShownRow.clear();
+    if (m_nSortColumn < 0 || (m_nSortColumn == Number && m_nSortOrder == Qt::AscendingOrder))
+        return;
+    const int rows = static_cast<int>(m_Columns.size());
+    m_vecOrder.resize(static_cast<std::size_t>(rows));
+    std::iota(m_vecOrder.begin(), m_vecOrder.end(), 0);
+    if (m_nSortColumn == Number) {
+        std::reverse(m_vecOrder.begin(), m_vecOrder.end());
+    } else if (m_nSortColumn == Sequence) {
+        const auto letters = [this](int i) { return m_Columns.letters(static_cast<std::size_t>(i)); };
+        if (m_nSortOrder == Qt::AscendingOrder)
+            std::ranges::stable_sort(m_vecOrder, [&](int a, int b) { return letters(a) < letters(b); });
+        else
+            std::ranges::stable_sort(m_vecOrder, [&](int a, int b) { return letters(b) < letters(a); });
+    } else {
+        std::vector<double> keys(static_cast<std::size_t>(rows));
+        for (int i = 0; i < rows; ++i)
+            keys[static_cast<std::size_t>(i)] = sortKey(m_Columns.analysis(static_cast<std::size_t>(i)), m_nSortColumn);
+        const auto key = [&](int i) { return keys[static_cast<std::size_t>(i)]; };
+        if (m_nSortOrder == Qt::AscendingOrder)
+            std::ranges::stable_sort(m_vecOrder, [&](int a, int b) { return key(a) < key(b); });
+        else
+            std::ranges::stable_sort(m_vecOrder, [&](int a, int b) { return key(b) < key(a); });
+    }
+    m_vecShownRow.resize(m_vecOrder.size());
+    for (int row = 0; row < rows; ++row)
+        m_vecShownRow[static_cast<std::size_t>(m_vecOrder[static_cast<std::size_t>(row)])] = row;
+}
+
+int PoolTableModel::poolRow(int row) const
+{
+    return m_vecOrder.empty() ? row : m_vecOrder[static_cast<std::size_t>(row)];
+}
+
+int PoolTableModel::shownRow(int poolIndex) const
+{
+    return m_vecShownRow.empty() ? poolIndex : m_vecShownRow[static_cast<std::size_t>(poolIndex)];
 }
 
 // Text after the last comma is no title.
@@ -65,7 +156,7 @@ QVariant PoolTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return cellText(index.row(), index.column());
+        return cellText(poolRow(index.row()), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(leftAligned);
     return {};
@@ -79,15 +170,17 @@ QVariant PoolTableModel::headerData(int section, Qt::Orientation orientation, in
         return m_lstTitles[section];
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(leftAligned);
+    if (role == Qt::InitialSortOrderRole)
+        return Qt::AscendingOrder;
     return {};
 }
 
-QString PoolTableModel::cellText(int row, int column) const
+QString PoolTableModel::cellText(int poolIndex, int column) const
 {
-    const SequenceAnalysis& analysis = m_Columns.analysis(static_cast<std::size_t>(row));
+    const SequenceAnalysis& analysis = m_Columns.analysis(static_cast<std::size_t>(poolIndex));
     switch (column) {
     case Number:
-        return QString::number(row);
+        return QString::number(poolIndex);
     case Length:
         return number(analysis.length);
     case GC:
@@ -95,7 +188,7 @@ QString PoolTableModel::cellText(int row, int column) const
     case Tm:
         return fixed(analysis.tm, 1);
     case Sequence: {
-        const std::string_view letters = m_Columns.letters(static_cast<std::size_t>(row));
+        const std::string_view letters = m_Columns.letters(static_cast<std::size_t>(poolIndex));
         return QString::fromLatin1(letters.data(), static_cast<qsizetype>(letters.size()));
     }
     case Hairpin:
