@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,10 @@ ModalAnswer::Action chooseFileInDialog(const QString& path)
             return;
         }
         files->selectFile(path);
+        // The dialog's file model fills its name field from a thread of its own; a name typed
+        // in whole does not wait for it.
+        if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
         static_cast<QDialog*>(files)->accept();
         if (files->isVisible()) {
             ADD_FAILURE() << "the file dialog did not take " << path.toStdString();
