@@ -2,7 +2,7 @@
 
 import enum
 import os
-from typing import Callable, Iterable, Iterator, List, Optional, Sequence, Tuple, TypedDict, Union
+from typing import Callable, Iterable, Iterator, List, Optional, Sequence, Tuple, TypedDict, Union, overload
 
 from typing_extensions import Unpack
 
@@ -53,7 +53,10 @@ def analyze(
     *,
     all_methods: bool = ...,
 ) -> List[AnalysisRow]: ...
-def check(pool: Union["Pool", Sequence[str]], base_length: int) -> List[Repeat]: ...
+@overload
+def check(pool: "Pool", base_length: int) -> List[Repeat]: ...
+@overload
+def check(sequences: Sequence[str], base_length: int) -> List[Repeat]: ...
 
 class Record:
     @property

@@ -24,6 +24,7 @@ PYBIND11_MODULE(_quorvane, module)
     // The errors of the program's own code, with its messages: a generator run's request checks
     // and failures, and a refused file.
     static py::exception<SYSException> error(module, "QuorvaneError", PyExc_RuntimeError);
+    error.doc() = "An error of the program's own, with its message: a refused request, a failed run or file.";
     g_quorvaneError = error.ptr();
     py::register_exception_translator([](std::exception_ptr thrown) {
         try {
@@ -34,7 +35,7 @@ PYBIND11_MODULE(_quorvane, module)
         }
     });
     bindSequence(module);
-    bindCheck(module);
     bindPool(module);
+    bindCheck(module);
     bindGenerator(module);
 }

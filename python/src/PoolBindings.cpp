@@ -21,34 +21,36 @@ void bindRecord(py::module_& module)
                               "How a pool sequence was made: its origin, the size of its run, its bounds, bans, "
                               "Tm conditions and seed. Read-only; sequences added by hand carry only the origin, "
                               "length and base length.");
-    record.def_property_readonly("origin",
-                                 [](const Record& r) { return std::string(PoolFileFormat::originWord(r.m_nOrigin)); });
-    const auto plain = [&record](const char* name, auto DNAGenParameterValues::*field) {
-        record.def_property_readonly(name, [field](const Record& r) { return r.*field; });
+    record.def_property_readonly(
+        "origin", [](const Record& r) { return std::string(PoolFileFormat::originWord(r.m_nOrigin)); },
+        "How the sequence came in: AddedManually, DeNovo or FilledTemplate.");
+    const auto plain = [&record](const char* name, auto DNAGenParameterValues::*field, const char* doc) {
+        record.def_property_readonly(name, [field](const Record& r) { return r.*field; }, doc);
     };
-    plain("number_of_sequences", &Record::m_nNumberOfSequences);
-    plain("sequence_length", &Record::m_nSequenceLength);
-    plain("base_length", &Record::m_nBaseLength);
-    plain("random_seed", &Record::m_nRandomSeed);
-    plain("gc_min", &Record::m_dGCMin);
-    plain("gc_max", &Record::m_dGCMax);
-    plain("tm_min", &Record::m_dTmMin);
-    plain("tm_max", &Record::m_dTmMax);
-    plain("base_gc_min", &Record::m_dBaseGCMin);
-    plain("base_gc_max", &Record::m_dBaseGCMax);
-    plain("max_homology", &Record::m_dMaxHomology);
-    plain("sample_conc", &Record::m_dSampleConc);
-    plain("salt_conc", &Record::m_dSaltConc);
-    plain("formamide_conc", &Record::m_dFormConc);
-    const auto flag = [&record](const char* name, SYS_INT DNAGenParameterValues::*field) {
-        record.def_property_readonly(name, [field](const Record& r) { return r.*field != 0; });
+    plain("number_of_sequences", &Record::m_nNumberOfSequences, "Sequences asked of the run.");
+    plain("sequence_length", &Record::m_nSequenceLength, "Length of the sequence, in bases.");
+    plain("base_length", &Record::m_nBaseLength, "Length of the base strands kept unique, in bases.");
+    plain("random_seed", &Record::m_nRandomSeed, "Seed of the run.");
+    plain("gc_min", &Record::m_dGCMin, "Least GC content, a fraction.");
+    plain("gc_max", &Record::m_dGCMax, "Greatest GC content, a fraction.");
+    plain("tm_min", &Record::m_dTmMin, "Least melting temperature, degrees Celsius.");
+    plain("tm_max", &Record::m_dTmMax, "Greatest melting temperature, degrees Celsius.");
+    plain("base_gc_min", &Record::m_dBaseGCMin, "Least GC content of each base strand, a fraction.");
+    plain("base_gc_max", &Record::m_dBaseGCMax, "Greatest GC content of each base strand, a fraction.");
+    plain("max_homology", &Record::m_dMaxHomology, "Greatest homology to the other sequences, a fraction.");
+    plain("sample_conc", &Record::m_dSampleConc, "Strand concentration of the run's Tm, mol/l.");
+    plain("salt_conc", &Record::m_dSaltConc, "Salt concentration of the run's Tm, mol/l.");
+    plain("formamide_conc", &Record::m_dFormConc, "Formamide concentration of the run's Tm, mol/l.");
+    const auto flag = [&record](const char* name, SYS_INT DNAGenParameterValues::*field, const char* doc) {
+        record.def_property_readonly(name, [field](const Record& r) { return r.*field != 0; }, doc);
     };
-    flag("no_ggg", &Record::m_bNoGGG);
-    flag("no_fraying", &Record::m_bNoFraying);
-    flag("no_aug", &Record::m_bNoAUG);
-    flag("no_gug", &Record::m_bNoGUG);
-    flag("no_uug", &Record::m_bNoUUG);
-    record.def_property_readonly("tm_method", [](const Record& r) { return static_cast<TmMethod>(r.m_nTmMethod); });
+    flag("no_ggg", &Record::m_bNoGGG, "GGG and CCC were banned.");
+    flag("no_fraying", &Record::m_bNoFraying, "Both ends had to be C or G.");
+    flag("no_aug", &Record::m_bNoAUG, "ATG and its reverse complement CAT were banned.");
+    flag("no_gug", &Record::m_bNoGUG, "GTG and its reverse complement CAC were banned.");
+    flag("no_uug", &Record::m_bNoUUG, "TTG and its reverse complement CAA were banned.");
+    record.def_property_readonly(
+        "tm_method", [](const Record& r) { return static_cast<TmMethod>(r.m_nTmMethod); }, "Tm method of the run.");
     record.def(py::self == py::self);
     record.def("__repr__", [](const Record& r) {
         return "Record(origin='" + std::string(PoolFileFormat::originWord(r.m_nOrigin)) +
@@ -110,8 +112,9 @@ void bindPool(py::module_& module)
             "file of its own, path with _2, _3, ... before the extension). Names are name_prefix and the pool "
             "number from 0, sequences upper-case. Returns the paths written. ValueError for an empty sequence.")
         .def("__len__", [](const PoolData& pool) { return pool.sequences.size(); })
-        .def("__getitem__",
-             [](const PoolData& pool, py::ssize_t i) { return pool.sequences[index(pool, i)].text(); })
+        .def(
+            "__getitem__", [](const PoolData& pool, py::ssize_t i) { return pool.sequences[index(pool, i)].text(); },
+            py::arg("index"))
         .def("__iter__", [](const PoolData& pool) { return py::iter(py::cast(SequenceText::texts(pool.sequences))); })
         .def_property_readonly(
             "sequences", [](const PoolData& pool) { return SequenceText::texts(pool.sequences); },

@@ -27,12 +27,13 @@ void bindSequence(py::module_& module)
              }),
              py::arg("sample_conc") = defaults.sampleConc, py::arg("salt_conc") = defaults.saltConc,
              py::arg("formamide_conc") = defaults.formamideConc, py::arg("method") = automatic)
-        .def_readwrite("sample_conc", &TmConditions::sampleConc)
-        .def_readwrite("salt_conc", &TmConditions::saltConc)
-        .def_readwrite("formamide_conc", &TmConditions::formamideConc)
+        .def_readwrite("sample_conc", &TmConditions::sampleConc, "Concentration of each strand, mol/l.")
+        .def_readwrite("salt_conc", &TmConditions::saltConc, "Salt concentration, mol/l.")
+        .def_readwrite("formamide_conc", &TmConditions::formamideConc, "Concentration of formamide, mol/l.")
         .def_property(
             "method", [](const TmConditions& c) { return c.method; },
-            [](TmConditions& c, const py::object& value) { c.method = TmConditionsArgument::method(value); })
+            [](TmConditions& c, const py::object& value) { c.method = TmConditionsArgument::method(value); },
+            "The Tm method: a TmMethod, its name or its number.")
         .def(py::self == py::self)
         .def("__repr__", [](const TmConditions& c) {
             return "TmConditions(sample_conc=" + py::repr(py::float_(c.sampleConc)).cast<std::string>() +
