@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
 class CHelpWindow;
 class CPoolCommands;
@@ -62,7 +63,7 @@ private:
 
     CQuorvaneDoc& m_Document;
     CQuorvaneView* const m_pView;
-    CPoolCommands* const m_pCommands;
+    const std::unique_ptr<CPoolCommands> m_pCommands;
     QToolBar* m_pToolBar = nullptr;
     std::map<int, QAction*> m_mapActions;
     QList<QAction*> m_lstRecentFileActions;
