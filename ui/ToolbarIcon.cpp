@@ -4,6 +4,9 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
+#include <QPolygonF>
+
+#include <initializer_list>
 
 namespace {
 
@@ -45,16 +48,18 @@ private:
     const QPalette& m_palette;
 };
 
-QPainterPath page(qreal x, qreal y, qreal w, qreal h, qreal fold)
+QPainterPath polygon(std::initializer_list<QPointF> corners)
 {
     QPainterPath path;
-    path.moveTo(x + 0.5, y + 0.5);
-    path.lineTo(x + w - fold - 0.5, y + 0.5);
-    path.lineTo(x + w - 0.5, y + fold + 0.5);
-    path.lineTo(x + w - 0.5, y + h - 0.5);
-    path.lineTo(x + 0.5, y + h - 0.5);
+    path.addPolygon(QPolygonF(QList<QPointF>(corners)));
     path.closeSubpath();
     return path;
+}
+
+QPainterPath page(qreal x, qreal y, qreal w, qreal h, qreal fold)
+{
+    return polygon({{x + 0.5, y + 0.5}, {x + w - fold - 0.5, y + 0.5}, {x + w - 0.5, y + fold + 0.5},
+                    {x + w - 0.5, y + h - 0.5}, {x + 0.5, y + h - 0.5}});
 }
 
 void drawPage(Pen& pen, qreal x, qreal y, qreal w, qreal h)
@@ -78,34 +83,14 @@ void drawNew(Pen& pen)
 
 void drawOpen(Pen& pen)
 {
-    QPainterPath back;
-    back.moveTo(0.5, 3.5);
-    back.lineTo(5.5, 3.5);
-    back.lineTo(6.5, 5.5);
-    back.lineTo(13.5, 5.5);
-    back.lineTo(13.5, 13.5);
-    back.lineTo(0.5, 13.5);
-    back.closeSubpath();
-    pen.shape(back, yellow.darker(115));
-    QPainterPath front;
-    front.moveTo(0.5, 13.5);
-    front.lineTo(3.5, 7.5);
-    front.lineTo(15.5, 7.5);
-    front.lineTo(12.5, 13.5);
-    front.closeSubpath();
-    pen.shape(front, yellow);
+    pen.shape(polygon({{0.5, 3.5}, {5.5, 3.5}, {6.5, 5.5}, {13.5, 5.5}, {13.5, 13.5}, {0.5, 13.5}}),
+              yellow.darker(115));
+    pen.shape(polygon({{0.5, 13.5}, {3.5, 7.5}, {15.5, 7.5}, {12.5, 13.5}}), yellow);
 }
 
 void drawSave(Pen& pen)
 {
-    QPainterPath body;
-    body.moveTo(1.5, 1.5);
-    body.lineTo(12.5, 1.5);
-    body.lineTo(14.5, 3.5);
-    body.lineTo(14.5, 14.5);
-    body.lineTo(1.5, 14.5);
-    body.closeSubpath();
-    pen.shape(body, blue);
+    pen.shape(polygon({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}}), blue);
     pen.rect(4, 1, 8, 6, pen.paper());
     pen.rect(9, 2, 2, 4, pen.ink());
     pen.rect(4, 9, 8, 6, pen.paper());
@@ -139,24 +124,14 @@ void drawPaste(Pen& pen)
 
 void drawStart(Pen& pen)
 {
-    QPainterPath triangle;
-    triangle.moveTo(3.5, 1.5);
-    triangle.lineTo(14.5, 8);
-    triangle.lineTo(3.5, 14.5);
-    triangle.closeSubpath();
-    pen.shape(triangle, green);
+    pen.shape(polygon({{3.5, 1.5}, {14.5, 8}, {3.5, 14.5}}), green);
 }
 
 void drawCancel(Pen& pen)
 {
-    QPainterPath octagon;
-    const QPointF corners[] = {{5.5, 1.5}, {10.5, 1.5}, {14.5, 5.5}, {14.5, 10.5},
-                               {10.5, 14.5}, {5.5, 14.5}, {1.5, 10.5}, {1.5, 5.5}};
-    octagon.moveTo(corners[0]);
-    for (const QPointF& corner : corners)
-        octagon.lineTo(corner);
-    octagon.closeSubpath();
-    pen.shape(octagon, red);
+    pen.shape(polygon({{5.5, 1.5}, {10.5, 1.5}, {14.5, 5.5}, {14.5, 10.5}, {10.5, 14.5}, {5.5, 14.5}, {1.5, 10.5},
+                       {1.5, 5.5}}),
+              red);
     pen.rect(5, 7, 6, 2, Qt::white);
 }
 
@@ -176,13 +151,7 @@ void drawTmConditions(Pen& pen)
 void drawExit(Pen& pen)
 {
     pen.rect(1, 1, 9, 15, pen.paper());
-    QPainterPath door;
-    door.moveTo(1.5, 1.5);
-    door.lineTo(6.5, 3.5);
-    door.lineTo(6.5, 15.5);
-    door.lineTo(1.5, 15.5);
-    door.closeSubpath();
-    pen.shape(door, brown);
+    pen.shape(polygon({{1.5, 1.5}, {6.5, 3.5}, {6.5, 15.5}, {1.5, 15.5}}), brown);
     pen.line(8.5, 8.5, 15, 8.5, green, 2);
     pen.line(12.5, 5.5, 15, 8.5, green, 2);
     pen.line(12.5, 11.5, 15, 8.5, green, 2);
