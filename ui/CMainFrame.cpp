@@ -80,7 +80,7 @@ CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
     : QMainWindow(parent),
       m_Document(document),
       m_pView(new CQuorvaneView(document)),
-      m_pCommands(std::make_unique<CPoolCommands>(document, this))
+      m_pCommands(new CPoolCommands(document, this))
 {
     OnCreate();
 }

@@ -6,7 +6,6 @@
 #include <QPointer>
 
 #include <map>
-#include <memory>
 
 class CHelpWindow;
 class CPoolCommands;
@@ -63,7 +62,7 @@ private:
 
     CQuorvaneDoc& m_Document;
     CQuorvaneView* const m_pView;
-    const std::unique_ptr<CPoolCommands> m_pCommands;
+    CPoolCommands* const m_pCommands;
     QToolBar* m_pToolBar = nullptr;
     std::map<int, QAction*> m_mapActions;
     QList<QAction*> m_lstRecentFileActions;
