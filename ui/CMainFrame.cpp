@@ -1,5 +1,6 @@
 #include "ui/CMainFrame.h"
 
+#include "framework/ProgramInfo.h"
 #include "pool/CQuorvaneDoc.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CHelpWindow.h"
@@ -28,7 +29,7 @@ namespace {
 using namespace CommandTable;
 
 const QString recentFileGroup = QStringLiteral("Recent File List");
-const QString windowTitleSuffix = QStringLiteral("[*] - Quorvane");
+const QString windowTitleSuffix = QStringLiteral("[*] - ") + QString::fromLatin1(ProgramInfo::name);
 
 // The menus in order; 0 stands for a separator, FileMruFirst for the recent files.
 struct Menu {
@@ -50,9 +51,9 @@ const int toolBarButtons[] = {FileNew, FileOpen, FileSave, 0, EditCut, EditCopy,
                               FilePrint, AppAbout};
 
 // Never enabled: printing is not offered, and the list has nothing to edit.
-const int neverEnabled[] = {FilePrint, FilePrintPreview, FilePrintSetup, EditUndo, EditCut, EditCopy, EditPaste};
+const Id neverEnabled[] = {FilePrint, FilePrintPreview, FilePrintSetup, EditUndo, EditCut, EditCopy, EditPaste};
 // Enabled only while no run is active; Cancel the other way round.
-const int idleOnly[] = {FileNew, FileOpen, FileSave, FileSaveAs, GeneratorStart, PoolTmConditions};
+const Id idleOnly[] = {FileNew, FileOpen, FileSave, FileSaveAs, GeneratorStart, PoolTmConditions};
 
 QLabel* statusPane(const QString& text)
 {
@@ -122,8 +123,8 @@ void CMainFrame::createActions()
         connect(action, &QAction::triggered, this, [this, i] { openRecentFile(i); });
         m_lstRecentFileActions << action;
     }
-    for (int id : neverEnabled)
-        action(static_cast<Id>(id))->setEnabled(false);
+    for (Id id : neverEnabled)
+        action(id)->setEnabled(false);
     action(ViewToolbar)->setCheckable(true);
     action(ViewStatusBar)->setCheckable(true);
 }
@@ -223,8 +224,8 @@ void CMainFrame::updateTitle()
 
 void CMainFrame::updateEnabling(bool runActive)
 {
-    for (int id : idleOnly)
-        action(static_cast<Id>(id))->setEnabled(!runActive);
+    for (Id id : idleOnly)
+        action(id)->setEnabled(!runActive);
     for (QAction* recent : m_lstRecentFileActions)
         recent->setEnabled(!runActive && recent->property("path").isValid());
     action(GeneratorCancel)->setEnabled(runActive);
@@ -301,7 +302,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_bWaitingForRun)
         return;
     if (m_Document.isRunActive()) {
-        if (QMessageBox::question(this, QStringLiteral("Quorvane"), tr("Generator is still running. Really exit?"),
+        if (QMessageBox::question(this, QString::fromLatin1(ProgramInfo::name), tr("Generator is still running. Really exit?"),
                                   QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return;

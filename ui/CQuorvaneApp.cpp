@@ -1,5 +1,6 @@
 #include "ui/CQuorvaneApp.h"
 
+#include "framework/ProgramInfo.h"
 #include "pool/CQuorvaneDoc.h"
 #include "ui/CMainFrame.h"
 #include "ui/CPoolCommands.h"
@@ -45,7 +46,7 @@ bool CQuorvaneApp::IsAutomationLaunch(int argc, const char* const* argv)
 void CQuorvaneApp::selectSettings()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(ProgramInfo::name));
 }
 
 bool CQuorvaneApp::InitInstance(const QStringList& arguments)
