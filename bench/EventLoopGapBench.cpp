@@ -1,4 +1,5 @@
 #include "pool/CQuorvaneDoc.h"
+#include "tests/pool/EndlessRun.h"
 #include "ui/CMainFrame.h"
 #include "ui/CPoolCommands.h"
 
@@ -62,8 +63,7 @@ void eventLoopGapDuringRun(benchmark::State& state)
     qint64 atEnd = 0;
     for (auto _ : state) {
         doc.DeleteContents();
-        doc.setRequest({{{1000000, 40, 11}}, doc.request().randomSeed});
-        doc.generator().SetMaxHomology(0.99);
+        configureEndlessRun(doc);
         doc.StartDeNovoRun();
         emit frame.commands().runStateChanged(true);
         meter.start();

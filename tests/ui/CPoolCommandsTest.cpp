@@ -5,6 +5,7 @@
 #include "tests/guitest/ModalAnswers.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/guitest/WidgetTest.h"
+#include "tests/pool/EndlessRun.h"
 #include "tests/ui/WizardSteps.h"
 #include "ui/CGeneratorStatusDlg.h"
 #include "ui/CSeqWizPageIntro.h"
@@ -235,16 +236,6 @@ TEST_F(CPoolCommandsTest, FirstStartOffersTheSettingsOfTheNewPool)
     });
 
     EXPECT_THAT(offered, ElementsAre("100", "20", "6", "12345"));
-}
-
-// A run that goes on until it is cancelled: room for some 60,000 sequences of length 40, each
-// compared with all found before.
-void configureEndlessRun(CQuorvaneDoc& document)
-{
-    document.setRequest({{{1000000, 40, 11}}, 12345});
-    GenerationConstraints constraints;
-    constraints.maxHomology = 0.99;
-    document.setConstraints(constraints);
 }
 
 TEST_F(CPoolCommandsTest, CancelEndsARunningRunWithItsSequencesRecorded)

@@ -2,6 +2,7 @@
 
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneApp.h"
+#include "tests/pool/EndlessRun.h"
 
 #include <QSettings>
 
@@ -45,12 +46,9 @@ QString FrameFixture::writePool(const QString& name, std::initializer_list<const
     return path;
 }
 
-// Base strand length 11 leaves room for tens of thousands of sequences of length 40, and the
-// homology test compares each candidate with all found before: the run lasts until cancelled.
 void FrameFixture::startEndlessRun()
 {
-    doc.setRequest({{{1000000, 40, 11}}, doc.request().randomSeed});
-    doc.generator().SetMaxHomology(0.99);
+    configureEndlessRun(doc);
     ASSERT_TRUE(doc.StartDeNovoRun());
     emit frame.commands().runStateChanged(true);
 }
