@@ -148,6 +148,29 @@ TEST_F(CPoolCommandsTest, TemplateRunCompletesTheTemplatesOfTheWizard)
     EXPECT_EQ(m_Document.parameters()[1].m_nBaseLength, 5);
     EXPECT_EQ(m_Document.request(), (GenerationRequest{{{0, 0, 5}}, 12345}));
     statusWindow().hide();
+
+    // A template run leaves no count and no length: the de novo page offers its own.
+    QStringList offered;
+    start([&](CSeqWizSheet& sheet) {
+        chooseAction(sheet, CSeqWizPageIntro::GenerateDeNovo);
+        next(sheet);
+        for (const char* name : {"numberOfSequences", "sequenceLength", "baseLength"})
+            offered << edit(sheet, name).text();
+        sheet.reject();
+    });
+    EXPECT_THAT(offered, ElementsAre("10", "20", "5"));
+}
+
+TEST_F(CPoolCommandsTest, FinishWithAnEmptyListAddsNothingAndMarksThePoolModified)
+{
+    start([](CSeqWizSheet& sheet) {
+        next(sheet);
+        finish(sheet);
+    });
+
+    EXPECT_TRUE(m_Document.pool().empty());
+    EXPECT_TRUE(m_Document.parameters().empty());
+    EXPECT_TRUE(m_Document.isModified());
 }
 
 TEST_F(CPoolCommandsTest, AddingToAnEmptyPoolAsksNothingAndRecordsManualAdditions)
