@@ -37,8 +37,9 @@ class CMakeBuild(build_ext):
         if shutil.which("ccache"):
             configure.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
         subprocess.run(configure, check=True)
-        subprocess.run(["cmake", "--build", str(build), "--target", "_quorvane",
-                        "--parallel", str(os.cpu_count() or 1)], check=True)
+        # CMake's own variable caps the jobs where others share the machine.
+        jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(os.cpu_count() or 1)
+        subprocess.run(["cmake", "--build", str(build), "--target", "_quorvane", "--parallel", jobs], check=True)
         built = next((build / "python" / "quorvane").glob("_quorvane*.so"))
         target = pathlib.Path(self.get_ext_fullpath(ext.name))
         target.parent.mkdir(parents=True, exist_ok=True)
