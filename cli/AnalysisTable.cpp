@@ -11,10 +11,31 @@ namespace {
 
 constexpr TmMethod kAllMethods[] = {Wallace, GCPercent, NNBreslauer, NNSugimoto, NNSantaLucia};
 
+// Sequences hold only letters; names may hold anything.
+std::string jsonEscaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 15];
+            out += kHex[c & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
-AnalysisTable::AnalysisTable(std::ostream& out, Format format, const TmConditions& conditions, bool allMethods)
-    : m_out(out), m_format(format), m_conditions(conditions), m_bAllMethods(allMethods)
+AnalysisTable::AnalysisTable(std::ostream& out, Format format, const TmConditions& conditions, bool allMethods,
+                             bool names)
+    : m_out(out), m_format(format), m_conditions(conditions), m_bAllMethods(allMethods), m_bNames(names)
 {
     if (m_format == Format::Json)
         m_out << '[';
@@ -22,9 +43,9 @@ AnalysisTable::AnalysisTable(std::ostream& out, Format format, const TmCondition
         writeDelimited(columnNames());
 }
 
-void AnalysisTable::add(const SYSDNA& sequence)
+void AnalysisTable::add(const SYSDNA& sequence, const std::string& name)
 {
-    const std::vector<Cell> cells = cellsOf(sequence);
+    const std::vector<Cell> cells = cellsOf(sequence, name);
     if (m_format == Format::Json) {
         writeJsonObject(cells);
     } else {
@@ -45,18 +66,18 @@ void AnalysisTable::finish()
 
 std::vector<std::string> AnalysisTable::columnNames() const
 {
-    std::vector<std::string> names{"No.", "Length", "GC", "Tm", "Sequence", "Hairpin", "Palindrome", "MSD", "RCRepeat"};
+    std::vector<std::string> names{m_bNames ? "Name" : "No.", "Length", "GC", "Tm", "Sequence", "Hairpin", "Palindrome", "MSD", "RCRepeat"};
     if (m_bAllMethods)
         for (TmMethod method : kAllMethods)
             names.push_back("Tm" + std::string(TmMethodName::of(method)));
     return names;
 }
 
-std::vector<AnalysisTable::Cell> AnalysisTable::cellsOf(const SYSDNA& sequence) const
+std::vector<AnalysisTable::Cell> AnalysisTable::cellsOf(const SYSDNA& sequence, const std::string& name) const
 {
     const SequenceAnalysis analysis = SequenceAnalysis::of(sequence, m_conditions);
     std::vector<Cell> cells{
-        {std::to_string(m_nRows), false},
+        m_bNames ? Cell{name, true} : Cell{std::to_string(m_nRows), false},
         {std::to_string(analysis.length), false},
         {NumberText::fixed(analysis.gcContent), false},
         temperature(analysis.tm),
@@ -88,7 +109,6 @@ void AnalysisTable::writeDelimited(const std::vector<std::string>& fields)
     m_out << '\n';
 }
 
-// Sequence text holds only the letters a c g t in either case, so it needs no escaping.
 void AnalysisTable::writeJsonObject(const std::vector<Cell>& cells)
 {
     const std::vector<std::string> names = columnNames();
@@ -96,7 +116,7 @@ void AnalysisTable::writeJsonObject(const std::vector<Cell>& cells)
     for (std::size_t i = 0; i < cells.size(); ++i) {
         m_out << (i > 0 ? ", " : "") << '"' << names[i] << "\": ";
         if (cells[i].quoted)
-            m_out << '"' << cells[i].text << '"';
+            m_out << '"' << jsonEscaped(cells[i].text) << '"';
         else
             m_out << cells[i].text;
     }

@@ -12,13 +12,16 @@
 // all methods, the Tm of every method. GC and Tm have six decimals. TSV and CSV write a header
 // line; JSON an array of objects with the column names as keys, where a Tm that is not finite
 // (a salt concentration of 0, say) is null; TSV and CSV write it as printf does ("inf", "nan").
+// Names are written as they are: a name holding the separator or a quote is the caller's to avoid.
 class AnalysisTable {
 public:
     enum class Format { Tsv, Csv, Json };
 
-    AnalysisTable(std::ostream& out, Format format, const TmConditions& conditions, bool allMethods);
+    // With names, the first column is "Name" and holds the name that add is given.
+    AnalysisTable(std::ostream& out, Format format, const TmConditions& conditions, bool allMethods,
+                  bool names = false);
 
-    void add(const SYSDNA& sequence);
+    void add(const SYSDNA& sequence, const std::string& name = {});
     // Ends the table; JSON needs its closing bracket.
     void finish();
 
@@ -29,7 +32,7 @@ private:
     };
 
     std::vector<std::string> columnNames() const;
-    std::vector<Cell> cellsOf(const SYSDNA& sequence) const;
+    std::vector<Cell> cellsOf(const SYSDNA& sequence, const std::string& name) const;
     Cell temperature(SYS_DOUBLE tm) const;
     void writeDelimited(const std::vector<std::string>& fields);
     void writeJsonObject(const std::vector<Cell>& cells);
@@ -38,5 +41,6 @@ private:
     Format m_format;
     TmConditions m_conditions;
     bool m_bAllMethods;
+    bool m_bNames;
     SizeType m_nRows = 0;
 };

@@ -1,27 +1,26 @@
 #include "cli/AnalyzeCommand.h"
 
-#include <algorithm>
-#include <cctype>
-#include <istream>
+#include "cli/AnalyzeProgress.h"
+#include "cli/RunReport.h"
+#include "pool/PoolInput.h"
+#include "sequence/FastaReader.h"
 
-namespace {
-
-bool isBlank(const std::string& line)
-{
-    return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
-}
-
-} // namespace
+#include <stdexcept>
 
 AnalyzeCommand::AnalyzeCommand(CLI::App& app)
     : m_pCommand(app.add_subcommand("analyze", "Length, GC content, Tm and structure scans of DNA sequences")),
-      m_tmOptions(*m_pCommand)
+      m_tmOptions(*m_pCommand), m_inputOptions(*m_pCommand)
 {
     m_pCommand->add_flag("--all-methods", m_bAllMethods, "Add the Tm of every method");
     m_pCommand->add_option("--format", m_strFormat, "Output format")
         ->capture_default_str()
         ->check(CLI::IsMember({"tsv", "csv", "json"}, CLI::ignore_case));
-    m_pCommand->add_option("SEQUENCE", m_vecSequences, "Sequences; read from standard input, one per line, when none");
+    m_pCommand->add_flag("--names", m_bNames, "First column \"Name\": the FASTA name instead of the number");
+    m_pCommand->add_option("SEQUENCE", m_vecSequences,
+                           "Sequences; without any, standard input: one sequence per line, FASTA, a sequence list, "
+                           "an analysis table or a pool file, gzip-compressed or not");
+    m_pCommand->footer("GC contents are fractions, temperatures degrees Celsius; No. counts from 0. " +
+                       AnalyzeProgress::costNote());
 }
 
 AnalysisTable::Format AnalyzeCommand::format() const
@@ -39,17 +38,35 @@ bool AnalyzeCommand::given() const
     return m_pCommand->parsed();
 }
 
-int AnalyzeCommand::run(std::istream& in, std::ostream& out, std::ostream&)
+int AnalyzeCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 {
-    AnalysisTable table(out, format(), m_tmOptions.conditions(), m_bAllMethods);
-    if (!m_vecSequences.empty()) {
-        for (const std::string& text : m_vecSequences)
-            table.add(SYSDNA(SYSString(text)));
-    } else {
-        for (std::string line; std::getline(in, line);)
-            if (!isBlank(line))
-                table.add(SYSDNA(SYSString(line)));
+    if (const std::optional<std::string> problem = m_tmOptions.problem())
+        return RunReport::usage(err, "analyze", *problem);
+    PoolInput input;
+    try {
+        if (m_vecSequences.empty()) {
+            input = PoolInput::read("-", m_inputOptions.rule());
+        } else {
+            for (std::size_t i = 0; i < m_vecSequences.size(); ++i)
+                input.pool.push_back(SYSDNA(SequenceLetters::checked(m_vecSequences[i], m_inputOptions.rule(),
+                                                                     "sequence No. " + std::to_string(i))
+                                                .c_str()));
+        }
+    } catch (const std::runtime_error& error) {
+        return RunReport::fail(err, "analyze", error.what());
+    }
+    for (const std::string& warning : input.warnings)
+        RunReport::warn(err, "analyze", warning);
+    std::vector<std::uint64_t> lengths;
+    for (const SYSDNA& sequence : input.pool)
+        lengths.push_back(sequence.Length());
+    AnalyzeProgress progress(err, lengths);
+    AnalysisTable table(out, format(), m_tmOptions.conditions(), m_bAllMethods, m_bNames);
+    for (SizeType i = 0; i < input.pool.size(); ++i) {
+        const bool named = i < input.names.size();
+        table.add(input.pool[i], named ? std::string(fastaName(input.names[i])) : std::to_string(i));
+        progress.advance();
     }
     table.finish();
-    return 0;
+    return ExitStatus::kSuccess;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/AnalysisTable.h"
 #include "cli/CliCommand.h"
+#include "cli/InputOptions.h"
 #include "cli/TmConditionOptions.h"
 
 #include <CLI/CLI.hpp>
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-// quorvane-cli analyze [Tm options] [--all-methods] [--format tsv|csv|json] [SEQUENCE...]:
-// the analysis table of the sequences given, or of the lines of the input (blank ones skipped).
+// quorvane-cli analyze [Tm options] [--all-methods] [--format tsv|csv|json] [--names] [SEQUENCE...]:
+// the analysis table of the sequences given, or of standard input in any of the input formats.
 class AnalyzeCommand : public CliCommand {
 public:
     explicit AnalyzeCommand(CLI::App& app);
@@ -23,7 +24,9 @@ private:
 
     CLI::App* m_pCommand;
     TmConditionOptions m_tmOptions;
+    InputOptions m_inputOptions;
     bool m_bAllMethods = false;
+    bool m_bNames = false;
     std::string m_strFormat = "tsv";
     std::vector<std::string> m_vecSequences;
 };

@@ -1,19 +1,32 @@
 #include "cli/CheckCommand.h"
 
-#include "cli/DuplicateStrands.h"
-#include "cli/PoolInput.h"
+#include "cli/RunReport.h"
+#include "generator/DuplicateStrands.h"
+#include "pool/PoolInput.h"
+#include "sequence/FastaReader.h"
 
 #include <ostream>
 #include <stdexcept>
 
 CheckCommand::CheckCommand(CLI::App& app)
-    : m_pCommand(app.add_subcommand("check", "Check that no base strand occurs twice in a pool"))
+    : m_pCommand(app.add_subcommand("check", "Check that no base strand occurs twice in a pool")),
+      m_inputOptions(*m_pCommand)
 {
-    m_pCommand->add_option("POOL", m_strPool, "Pool file, sequence list, FASTA or one sequence per line")
+    m_pCommand->footer("Each occurrence of a repeated strand is one line: the strand (the smaller of its two "
+                       "spellings), the sequence's No. (counted from 0, as in analyze and pool files) or, with "
+                       "--names, its FASTA name, the window's position in the sequence (counted from 1), and "
+                       "whether the window reads as the strand or as its reverse complement. Memory grows with "
+                       "the pool; a million 30-mers take well under a second.\nExit status: 0 no repeat, 1 repeats "
+                       "or a file that cannot be read, 2 usage.");
+    m_pCommand
+        ->add_option("POOL", m_strPool,
+                     "Pool file, sequence list, FASTA, analysis table or one sequence per line (gzip or not); "
+                     "- is standard input")
         ->required();
-    m_pCommand->add_option("-k,--base-length", m_nBaseLength, "Base strand length")
+    m_pCommand->add_option("-k,--base-length", m_nBaseLength, "Base strand length (bases)")
         ->required()
         ->check(CLI::PositiveNumber);
+    m_pCommand->add_flag("--names", m_bNames, "Name sequences by their FASTA names instead of their numbers");
 }
 
 bool CheckCommand::given() const
@@ -21,28 +34,32 @@ bool CheckCommand::given() const
     return m_pCommand->parsed();
 }
 
-// Columns: the strand, the sequence's number and the window's start in it, whether the window
-// is the strand itself or its reverse complement, and the sequence.
 int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 {
     PoolInput input;
     try {
-        input = PoolInput::read(m_strPool);
+        input = PoolInput::read(m_strPool, m_inputOptions.rule());
     } catch (const std::runtime_error& error) {
-        err << "quorvane-cli: " << error.what() << '\n';
-        return 2;
+        return RunReport::fail(err, "check", error.what());
     }
+    for (const std::string& warning : input.warnings)
+        RunReport::warn(err, "check", warning);
     const std::vector<DuplicateStrand> duplicates = findDuplicateStrands(input.pool, m_nBaseLength);
     if (duplicates.empty()) {
         err << "No base strand of length " << m_nBaseLength << " occurs twice in " << input.pool.size()
             << " sequences and their reverse complements.\n";
-        return 0;
+        return ExitStatus::kSuccess;
     }
-    out << "Strand\tNo.\tPosition\tAs\tSequence\n";
+    out << "Strand\t" << (m_bNames ? "Name" : "No.") << "\tPosition\tAs\n";
     for (const DuplicateStrand& duplicate : duplicates)
-        for (const StrandOccurrence& at : duplicate.occurrences)
-            out << duplicate.strand << '\t' << at.sequence << '\t' << at.position << '\t'
-                << (at.reverse ? "reverse complement" : "strand") << '\t' << input.pool[at.sequence].text() << '\n';
+        for (const StrandOccurrence& at : duplicate.occurrences) {
+            out << duplicate.strand << '\t';
+            if (m_bNames && at.sequence < input.names.size())
+                out << fastaName(input.names[at.sequence]);
+            else
+                out << at.sequence;
+            out << '\t' << at.position + 1 << '\t' << (at.reverse ? "reverse complement" : "strand") << '\n';
+        }
     err << duplicates.size() << " base strands of length " << m_nBaseLength << " occur more than once.\n";
-    return 1;
+    return ExitStatus::kFailure;
 }

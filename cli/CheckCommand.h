@@ -1,14 +1,16 @@
 #pragma once
 
 #include "cli/CliCommand.h"
+#include "cli/InputOptions.h"
 
 #include <CLI/CLI.hpp>
 
 #include <string>
 
-// quorvane-cli check POOL --base-length K: lists every base strand of K bases that occurs more
-// than once across the pool's sequences and their reverse complements, one line per occurrence;
-// exits with 1 when there is any.
+// quorvane-cli check POOL --base-length K [--names]: lists every base strand of K bases that
+// occurs more than once across the pool's sequences and their reverse complements, one line per
+// occurrence (the sequence's number or name and the window's position, from 1); exits with 1
+// when there is any.
 class CheckCommand : public CliCommand {
 public:
     explicit CheckCommand(CLI::App& app);
@@ -18,6 +20,8 @@ public:
 
 private:
     CLI::App* m_pCommand;
+    InputOptions m_inputOptions;
     std::string m_strPool;
     unsigned int m_nBaseLength = 0;
+    bool m_bNames = false;
 };

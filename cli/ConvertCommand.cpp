@@ -1,18 +1,30 @@
 #include "cli/ConvertCommand.h"
 
-#include "cli/PoolInput.h"
+#include "cli/AnalyzeProgress.h"
 #include "cli/PoolOutput.h"
+#include "cli/RunReport.h"
+#include "pool/PoolInput.h"
 
 #include <ostream>
 #include <stdexcept>
 
 ConvertCommand::ConvertCommand(CLI::App& app)
-    : m_pCommand(app.add_subcommand("convert", "Convert between pool files, sequence lists, FASTA, tables and order sheets")),
-      m_orderOptions(*m_pCommand)
+    : m_pCommand(
+          app.add_subcommand("convert", "Convert between pool files, sequence lists, FASTA, tables and order sheets")),
+      m_inputOptions(*m_pCommand), m_orderOptions(*m_pCommand)
 {
-    m_pCommand->add_option("IN", m_strInput, "Pool file, sequence list, FASTA or one sequence per line")
+    m_pCommand
+        ->add_option("IN", m_strInput,
+                     "Pool file, sequence list, FASTA, analysis table or one sequence per line (gzip or not); - is "
+                     "standard input")
         ->required();
-    m_pCommand->add_option("OUT", m_strOutput, "Output file: .pool, .txt, .fasta, .fa, .csv, .tsv, .tubes.csv, .plate96.csv or .plate384.csv")->required();
+    m_pCommand
+        ->add_option("OUT", m_strOutput,
+                     "Output file: " + PoolOutput::extensionNames() + ", or - for standard output with --format")
+        ->required();
+    m_pCommand->add_option("--format", m_strFormat, "Output format instead of the extension's: " +
+                                                        PoolOutput::formatNames());
+    m_pCommand->footer(AnalyzeProgress::costNote());
 }
 
 bool ConvertCommand::given() const
@@ -20,15 +32,29 @@ bool ConvertCommand::given() const
     return m_pCommand->parsed();
 }
 
-int ConvertCommand::run(std::istream&, std::ostream&, std::ostream& err)
+int ConvertCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 {
+    std::string problem;
+    const PoolOutput::Format* format = PoolOutput::choose(m_strOutput, m_strFormat, problem);
+    if (!format)
+        return RunReport::usage(err, "convert", problem);
+    if (!format->wholePool && PoolOutput::replaces(m_strOutput, m_strInput))
+        return RunReport::usage(err, "convert",
+                                m_strOutput + " is the input; name another file (only a .pool may replace its input)");
     try {
-        const PoolInput input = PoolInput::read(m_strInput);
-        PoolOutput::write(m_strOutput, input.pool, input.records, input.conditions.value_or(TmConditions{}), 0,
-                          m_orderOptions.options());
+        const PoolInput input = PoolInput::read(m_strInput, m_inputOptions.rule());
+        for (const std::string& warning : input.warnings)
+            RunReport::warn(err, "convert", warning);
+        std::vector<std::uint64_t> lengths;
+        for (const SYSDNA& sequence : input.pool)
+            lengths.push_back(sequence.Length());
+        AnalyzeProgress progress(err, lengths);
+        PoolOutput::write(m_strOutput, *format,
+                          {input.pool, input.records, input.names, input.conditions.value_or(TmConditions{}), 0,
+                           [&progress] { progress.advance(); }, m_orderOptions.options()},
+                          out);
     } catch (const std::runtime_error& error) {
-        err << "quorvane-cli: " << error.what() << '\n';
-        return 1;
+        return RunReport::fail(err, "convert", error.what());
     }
-    return 0;
+    return ExitStatus::kSuccess;
 }

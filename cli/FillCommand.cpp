@@ -1,28 +1,21 @@
 #include "cli/FillCommand.h"
 
+#include "cli/FixedWindowWarnings.h"
 #include "cli/GeneratorRun.h"
 #include "cli/RunReport.h"
 #include "pool/CQuorvaneDoc.h"
+#include "pool/InputFile.h"
+#include "pool/PoolInput.h"
 #include "sequence/SYSDNAEx.h"
 
-#include <algorithm>
-#include <cctype>
-#include <istream>
-
-namespace {
-
-bool isBlank(const std::string& line)
-{
-    return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
-}
-
-} // namespace
+#include <stdexcept>
 
 FillCommand::FillCommand(CLI::App& app)
     : m_pCommand(app.add_subcommand("fill", "Complete template sequences (n marks an open position)")),
       m_options(*m_pCommand)
 {
-    m_pCommand->add_option("TEMPLATE", m_vecTemplates, "Templates; read from standard input, one per line, when none");
+    m_pCommand->add_option("TEMPLATE", m_vecTemplates,
+                           "Templates of IUPAC codes; read from standard input (one per line, or FASTA) when none");
 }
 
 bool FillCommand::given() const
@@ -30,31 +23,42 @@ bool FillCommand::given() const
     return m_pCommand->parsed();
 }
 
-int FillCommand::run(std::istream& in, std::ostream& out, std::ostream& err)
+// The templates of the arguments or, without any, of standard input, their letters checked.
+SYSVector<SYSDNAEx> FillCommand::readTemplates() const
+{
+    SequenceTexts texts;
+    if (m_vecTemplates.empty())
+        texts = SequenceTexts::parse(InputFile::read("-"), "standard input");
+    else
+        texts.texts = m_vecTemplates;
+    LetterRule rule = m_options.input().rule();
+    rule.ambiguity = true;
+    SYSVector<SYSDNAEx> templates;
+    for (std::size_t i = 0; i < texts.texts.size(); ++i)
+        templates.push_back(SYSDNAEx(
+            SequenceLetters::checked(texts.texts[i], rule, "template No. " + std::to_string(i)).c_str()));
+    return templates;
+}
+
+int FillCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 {
     CQuorvaneDoc doc;
     try {
-        m_options.applyParameterFile();
-        m_options.loadPool(doc);
-    } catch (const std::exception& error) {
+        m_options.applyParameterFile(err);
+        m_options.loadPool(doc, err);
+        doc.templates() = readTemplates();
+    } catch (const std::runtime_error& error) {
         return RunReport::fail(err, "fill", error.what());
     }
     if (const std::optional<std::string> problem = m_options.problem())
-        return RunReport::fail(err, "fill", *problem);
-    std::vector<std::string> texts = m_vecTemplates;
-    if (texts.empty())
-        for (std::string line; std::getline(in, line);)
-            if (!isBlank(line))
-                texts.push_back(line);
-
-    for (const std::string& text : texts) {
-        const SYSDNAEx templ{SYSString(text)};
+        return RunReport::usage(err, "fill", *problem);
+    for (const SYSDNAEx& templ : doc.templates())
         if (templ.Length() < m_options.baseLength())
-            return RunReport::fail(err, "fill",
-                                   "the template '" + text + "' is shorter than the base length " +
-                                       std::to_string(m_options.baseLength()));
-        doc.templates().push_back(templ);
-    }
+            return RunReport::usage(err, "fill",
+                                    "the template '" + templ.text() + "' is shorter than the base length " +
+                                        std::to_string(m_options.baseLength()));
+    for (const std::string& warning : fixedWindowWarnings(doc.pool(), doc.templates(), m_options.baseLength()))
+        RunReport::warn(err, "fill", warning);
 
     m_options.configure(doc, {{0, 0, m_options.baseLength()}});
 

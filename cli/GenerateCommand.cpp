@@ -32,7 +32,8 @@ GenerateCommand::GenerateCommand(CLI::App& app)
     : m_pCommand(app.add_subcommand("generate", "Generate new unique DNA sequences de novo")), m_options(*m_pCommand)
 {
     CLI::Option* count = m_pCommand->add_option("--count", m_nCount, "Number of sequences")->capture_default_str();
-    CLI::Option* length = m_pCommand->add_option("--length", m_nLength, "Sequence length")->capture_default_str();
+    CLI::Option* length =
+        m_pCommand->add_option("--length", m_nLength, "Sequence length (bases)")->capture_default_str();
     m_pCommand
         ->add_option("--group", m_vecGroups,
                      "A group COUNT,LENGTH,K of the request (repeatable); replaces --count, --length, --base-length")
@@ -70,14 +71,14 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 {
     CQuorvaneDoc doc;
     try {
-        if (const std::optional<GenerationRequest> parameters = m_options.applyParameterFile()) {
+        if (const std::optional<GenerationRequest> parameters = m_options.applyParameterFile(err)) {
             if (m_pCommand->count("--count") == 0)
                 m_nCount = parameters->groups.front().count;
             if (m_pCommand->count("--length") == 0)
                 m_nLength = parameters->groups.front().length;
         }
-        m_options.loadPool(doc);
-    } catch (const std::exception& error) {
+        m_options.loadPool(doc, err);
+    } catch (const std::runtime_error& error) {
         return RunReport::fail(err, "generate", error.what());
     }
     std::string problem = m_options.problem().value_or("");
@@ -87,7 +88,7 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
             problem = "the sequence length " + std::to_string(group.length) + " is below the base length " +
                       std::to_string(group.baseLength);
     if (!problem.empty())
-        return RunReport::fail(err, "generate", problem);
+        return RunReport::usage(err, "generate", problem);
 
     m_options.configure(doc, request);
     unsigned long long requested = 0;

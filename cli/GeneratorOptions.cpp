@@ -1,11 +1,16 @@
 #include "cli/GeneratorOptions.h"
 
+#include "cli/OptionText.h"
 #include "cli/PoolOutput.h"
 #include "pool/CQuorvaneDoc.h"
+#include "pool/InputFile.h"
 #include "pool/ParameterFile.h"
+#include "pool/PoolInput.h"
 
 #include <array>
-#include <fstream>
+#include <cmath>
+#include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -19,33 +24,36 @@ struct ConstraintOption {
 };
 
 const std::array<ConstraintOption<SYS_DOUBLE>, 7> kBoundOptions{{
-    {"--gc-min", &GenerationConstraints::gcMin, "Lowest GC content of a sequence (fraction)"},
-    {"--gc-max", &GenerationConstraints::gcMax, "Highest GC content of a sequence (fraction)"},
-    {"--tm-min", &GenerationConstraints::tmMin, "Lowest melting temperature of a sequence (C)"},
-    {"--tm-max", &GenerationConstraints::tmMax, "Highest melting temperature of a sequence (C)"},
-    {"--base-gc-min", &GenerationConstraints::baseGCMin, "Lowest GC content of every base strand (fraction)"},
-    {"--base-gc-max", &GenerationConstraints::baseGCMax, "Highest GC content of every base strand (fraction)"},
-    {"--max-homology", &GenerationConstraints::maxHomology, "Highest homology to a pool sequence (fraction; 1 is off)"},
+    {"--gc-min", &GenerationConstraints::gcMin, "Lowest GC content of a sequence (fraction 0-1)"},
+    {"--gc-max", &GenerationConstraints::gcMax, "Highest GC content of a sequence (fraction 0-1)"},
+    {"--tm-min", &GenerationConstraints::tmMin, "Lowest melting temperature of a sequence (degrees Celsius)"},
+    {"--tm-max", &GenerationConstraints::tmMax, "Highest melting temperature of a sequence (degrees Celsius)"},
+    {"--base-gc-min", &GenerationConstraints::baseGCMin, "Lowest GC content of every base strand (fraction 0-1)"},
+    {"--base-gc-max", &GenerationConstraints::baseGCMax, "Highest GC content of every base strand (fraction 0-1)"},
+    {"--max-homology", &GenerationConstraints::maxHomology,
+     "Highest homology to a pool sequence (fraction 0-1; 1 is off)"},
 }};
 
+// Each ban with its opposite, which turns off a ban that a parameter file sets.
 const std::array<ConstraintOption<SYS_INT>, 5> kBanOptions{{
-    {"--no-ggg", &GenerationConstraints::noGGG, "No ggg or ccc"},
-    {"--no-fraying", &GenerationConstraints::noFraying, "c or g at both ends"},
-    {"--no-aug", &GenerationConstraints::noAUG, "No atg or cat"},
-    {"--no-gug", &GenerationConstraints::noGUG, "No gtg or cac"},
-    {"--no-uug", &GenerationConstraints::noUUG, "No ttg or caa"},
+    {"--no-ggg,!--allow-ggg", &GenerationConstraints::noGGG, "No ggg or ccc (off by default)"},
+    {"--no-fraying,!--allow-fraying", &GenerationConstraints::noFraying, "c or g at both ends (off by default)"},
+    {"--no-aug,!--allow-aug", &GenerationConstraints::noAUG, "No atg or cat (off by default)"},
+    {"--no-gug,!--allow-gug", &GenerationConstraints::noGUG, "No gtg or cac (off by default)"},
+    {"--no-uug,!--allow-uug", &GenerationConstraints::noUUG, "No ttg or caa (off by default)"},
 }};
 
-std::string checkOutputFormat(const std::string& path)
+// The ban's own name, the part before its opposite.
+std::string banName(const char* names)
 {
-    return PoolOutput::formatOf(path) ? std::string()
-                                      : "the extension of " + path + " is none of " + std::string(PoolOutput::kExtensions);
+    const std::string text(names);
+    return text.substr(0, text.find(','));
 }
 
 } // namespace
 
 GeneratorOptions::GeneratorOptions(CLI::App& command)
-    : m_pCommand(&command), m_tmOptions(command), m_orderOptions(command)
+    : m_pCommand(&command), m_tmOptions(command), m_inputOptions(command), m_orderOptions(command)
 {
     m_pBaseLength = command.add_option("--base-length", m_nBaseLength, "Base strand length k: windows that stay unique")
                         ->capture_default_str()
@@ -55,52 +63,94 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
                        "sequences of seed s shifted by one base): use seeds far apart")
         ->capture_default_str();
     for (const auto& option : kBoundOptions)
-        command.add_option(option.name, m_Constraints.*option.field, option.help)->capture_default_str();
+        command.add_option(option.name, m_Constraints.*option.field, option.help)
+            ->default_str(shortNumber(m_Constraints.*option.field));
     for (const auto& option : kBanOptions)
         command.add_flag(option.name, m_Constraints.*option.field, option.help);
     command.add_option("--pool", m_strPoolFile,
-                       "Existing sequences that new ones must not collide with: a pool file, sequence list, FASTA "
-                       "or one sequence per line");
+                       "Existing sequences that new ones must not collide with: a pool file, sequence list, FASTA, "
+                       "analysis table or one sequence per line, gzip-compressed or not");
     command.add_option("--params", m_strParameterFile, "Parameter file of the settings; options given override it");
-    command.add_option("-o,--output", m_strOutputFile, "Also write the result: .pool, .txt, .fasta, .fa, .csv, .tsv or an order sheet "
-                       "(.tubes.csv, .plate96.csv, .plate384.csv)")
-        ->check(CLI::Validator(checkOutputFormat, "FILE"));
-    command.add_flag("--progress", m_bProgress, "Show a progress bar on a terminal");
+    command.add_option("-o,--output", m_strOutputFile,
+                       "Also write the result, in the format of its extension (" + PoolOutput::extensionNames() +
+                           ") or of --format; - is standard output");
+    command.add_option("--format", m_strFormat,
+                       "Format of -o, or of standard output without -o: " + PoolOutput::formatNames());
+    command.add_flag("--progress", m_bProgress, "Show a progress bar when standard error is a terminal");
+}
+
+std::optional<std::string> GeneratorOptions::boundProblem() const
+{
+    for (std::size_t i = 0; i < kBoundOptions.size(); ++i) {
+        const auto& option = kBoundOptions[i];
+        if (std::isnan(m_Constraints.*option.field))
+            return std::string(option.name) + " is not a number";
+    }
+    // The bounds come in pairs, minimum first.
+    for (std::size_t i = 0; i + 1 < kBoundOptions.size(); i += 2) {
+        const auto& low = kBoundOptions[i];
+        const auto& high = kBoundOptions[i + 1];
+        if (m_Constraints.*low.field > m_Constraints.*high.field)
+            return std::string(low.name) + " " +
+                   writtenValue(*m_pCommand, low.name, shortNumber(m_Constraints.*low.field)) + " is above " +
+                   high.name + " " +
+                   writtenValue(*m_pCommand, high.name, shortNumber(m_Constraints.*high.field));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> GeneratorOptions::outputProblem() const
+{
+    if (m_strOutputFile.empty() && m_strFormat.empty())
+        return std::nullopt;
+    std::string problem;
+    const PoolOutput::Format* format =
+        PoolOutput::choose(m_strOutputFile.empty() ? "-" : m_strOutputFile, m_strFormat, problem);
+    if (!format)
+        return problem;
+    if (PoolOutput::replaces(m_strOutputFile, m_strParameterFile))
+        return "the output " + m_strOutputFile + " is the parameter file; name another file";
+    if (!format->wholePool && PoolOutput::replaces(m_strOutputFile, m_strPoolFile))
+        return "the output " + m_strOutputFile + " is the --pool file, which would keep only the new sequences; "
+               "name another file or write a .pool, which holds the whole pool";
+    return std::nullopt;
 }
 
 std::optional<std::string> GeneratorOptions::problem() const
 {
-    if (m_Constraints.gcMin > m_Constraints.gcMax)
-        return "--gc-min is above --gc-max";
-    if (m_Constraints.tmMin > m_Constraints.tmMax)
-        return "--tm-min is above --tm-max";
-    if (m_Constraints.baseGCMin > m_Constraints.baseGCMax)
-        return "--base-gc-min is above --base-gc-max";
+    if (std::optional<std::string> bounds = boundProblem())
+        return bounds;
+    if (std::optional<std::string> conditions = m_tmOptions.problem())
+        return conditions;
     if (m_nBaseLength < 1 || m_nBaseLength > 16)
         return "the base length must be 1 to 16";
-    return std::nullopt;
+    return outputProblem();
 }
 
-std::optional<GenerationRequest> GeneratorOptions::applyParameterFile()
+std::optional<GenerationRequest> GeneratorOptions::applyParameterFile(std::ostream& err)
 {
     if (m_strParameterFile.empty())
         return std::nullopt;
-    std::ifstream file(m_strParameterFile, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("cannot read the parameter file '" + m_strParameterFile + "'");
+    const std::string text = InputFile::read(m_strParameterFile);
+    std::istringstream file(text);
     GenerationRequest request;
     request.groups.front().baseLength = m_nBaseLength;
     request.randomSeed = m_nSeed;
     GenerationConstraints constraints = m_Constraints;
     if (ReadParameters(file, request, constraints) == 0)
         throw std::runtime_error("the parameter file '" + m_strParameterFile + "' holds no parameter line");
+    const ParameterCheck check = CheckParameters(text, m_strParameterFile);
+    if (check.refusal)
+        throw std::runtime_error(*check.refusal);
+    for (const std::string& warning : check.warnings)
+        err << "quorvane-cli: warning: " << warning << '\n';
     if (!given("--base-length"))
         m_nBaseLength = request.groups.front().baseLength;
     if (!given("--seed"))
         m_nSeed = request.randomSeed;
     const auto take = [&](const auto& options) {
         for (const auto& option : options)
-            if (!given(option.name))
+            if (!given(banName(option.name).c_str()))
                 m_Constraints.*option.field = constraints.*option.field;
     };
     take(kBoundOptions);
@@ -125,39 +175,38 @@ void GeneratorOptions::configure(CQuorvaneDoc& doc, std::vector<GenerationGroup>
     doc.setTmConditions(conditions);
 }
 
-PoolInput GeneratorOptions::readPool() const
+void GeneratorOptions::loadPool(CQuorvaneDoc& doc, std::ostream& err)
 {
     if (m_strPoolFile.empty())
-        return {};
-    return PoolInput::read(m_strPoolFile);
-}
-
-void GeneratorOptions::loadPool(CQuorvaneDoc& doc) const
-{
-    PoolInput input = readPool();
+        return;
+    PoolInput input = PoolInput::read(m_strPoolFile, m_inputOptions.rule());
+    for (const std::string& warning : input.warnings)
+        err << "quorvane-cli: warning: " << warning << '\n';
     doc.pool() = std::move(input.pool);
     doc.parameters() = std::move(input.records);
+    m_vecNames = std::move(input.names);
     if (input.conditions)
         doc.setTmConditions(*input.conditions);
-}
-
-void GeneratorOptions::writeOutput(const CQuorvaneDoc& doc, SizeType first) const
-{
-    if (!m_strOutputFile.empty())
-        PoolOutput::write(m_strOutputFile, doc.pool(), doc.parameters(), doc.tmConditions(), first,
-                          m_orderOptions.options());
 }
 
 int GeneratorOptions::finishRun(std::ostream& out, std::ostream& err, const std::string& command,
                                 const CQuorvaneDoc& doc, std::size_t before, const GeneratorRun::Outcome& outcome,
                                 const RunReport::Tally& tally) const
 {
-    RunReport::printNew(out, doc.pool(), before);
+    std::string unused;
+    const std::string target = m_strOutputFile.empty() ? "-" : m_strOutputFile;
+    const PoolOutput::Format* format =
+        m_strOutputFile.empty() && m_strFormat.empty() ? nullptr : PoolOutput::choose(target, m_strFormat, unused);
+    if (target != "-" || !format)
+        RunReport::printNew(out, doc.pool(), before);
     try {
-        writeOutput(doc, static_cast<SizeType>(before));
+        if (format)
+            PoolOutput::write(target, *format,
+                              {doc.pool(), doc.parameters(), m_vecNames, doc.tmConditions(),
+                               static_cast<SizeType>(before), {}, m_orderOptions.options()},
+                              out);
     } catch (const std::exception& error) {
-        RunReport::fail(err, command, error.what());
-        return 1;
+        return RunReport::fail(err, command, error.what());
     }
     return RunReport::finish(err, command, outcome, tally);
 }

@@ -8,36 +8,46 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <iterator>
 #include <ostream>
 #include <thread>
 
 namespace {
 
-std::atomic<bool> g_interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the SIGINT handler needs a lock-free flag");
+// The signals that end a run as Ctrl+C does: a terminal's interrupt, kill's default and the
+// hang-up of a closed terminal or a batch system's notice.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-extern "C" void onInterrupt(int)
+std::atomic<int> g_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
+
+extern "C" void onStopSignal(int signal)
 {
-    g_interrupted.store(true);
+    g_signal.store(signal);
 }
 
-// SIGINT sets g_interrupted while an instance lives; the previous handler comes back after it.
+// The stop signals set g_signal while an instance lives; the previous handlers come back after it.
 class InterruptCapture {
 public:
     InterruptCapture()
     {
-        g_interrupted.store(false);
+        g_signal.store(0);
         struct sigaction action {};
-        action.sa_handler = onInterrupt;
+        action.sa_handler = onStopSignal;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &m_previous);
+        for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+            sigaction(kStopSignals[i], &action, &m_previous[i]);
     }
     InterruptCapture(const InterruptCapture&) = delete;
     InterruptCapture& operator=(const InterruptCapture&) = delete;
-    ~InterruptCapture() { sigaction(SIGINT, &m_previous, nullptr); }
+    ~InterruptCapture()
+    {
+        for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+            sigaction(kStopSignals[i], &m_previous[i], nullptr);
+    }
 
 private:
-    struct sigaction m_previous {};
+    struct sigaction m_previous[std::size(kStopSignals)] {};
 };
 
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
@@ -57,7 +67,7 @@ GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool s
         doc.StartTemplateRun();
     for (int poll = 0; doc.isRunActive(); ++poll) {
         std::this_thread::sleep_for(kPollInterval);
-        if (g_interrupted.load())
+        if (g_signal.load() != 0)
             doc.CancelRun();
         if (drawBar && poll % kPollsPerRedraw == 0)
             err << '\r' << ProgressBar::line(doc.runStatus().progress, unit) << "\033[K" << std::flush;
@@ -68,6 +78,7 @@ GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool s
     const RunStatus status = doc.runStatus();
     Outcome outcome;
     outcome.cancelled = status.status == "cancelled";
+    outcome.signal = g_signal.load();
     if (status.status == "aborted")
         outcome.failure = status.message.toStdString();
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

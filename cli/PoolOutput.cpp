@@ -2,128 +2,193 @@
 
 #include "cli/AnalysisTable.h"
 #include "framework/SYSException.h"
+#include "pool/AtomicFile.h"
 #include "pool/PoolFileWriter.h"
 #include "pool/SequenceListFile.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
 
-SYSVector<SYSDNA> from(const SYSVector<SYSDNA>& pool, SizeType first)
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string poolFile(const PoolOutput::Content& c)
+{
+    return PoolFileWriter::format(c.pool, c.records, c.conditions, c.rowWritten);
+}
+
+std::string sequenceList(const PoolOutput::Content& c)
 {
     SYSVector<SYSDNA> part;
-    for (SizeType i = first; i < pool.size(); ++i)
-        part.push_back(pool[i]);
-    return part;
+    for (SizeType i = c.first; i < c.pool.size(); ++i)
+        part.push_back(c.pool[i]);
+    std::ostringstream out;
+    WriteSequenceList(out, part);
+    return out.str();
 }
 
-void writeTable(std::ostream& out, AnalysisTable::Format format, const SYSVector<SYSDNA>& pool,
-                const TmConditions& conditions, SizeType first)
+std::string fasta(const PoolOutput::Content& c)
 {
-    AnalysisTable table(out, format, conditions, false);
-    for (SizeType i = first; i < pool.size(); ++i)
-        table.add(pool[i]);
-    table.finish();
+    std::string out;
+    for (SizeType i = c.first; i < c.pool.size(); ++i) {
+        const bool named = i < c.names.size() && !c.names[i].empty();
+        out += '>' + (named ? c.names[i] : "seq" + std::to_string(i)) + '\n' + c.pool[i].text() + '\n';
+    }
+    return out;
 }
 
-void writeFasta(std::ostream& out, const SYSVector<SYSDNA>& pool, SizeType first)
+template <AnalysisTable::Format kFormat>
+std::string table(const PoolOutput::Content& c)
 {
-    for (SizeType i = first; i < pool.size(); ++i)
-        out << ">seq" << i << '\n' << pool[i].text() << '\n';
+    std::ostringstream out;
+    AnalysisTable rows(out, kFormat, c.conditions, false);
+    for (SizeType i = c.first; i < c.pool.size(); ++i) {
+        rows.add(c.pool[i]);
+        if (c.rowWritten)
+            c.rowWritten();
+    }
+    rows.finish();
+    return out.str();
 }
 
-void writeOrder(const std::string& path, OrderSheet::Layout layout, const SYSVector<SYSDNA>& pool, SizeType first,
-                const OrderOptions& order)
+const PoolOutput::Format kFormats[] = {
+    {"pool", {".pool"}, true, poolFile},
+    {"txt", {".txt"}, false, sequenceList},
+    {"fasta", {".fasta", ".fa"}, false, fasta},
+    {"csv", {".csv"}, false, table<AnalysisTable::Format::Csv>},
+    {"tsv", {".tsv"}, false, table<AnalysisTable::Format::Tsv>},
+    {"tubes", {".tubes.csv"}, false, nullptr, OrderSheet::Layout::Tubes},
+    {"plate96", {".plate96.csv"}, false, nullptr, OrderSheet::Layout::Plate96},
+    {"plate384", {".plate384.csv"}, false, nullptr, OrderSheet::Layout::Plate384},
+};
+
+// The sheets of an order, one text per file; SYSException, as the sheets throw it, becomes the
+// runtime_error of the other formats.
+std::vector<std::string> orderSheets(OrderSheet::Layout layout, const PoolOutput::Content& c)
 {
     try {
-        OrderSheet(layout, order).write(path, pool, first);
+        return OrderSheet(layout, c.order).format(c.pool, c.first);
     } catch (const SYSException& error) {
         throw std::runtime_error(error.what());
     }
 }
 
+void writeOut(std::ostream& out, std::string_view bytes)
+{
+    out << bytes << std::flush;
+    if (!out)
+        throw std::runtime_error("couldn't write the output");
+}
+
+std::string listed(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+    return text;
+}
+
 } // namespace
 
-std::optional<PoolOutput::Format> PoolOutput::formatOf(const std::string& path)
+const PoolOutput::Format* PoolOutput::formatOf(const std::string& path)
 {
-    std::string name = std::filesystem::path(path).filename().string();
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (name.ends_with(".tubes.csv"))
-        return Format::Tubes;
-    if (name.ends_with(".plate96.csv"))
-        return Format::Plate96;
-    if (name.ends_with(".plate384.csv"))
-        return Format::Plate384;
-    const std::string extension = std::filesystem::path(name).extension().string();
-    if (extension == ".pool")
-        return Format::Pool;
-    if (extension == ".txt")
-        return Format::SequenceList;
-    if (extension == ".fasta" || extension == ".fa")
-        return Format::Fasta;
-    if (extension == ".csv")
-        return Format::Csv;
-    if (extension == ".tsv")
-        return Format::Tsv;
-    return std::nullopt;
+    const std::string name = lower(std::filesystem::path(path).filename().string());
+    const Format* found = nullptr;
+    std::size_t longest = 0;
+    for (const Format& format : kFormats)
+        for (std::string_view extension : format.extensions)
+            if (name.ends_with(extension) && extension.size() > longest) {
+                found = &format;
+                longest = extension.size();
+            }
+    return found;
 }
 
-std::optional<OrderSheet::Layout> PoolOutput::orderLayoutOf(Format format)
+const PoolOutput::Format* PoolOutput::formatNamed(const std::string& word)
 {
-    switch (format) {
-    case Format::Tubes:
-        return OrderSheet::Layout::Tubes;
-    case Format::Plate96:
-        return OrderSheet::Layout::Plate96;
-    case Format::Plate384:
-        return OrderSheet::Layout::Plate384;
-    default:
-        return std::nullopt;
+    const std::string name = lower(word);
+    for (const Format& format : kFormats)
+        if (format.name == name)
+            return &format;
+    return nullptr;
+}
+
+std::string PoolOutput::formatNames()
+{
+    std::vector<std::string> names;
+    for (const Format& format : kFormats)
+        names.emplace_back(format.name);
+    return listed(names);
+}
+
+std::string PoolOutput::extensionNames()
+{
+    std::vector<std::string> extensions;
+    for (const Format& format : kFormats)
+        for (std::string_view extension : format.extensions)
+            extensions.emplace_back(extension);
+    return listed(extensions);
+}
+
+const PoolOutput::Format* PoolOutput::choose(const std::string& path, const std::string& formatWord,
+                                              std::string& problem)
+{
+    if (!formatWord.empty()) {
+        const Format* format = formatNamed(formatWord);
+        if (!format)
+            problem = "unknown format '" + formatWord + "' (expected " + formatNames() + ")";
+        return format;
     }
-}
-
-void PoolOutput::write(const std::string& path, const SYSVector<SYSDNA>& pool,
-                       const SYSVector<SYSDNAGenParameters>& records, const TmConditions& conditions, SizeType first,
-                       const OrderOptions& order)
-{
-    const auto format = formatOf(path);
+    if (path == "-") {
+        problem = "name the format of standard output with --format (" + formatNames() + ")";
+        return nullptr;
+    }
+    const Format* format = formatOf(path);
     if (!format)
-        throw std::runtime_error("unknown output format of " + path + " (expected " + std::string(kExtensions) + ")");
-    if (*format == Format::Pool) {
-        const PoolFileResult result = PoolFileWriter::write(QString::fromStdString(path), pool, records, conditions);
-        if (!result.ok())
-            throw std::runtime_error(result.message.toStdString());
+        problem = "the extension of " + path + " is none of " + extensionNames() + "; name the format with --format";
+    return format;
+}
+
+bool PoolOutput::replaces(const std::string& path, const std::string& input)
+{
+    std::error_code error;
+    return !path.empty() && !input.empty() && path != "-" && input != "-" &&
+           std::filesystem::equivalent(path, input, error);
+}
+
+void PoolOutput::write(const std::string& path, const Format& format, const Content& content, std::ostream& out)
+{
+    if (format.orderLayout) {
+        const std::vector<std::string> files = orderSheets(*format.orderLayout, content);
+        try {
+            if (path == "-")
+                for (const std::string& file : files)
+                    writeOut(out, file);
+            else
+                OrderSheet::writeFiles(path, files);
+        } catch (const SYSException& error) {
+            throw std::runtime_error(error.what());
+        }
         return;
     }
-    if (const std::optional<OrderSheet::Layout> layout = orderLayoutOf(*format)) {
-        writeOrder(path, *layout, pool, first, order);
+    const std::string bytes = format.bytes(content);
+    if (path == "-") {
+        writeOut(out, bytes);
         return;
     }
-    std::ofstream out(path, std::ios::binary);
-    if (!out)
-        throw std::runtime_error("Couldn't open file: " + path);
-    switch (*format) {
-    case Format::SequenceList:
-        WriteSequenceList(out, from(pool, first));
-        break;
-    case Format::Fasta:
-        writeFasta(out, pool, first);
-        break;
-    case Format::Csv:
-        writeTable(out, AnalysisTable::Format::Csv, pool, conditions, first);
-        break;
-    default:
-        writeTable(out, AnalysisTable::Format::Tsv, pool, conditions, first);
-        break;
-    }
-    out.flush();
-    if (!out)
-        throw std::runtime_error("Couldn't write file: " + path);
+    const AtomicFile::Result result = AtomicFile::write(path, bytes);
+    if (!result.ok())
+        throw std::runtime_error(
+            (result.status == AtomicFile::Result::Status::CannotOpen ? "couldn't open " : "couldn't write ") +
+            path + ": " + result.reason + " (an old file of that name is left as it was)");
 }

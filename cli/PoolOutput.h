@@ -6,32 +6,58 @@
 #include "sequence/SYSDNA.h"
 #include "sequence/TmConditions.h"
 
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Writes sequences to a file in the format its extension names: ".pool" the pool file of the
-// whole pool with its records, ".txt" a sequence list, ".fasta" or ".fa" FASTA (one line per
-// sequence, named seq and its number in the pool), ".csv" or ".tsv" the analysis table, and the
-// order sheets ".tubes.csv" (a tube list), ".plate96.csv" and ".plate384.csv" (plate layouts; a
-// further plate goes to a file of its own, numbered as OrderSheet names it).
+// Writes sequences in one of the output formats, named by a file's extension or by --format:
+// "pool" (.pool) the pool file of the whole pool with its records, "txt" (.txt) a sequence list,
+// "fasta" (.fasta, .fa) FASTA, "csv" and "tsv" the analysis table, and the order sheets "tubes"
+// (.tubes.csv, a tube list), "plate96" (.plate96.csv) and "plate384" (.plate384.csv), plate
+// layouts of which a further plate goes to a file of its own, numbered as OrderSheet names it. All
+// but the pool file hold the sequences from index first on. FASTA names a sequence by its name,
+// or, when it has none, "seq" and its number in the pool (counted from 0, as the table's "No.").
 class PoolOutput {
 public:
-    enum class Format { Pool, SequenceList, Fasta, Csv, Tsv, Tubes, Plate96, Plate384 };
+    struct Content {
+        const SYSVector<SYSDNA>& pool;
+        const SYSVector<SYSDNAGenParameters>& records;
+        const std::vector<std::string>& names; // one per sequence, empty for none; may be shorter
+        TmConditions conditions;
+        SizeType first = 0;
+        std::function<void()> rowWritten = {}; // after each row that needs the structure scans
+        OrderOptions order = {};
+    };
 
-    // The extensions of every format, for messages and help texts.
-    static constexpr std::string_view kExtensions =
-        ".pool, .txt, .fasta, .fa, .csv, .tsv, .tubes.csv, .plate96.csv or .plate384.csv";
+    struct Format {
+        std::string_view name;
+        std::vector<std::string_view> extensions;
+        bool wholePool;
+        // The file's bytes; nullptr for an order sheet.
+        std::string (*bytes)(const Content& content);
+        std::optional<OrderSheet::Layout> orderLayout = std::nullopt;
+    };
 
-    // The format of a path, or nothing for an extension of none of them (case ignored).
-    static std::optional<Format> formatOf(const std::string& path);
-    // The layout of an order sheet format; nothing for the other formats.
-    static std::optional<OrderSheet::Layout> orderLayoutOf(Format format);
+    // The format of a path's extension, the longest that matches (case ignored), or nullptr.
+    static const Format* formatOf(const std::string& path);
+    // The format of a --format word (case ignored), or nullptr.
+    static const Format* formatNamed(const std::string& word);
+    // "pool, txt, fasta, csv, tsv, ...", for messages and help.
+    static std::string formatNames();
+    // ".pool, .txt, .fasta, .fa, .csv, .tsv, ...".
+    static std::string extensionNames();
 
-    // All formats but the pool file take the sequences from index first on. Throws
-    // std::runtime_error when the format is unknown, an order sheet refuses a sequence or the
-    // file cannot be written.
-    static void write(const std::string& path, const SYSVector<SYSDNA>& pool,
-                      const SYSVector<SYSDNAGenParameters>& records, const TmConditions& conditions,
-                      SizeType first, const OrderOptions& order = {});
+    // The format that --format names or, without it, the extension of path; nullptr and the
+    // reason in problem for neither.
+    static const Format* choose(const std::string& path, const std::string& formatWord, std::string& problem);
+    // Whether output at path would replace the file input (both exist and are one file).
+    static bool replaces(const std::string& path, const std::string& input);
+
+    // Writes the file atomically, or to out for the path "-" (an order sheet's plates one after the
+    // other). Throws std::runtime_error, with the system's reason, when that fails or an order
+    // sheet refuses a sequence; an old file is then left as it was.
+    static void write(const std::string& path, const Format& format, const Content& content, std::ostream& out);
 };

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kRunFailed = 1;
-constexpr int kInterrupted = 130; // 128 + SIGINT, as shells report it
-
 std::string counted(const RunReport::Tally& tally, double seconds)
 {
     char time[32];
@@ -19,10 +15,21 @@ std::string counted(const RunReport::Tally& tally, double seconds)
 
 } // namespace
 
+int RunReport::usage(std::ostream& err, const std::string& command, const std::string& message)
+{
+    err << "quorvane-cli " << command << ": " << message << '\n';
+    return ExitStatus::kUsage;
+}
+
 int RunReport::fail(std::ostream& err, const std::string& command, const std::string& message)
 {
     err << "quorvane-cli " << command << ": " << message << '\n';
-    return kBadInput;
+    return ExitStatus::kFailure;
+}
+
+void RunReport::warn(std::ostream& err, const std::string& command, const std::string& message)
+{
+    err << "quorvane-cli " << command << ": warning: " << message << '\n';
 }
 
 void RunReport::printNew(std::ostream& out, const SYSVector<SYSDNA>& pool, std::size_t from)
@@ -38,15 +45,15 @@ int RunReport::finish(std::ostream& err, const std::string& command, const Gener
     if (outcome.failure) {
         err << "quorvane-cli " << command << ": " << *outcome.failure << " (" << counted(tally, outcome.seconds)
             << " before the error)\n";
-        return kRunFailed;
+        return ExitStatus::kFailure;
     }
     if (outcome.cancelled) {
         err << "cancelled: " << counted(tally, outcome.seconds) << '\n';
-        return kInterrupted;
+        return ExitStatus::kSignalBase + outcome.signal;
     }
     err << counted(tally, outcome.seconds);
     if (tally.done < tally.requested)
         err << " (" << tally.requested - tally.done << " " << tally.shortfall << ")";
     err << '\n';
-    return 0;
+    return ExitStatus::kSuccess;
 }

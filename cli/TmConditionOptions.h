@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <string>
 
 // The melting-temperature options shared by the commands that compute a Tm:
@@ -14,8 +15,11 @@ public:
     explicit TmConditionOptions(CLI::App& command);
 
     TmConditions conditions() const;
+    // A concentration that makes every Tm meaningless, as a message.
+    std::optional<std::string> problem() const;
 
 private:
+    CLI::App* m_pCommand;
     TmConditions m_conditions;
     std::string m_strMethod = "Automatic";
 };

@@ -1,6 +1,17 @@
 #include "framework/SYSErrorLog.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+int openLog(const std::string& path, int mode)
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | mode, 0666);
+}
+
+} // namespace
 
 SYSErrorLog::SYSErrorLog(std::string path) : m_strPath(std::move(path))
 {
@@ -9,18 +20,47 @@ SYSErrorLog::SYSErrorLog(std::string path) : m_strPath(std::move(path))
 void SYSErrorLog::Clear()
 {
     std::lock_guard lock(m_mutex);
-    std::ofstream(m_strPath, std::ios::out | std::ios::trunc);
+    ClearLocked();
+}
+
+void SYSErrorLog::ClearLocked()
+{
+    if (m_strPath.empty())
+        return;
+    const int fd = openLog(m_strPath, O_TRUNC);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void SYSErrorLog::Append(const std::string& text) noexcept
 {
-    try {
-        std::lock_guard lock(m_mutex);
-        std::ofstream file(m_strPath, std::ios::out | std::ios::app);
-        if (file)
-            file << text;
-    } catch (...) {
+    std::lock_guard lock(m_mutex);
+    if (m_strPath.empty())
+        return;
+    const int fd = openLog(m_strPath, O_APPEND);
+    if (fd < 0)
+        return;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written <= 0)
+            break;
+        rest.remove_prefix(static_cast<std::size_t>(written));
     }
+    ::close(fd);
+}
+
+void SYSErrorLog::Restart(std::string path)
+{
+    std::lock_guard lock(m_mutex);
+    m_strPath = std::move(path);
+    ClearLocked();
+}
+
+std::string SYSErrorLog::Path() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_strPath;
 }
 
 SYSErrorLog& SYSErrorLog::Program()
@@ -29,9 +69,4 @@ SYSErrorLog& SYSErrorLog::Program()
     // only: on a case-sensitive file system "batch.log" would be another file.
     static SYSErrorLog log("Batch.log");
     return log;
-}
-
-namespace {
-// Empties the log at program start, during static initialisation.
-const bool programLogCleared = (SYSErrorLog::Program().Clear(), true);
 }

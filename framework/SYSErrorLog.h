@@ -4,7 +4,9 @@
 #include <string>
 
 // The plain-text log that every constructed exception appends one entry to. The file is opened
-// for each report and closed after it; reports from different threads are serialised.
+// for each report and closed after it; reports from different threads are serialised. A log
+// never opens its file through a symbolic link, so that a link of its name (to a user's file,
+// say) is neither emptied nor written: the report is skipped instead.
 class SYSErrorLog {
 public:
     explicit SYSErrorLog(std::string path);
@@ -13,13 +15,19 @@ public:
     void Clear();
     // Appends text without a line end. Never throws; an unwritable file is skipped silently.
     void Append(const std::string& text) noexcept;
+    // From now on the log is the file at path, emptied; an empty path turns the log off.
+    void Restart(std::string path);
 
-    const std::string& Path() const { return m_strPath; }
+    std::string Path() const;
 
-    // The program's log, "Batch.log" in the working directory, emptied when the program starts.
+    // The program's log, "Batch.log" in the working directory. The desktop program empties it
+    // when it starts (Restart with its own path); the command-line tool turns it off or names
+    // a file of the user's.
     static SYSErrorLog& Program();
 
 private:
+    void ClearLocked();
+
     std::string m_strPath;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
 };

@@ -1,22 +1,161 @@
 #include "pool/AtomicFile.h"
 
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+using Result = AtomicFile::Result;
+using Status = Result::Status;
+
+constexpr int kMaxLinks = 40; // as the kernel's own limit on nested links
+
+Result failure(Status status)
+{
+    return {status, std::strerror(errno)};
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N stands for: reopening
+// it would lose the mode (appending, say) that the descriptor was opened with.
+std::optional<int> descriptorNamed(std::string_view path)
+{
+    if (path == "/dev/stdout")
+        return STDOUT_FILENO;
+    if (path == "/dev/stderr")
+        return STDERR_FILENO;
+    for (std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"})
+        if (path.starts_with(prefix)) {
+            int fd = -1;
+            const std::string_view digits = path.substr(prefix.size());
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), fd);
+            if (error == std::errc() && end == digits.data() + digits.size())
+                return fd;
+        }
+    return std::nullopt;
+}
+
+std::string directoryOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a chain of symbolic links ends at, which need not exist.
+std::optional<std::string> linkTarget(std::string path)
+{
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return std::nullopt;
+        target.resize(static_cast<std::size_t>(length));
+        path = target.starts_with('/') ? target : directoryOf(path) + "/" + target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+std::string temporaryBeside(const std::string& target)
+{
+    static std::atomic<unsigned> counter{0};
+    const auto slash = target.rfind('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return directoryOf(target) + "/." + name + "." + std::to_string(::getpid()) + "." +
+           std::to_string(counter.fetch_add(1)) + ".tmp";
+}
+
+} // namespace
+
+Result AtomicFile::write(const std::string& path, std::string_view bytes)
+{
+    if (const std::optional<int> fd = descriptorNamed(path))
+        return writeAll(*fd, bytes) ? Result{} : failure(Status::CannotWrite);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? Result{Status::CannotOpen, std::strerror(EISDIR)} : writeInPlace(path, bytes);
+    const std::optional<std::string> target = linkTarget(path);
+    if (!target)
+        return failure(Status::CannotOpen);
+    return replace(*target, bytes);
+}
+
+Result AtomicFile::writeInPlace(const std::string& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failure(Status::CannotOpen);
+    const bool written = writeAll(fd, bytes);
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    return written ? Result{} : failure(Status::CannotWrite);
+}
+
+Result AtomicFile::replace(const std::string& target, std::string_view bytes)
+{
+    const std::string temporary = temporaryBeside(target);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failure(Status::CannotOpen);
+    struct stat previous {};
+    bool done = (::stat(target.c_str(), &previous) != 0 || ::fchmod(fd, previous.st_mode & 07777) == 0) &&
+                writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        savedErrno = errno;
+    }
+    if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        done = false;
+        savedErrno = errno;
+    }
+    if (!done) {
+        ::unlink(temporary.c_str());
+        errno = savedErrno;
+        return failure(Status::CannotWrite);
+    }
+    return {};
+}
 
 PoolFileResult AtomicFile::write(const QString& path, std::string_view bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const Result result = write(path.toStdString(), bytes);
+    switch (result.status) {
+    case Status::Ok:
+        return {};
+    case Status::CannotOpen:
         return {PoolFileResult::Status::CannotOpen, QStringLiteral("Couldn't open file: %1").arg(path)};
-    // A short write (a full disk, a file size limit) is not an error of the device: check the
-    // count, and drop the new file rather than put an incomplete one in place of the old.
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {PoolFileResult::Status::CannotWrite, QStringLiteral("Couldn't write file: %1\n%2").arg(path, reason)};
+    case Status::CannotWrite:
+        break;
     }
-    if (!file.commit())
-        return {PoolFileResult::Status::CannotWrite,
-                QStringLiteral("Couldn't write file: %1\n%2").arg(path, file.errorString())};
-    return {};
+    return {PoolFileResult::Status::CannotWrite,
+            QStringLiteral("Couldn't write file: %1\n%2").arg(path, QString::fromStdString(result.reason))};
 }

@@ -4,11 +4,31 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
-// Writes a whole file at once: into a new file beside path, which replaces path only once it is
-// complete and on disk, so that a failed write leaves the previous file as it was.
+// Writes a whole file so that a failure never leaves a part of it: the bytes go into a new file
+// beside the target, which replaces the target only once it is complete and on disk. A symbolic
+// link is followed, and its target replaced, never the link itself. A name that is not a
+// regular file (a FIFO, a terminal, /dev/null, /dev/stdout) is written into directly, as there
+// is nothing to keep. Signals are the caller's: a program that wants a size limit (RLIMIT_FSIZE)
+// reported rather than fatal ignores SIGXFSZ.
 class AtomicFile {
 public:
+    struct Result {
+        enum class Status { Ok, CannotOpen, CannotWrite };
+        Status status = Status::Ok;
+        std::string reason; // the system's words, as strerror gives them
+
+        bool ok() const { return status == Status::Ok; }
+    };
+
+    static Result write(const std::string& path, std::string_view bytes);
+    // The same with the texts that the program shows: "Couldn't open file: %s" and
+    // "Couldn't write file: %s" with the system's reason on a second line.
     static PoolFileResult write(const QString& path, std::string_view bytes);
+
+private:
+    static Result writeInPlace(const std::string& path, std::string_view bytes);
+    static Result replace(const std::string& target, std::string_view bytes);
 };

@@ -73,6 +73,14 @@ bool readValue(FormattedReader& reader, const Target& target)
     return true;
 }
 
+std::string lineOf(std::string_view text, std::size_t position)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < position && i < text.size(); ++i)
+        line += text[i] == '\n' ? 1 : 0;
+    return std::to_string(line);
+}
+
 } // namespace
 
 void WriteParameters(std::ostream& out, const GenerationRequest& request, const GenerationConstraints& constraints)
@@ -100,4 +108,40 @@ int ReadParameters(std::istream& in, GenerationRequest& request, GenerationConst
         ++read;
     }
     return read;
+}
+
+ParameterCheck CheckParameters(std::string_view text, const std::string& path)
+{
+    ParameterCheck check;
+    GenerationGroup group;
+    GenerationConstraints constraints;
+    SYS_INT seed = 0;
+    FormattedReader reader(text);
+    reader.skipSpace();
+    for (const Line& line : linesOf(group, constraints, seed)) {
+        const std::string where = path + ":" + lineOf(text, reader.position()) + ": ";
+        if (reader.atEnd()) {
+            check.warnings.push_back(where + "the file ends before " + std::string(line.key) +
+                                     "; it and the settings after it keep their values");
+            return check;
+        }
+        if (!reader.match(line.key) || !reader.match(" = ")) {
+            check.warnings.push_back(where + "expected " + std::string(line.key) +
+                                     " = ...; this line and the ones after it are not read");
+            return check;
+        }
+        FormattedReader value = reader;
+        SYS_INT number = 0;
+        if (std::holds_alternative<unsigned int*>(line.target) && value.readInteger(number) && number < 0) {
+            check.refusal = where + std::string(line.key) + " = " + std::to_string(number) + " is negative";
+            return check;
+        }
+        if (!readValue(reader, line.target)) {
+            check.refusal = where + "the value of " + std::string(line.key) + " is not " +
+                            (std::holds_alternative<SYS_DOUBLE*>(line.target) ? "a number" : "a 32-bit integer");
+            return check;
+        }
+        reader.skipSpace();
+    }
+    return check;
 }

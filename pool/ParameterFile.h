@@ -4,7 +4,11 @@
 #include "generator/GenerationRequest.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // Parameter text files: sixteen lines "Key = value", each key padded with blanks to 20
 // characters, in a fixed order. Integers are decimal, reals have six decimals, flags are 0 or 1.
@@ -17,3 +21,13 @@ void WriteParameters(std::ostream& out, const GenerationRequest& request, const 
 // their values. Values are stored as read; a flag is on for any number but 0. Returns the
 // number of lines read. The request keeps only its first group, which the file's lines update.
 int ReadParameters(std::istream& in, GenerationRequest& request, GenerationConstraints& constraints);
+
+// What ReadParameters passes over in silence, each message naming path and the line: a line that
+// ends the reading early is a warning when the file simply stops there, a refusal when its key is
+// right but its value is not a number of the field's kind; a negative count or length, which
+// would wrap round to about four thousand million, is refused.
+struct ParameterCheck {
+    std::vector<std::string> warnings;
+    std::optional<std::string> refusal;
+};
+ParameterCheck CheckParameters(std::string_view text, const std::string& path);

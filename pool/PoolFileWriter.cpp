@@ -90,14 +90,17 @@ void PoolFileWriter::appendRow(std::string& out, SizeType index, const SYSDNA& s
 }
 
 std::string PoolFileWriter::format(const SYSVector<SYSDNA>& pool, const SYSVector<SYSDNAGenParameters>& records,
-                                   const TmConditions& conditions)
+                                   const TmConditions& conditions, const std::function<void()>& rowWritten)
 {
     const auto count = static_cast<SizeType>(pool.size());
     std::string out = initialisationPart(count, conditions);
     out += printed("\n[Sequences]\n");
     out += printed(PoolFileFormat::kHeaderCurrent);
-    for (SizeType i = 0; i < count; ++i)
+    for (SizeType i = 0; i < count; ++i) {
         appendRow(out, i, pool[i], records[i], conditions);
+        if (rowWritten)
+            rowWritten();
+    }
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 // Writes pool files of version "1.01b": the [Header] and [Pool] sections, then the table of
@@ -15,11 +16,11 @@
 // records. Record i belongs to sequence i; the two lists must have the same length.
 class PoolFileWriter {
 public:
-    // The whole file, lines ending in CR LF.
+    // The whole file, lines ending in CR LF; rowWritten, when given, after each row, for a
+    // progress display: the rows' structure scans are slow for long sequences.
     static std::string format(const SYSVector<SYSDNA>& pool, const SYSVector<SYSDNAGenParameters>& records,
-                              const TmConditions& conditions);
-    // Writes into a new file beside path and replaces path with it only once it is complete and
-    // on disk, so that a failed save leaves the previous file as it was.
+                              const TmConditions& conditions, const std::function<void()>& rowWritten = {});
+    // Written as AtomicFile writes, so that a failed save leaves the previous file as it was.
     static PoolFileResult write(const QString& path, const SYSVector<SYSDNA>& pool,
                                 const SYSVector<SYSDNAGenParameters>& records, const TmConditions& conditions);
 

@@ -1,4 +1,4 @@
-#include "cli/DuplicateStrands.h"
+#include "generator/DuplicateStrands.h"
 #include "python/src/Bindings.h"
 #include "python/src/PoolData.h"
 #include "python/src/SequenceText.h"

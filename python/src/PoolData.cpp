@@ -1,15 +1,16 @@
 #include "python/src/PoolData.h"
 
-#include "cli/PoolInput.h"
 #include "cli/PoolOutput.h"
 #include "framework/SYSException.h"
 #include "pool/Origin.h"
+#include "pool/PoolInput.h"
 
 #include <pybind11/pybind11.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace py = pybind11;
@@ -67,16 +68,18 @@ PoolData PoolData::read(const std::filesystem::path& path)
 
 void PoolData::write(const std::filesystem::path& path) const
 {
-    const std::optional<PoolOutput::Format> format = PoolOutput::formatOf(path.string());
+    const PoolOutput::Format* format = PoolOutput::formatOf(path.string());
     if (!format)
         throw py::value_error("unknown file format of " + path.string() + " (expected " +
-                              std::string(PoolOutput::kExtensions) + ")");
-    if (const std::optional<OrderSheet::Layout> layout = PoolOutput::orderLayoutOf(*format)) {
-        writeOrder(path, *layout, {});
+                              PoolOutput::extensionNames() + ")");
+    if (format->orderLayout) {
+        writeOrder(path, *format->orderLayout, {});
         return;
     }
     try {
-        PoolOutput::write(path.string(), sequences, records, conditions, 0);
+        const std::vector<std::string> noNames;
+        std::ostringstream noStandardOutput;
+        PoolOutput::write(path.string(), *format, {sequences, records, noNames, conditions, 0}, noStandardOutput);
     } catch (const std::runtime_error& error) {
         raiseOSError(error.what());
     }

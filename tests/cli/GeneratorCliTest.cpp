@@ -87,7 +87,7 @@ TEST_F(GeneratorCliTest, InterruptCancelsAndKeepsWhatWasFound)
                               "timeout --preserve-status -s INT 1");
     EXPECT_EQ(result.status, 130) << result.err;
     EXPECT_EQ(result.out.size(), 1u);
-    EXPECT_EQ(result.err.rfind("cancelled: completed 1 of 2 templates", 0), 0u) << result.err;
+    EXPECT_EQ(linesOf(result.err).back().rfind("cancelled: completed 1 of 2 templates", 0), 0u) << result.err;
 }
 
 class GeneratorCliBadInputTest : public GeneratorCliTest, public testing::WithParamInterface<const char*> {};

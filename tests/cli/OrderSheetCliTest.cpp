@@ -55,7 +55,7 @@ TEST_F(OrderSheetCliTest, AnEmptySequenceIsRefusedAndNoSheetWritten)
     const CliOutput result = run("convert list.txt order.tubes.csv");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err,
-              "quorvane-cli: OrderSheet::format(): seq1 is empty; an order needs at least one base!\n");
+              "quorvane-cli convert: OrderSheet::format(): seq1 is empty; an order needs at least one base!\n");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "order.tubes.csv"));
 }
 

@@ -91,4 +91,29 @@ TEST_F(ExceptionTest, ClearEmptiesTheLog)
     EXPECT_EQ(this->log(), "");
 }
 
+// A link of the log's name may point at a user's file: neither emptying nor reporting touches it.
+TEST_F(ExceptionTest, LogNeverFollowsASymbolicLink)
+{
+    std::ofstream("precious.txt") << "keep";
+    std::filesystem::create_symlink("precious.txt", "Batch.log");
+    SYSErrorLog log("Batch.log");
+    log.Clear();
+    SYSException("H::m(): not through the link");
+    EXPECT_EQ(readFile(m_dir / "precious.txt"), "keep");
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "Batch.log"));
+}
+
+TEST_F(ExceptionTest, RestartMovesTheProgramLogOrTurnsItOff)
+{
+    SYSErrorLog& program = SYSErrorLog::Program();
+    program.Restart("");
+    SYSException("I::n(): unlogged");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "Batch.log"));
+    std::ofstream("mine.log") << "old";
+    program.Restart("mine.log");
+    SYSException("J::o(): logged");
+    program.Restart("Batch.log");
+    EXPECT_EQ(readFile(m_dir / "mine.log"), "ERROR: Runtime error J::o(): logged;");
+}
+
 }  // namespace

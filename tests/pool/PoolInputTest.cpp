@@ -1,4 +1,4 @@
-#include "cli/PoolInput.h"
+#include "pool/PoolInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/DuplicateStrands.h"
+#include "tests/generator/LiteralDuplicateStrands.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,7 +39,7 @@ std::string reverseComplement(const std::string& strand)
 
 } // namespace
 
-std::vector<DuplicateStrand> findDuplicateStrands(const SYSVector<SYSDNA>& pool, SizeType k)
+std::vector<DuplicateStrand> literalDuplicateStrands(const SYSVector<SYSDNA>& pool, SizeType k)
 {
     std::vector<DuplicateStrand> strands;
     std::unordered_map<std::string, std::size_t> indexOf;

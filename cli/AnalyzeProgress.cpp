@@ -1,0 +1,47 @@
+#include "cli/AnalyzeProgress.h"
+
+#include <unistd.h>
+
+#include <ostream>
+
+namespace {
+
+// Squared bases of about a second's work: one sequence of 10 kb.
+constexpr double kLongWork = 1e8;
+
+double cost(std::uint64_t length)
+{
+    return static_cast<double>(length) * static_cast<double>(length);
+}
+
+} // namespace
+
+AnalyzeProgress::AnalyzeProgress(std::ostream& err, const std::vector<std::uint64_t>& lengths)
+    : m_err(err), m_vecLengths(lengths)
+{
+    for (std::uint64_t length : lengths)
+        m_dTotal += cost(length);
+    m_bShown = m_dTotal >= kLongWork && ::isatty(STDERR_FILENO);
+}
+
+AnalyzeProgress::~AnalyzeProgress()
+{
+    if (m_bShown)
+        m_err << "\r\033[K" << std::flush;
+}
+
+void AnalyzeProgress::advance()
+{
+    if (m_nNext < m_vecLengths.size())
+        m_dDone += cost(m_vecLengths[m_nNext++]);
+    if (m_bShown)
+        m_err << "\ranalysed " << m_nNext << " of " << m_vecLengths.size() << " sequences ("
+              << static_cast<int>(100 * m_dDone / m_dTotal) << "% of the work)\033[K" << std::flush;
+}
+
+std::string AnalyzeProgress::costNote()
+{
+    return "The structure scans (hairpin, dimer, repeat) take time with the square of a sequence's length: "
+           "about 0.5 s for 10 kb and a minute for 100 kb, in memory that grows with the length only. On a "
+           "terminal, long work shows its progress.";
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// How far the analysis of a set of sequences has come, on standard error when that is a terminal
+// and the work is long. The structure scans take time with the square of a sequence's length, so
+// the share done is counted in squared lengths.
+class AnalyzeProgress {
+public:
+    AnalyzeProgress(std::ostream& err, const std::vector<std::uint64_t>& lengths);
+    AnalyzeProgress(const AnalyzeProgress&) = delete;
+    AnalyzeProgress& operator=(const AnalyzeProgress&) = delete;
+    ~AnalyzeProgress();
+
+    // After the next sequence.
+    void advance();
+
+    // What long sequences cost, for the help of the commands that analyse.
+    static std::string costNote();
+
+private:
+    std::ostream& m_err;
+    std::vector<std::uint64_t> m_vecLengths;
+    double m_dTotal = 0;
+    double m_dDone = 0;
+    std::size_t m_nNext = 0;
+    bool m_bShown = false;
+};

@@ -1,0 +1,8 @@
+#include "cli/InputOptions.h"
+
+InputOptions::InputOptions(CLI::App& command)
+{
+    command.add_flag("--drop-invalid", m_bDropInvalid,
+                     "Drop letters other than a, c, g and t from input sequences instead of refusing them");
+    command.add_flag("--rna", m_bRna, "Read u in input sequences as t");
+}

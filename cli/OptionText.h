@@ -1,0 +1,23 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <sstream>
+#include <string>
+
+// The value of an option as the user wrote it (the last time, when given more than once), so that
+// messages quote it in the user's words; fallback when the option was not given.
+inline std::string writtenValue(const CLI::App& command, const char* option, const std::string& fallback)
+{
+    const CLI::Option* given = command.get_option_no_throw(option);
+    return given && !given->results().empty() ? given->results().back() : fallback;
+}
+
+// A number as short as it reads, for the defaults in the help and for messages: 2e-07, 0.05, 150.
+inline std::string shortNumber(double value)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
+}

@@ -1,0 +1,98 @@
+#include "pool/InputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 16;
+
+[[noreturn]] void refuse(const std::string& path, const std::string& reason)
+{
+    throw std::runtime_error("cannot read " + path + ": " + reason);
+}
+
+std::string readDescriptor(int fd, const std::string& path)
+{
+    std::string bytes;
+    char buffer[kChunk];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            refuse(path, std::strerror(errno));
+        if (count == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+std::string rawBytes(const std::string& path)
+{
+    if (path == "-")
+        return readDescriptor(STDIN_FILENO, "standard input");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        refuse(path, std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        refuse(path, std::strerror(EISDIR));
+    }
+    try {
+        std::string bytes = readDescriptor(fd, path);
+        ::close(fd);
+        return bytes;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}
+
+} // namespace
+
+std::string InputFile::read(const std::string& path)
+{
+    std::string bytes = rawBytes(path);
+    return isGzip(bytes) ? inflate(bytes, path) : bytes;
+}
+
+bool InputFile::isGzip(std::string_view bytes)
+{
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
+           static_cast<unsigned char>(bytes[1]) == 0x8b;
+}
+
+std::string InputFile::inflate(std::string_view bytes, const std::string& path)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        refuse(path, "out of memory");
+    std::string text;
+    char buffer[kChunk];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    int status = Z_OK;
+    while (status != Z_STREAM_END || stream.avail_in > 0) {
+        if (status == Z_STREAM_END && inflateReset(&stream) != Z_OK)
+            break;
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        status = ::inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) {
+            const std::string reason = stream.msg ? stream.msg : "the compressed data ends early";
+            inflateEnd(&stream);
+            refuse(path, "not valid gzip (" + reason + ")");
+        }
+        text.append(buffer, sizeof buffer - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return text;
+}

@@ -1,0 +1,271 @@
+#include "pool/PoolInput.h"
+
+#include "pool/Origin.h"
+#include "pool/InputFile.h"
+#include "pool/PoolFileFormat.h"
+#include "pool/PoolFileReader.h"
+#include "pool/SequenceListFile.h"
+#include "sequence/FastaReader.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+using Kind = PoolInput::Kind;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutMark(std::string_view bytes)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    return bytes;
+}
+
+// Control characters other than white space do not occur in text files; a program or an
+// archive holds them within its first bytes.
+bool isText(std::string_view bytes)
+{
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' && byte != '\v') ||
+               byte == 0x7f;
+    });
+}
+
+std::string_view trimmed(std::string_view line)
+{
+    const auto start = line.find_first_not_of(" \t\r\f\v");
+    if (start == std::string_view::npos)
+        return {};
+    return line.substr(start, line.find_last_not_of(" \t\r\f\v") - start + 1);
+}
+
+// Each line without its line end and the blanks around it, with its number from 1.
+template <class Visit>
+void forEachLine(std::string_view bytes, Visit visit)
+{
+    for (std::size_t number = 1; !bytes.empty(); ++number) {
+        const auto end = bytes.find('\n');
+        visit(trimmed(bytes.substr(0, end)), number);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+}
+
+std::string_view firstLine(std::string_view bytes)
+{
+    std::string_view first;
+    bool found = false;
+    forEachLine(bytes, [&](std::string_view line, std::size_t) {
+        if (!found && !line.empty()) {
+            first = line;
+            found = true;
+        }
+    });
+    return first;
+}
+
+std::size_t lineAt(std::string_view bytes, std::size_t position)
+{
+    return 1 + static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(
+                                                                                       std::min(position, bytes.size())),
+                                                   '\n'));
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view line, char separator)
+{
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const auto end = line.find(separator);
+        fields.push_back(trimmed(line.substr(0, end)));
+        if (end == std::string_view::npos)
+            return fields;
+        line.remove_prefix(end + 1);
+    }
+}
+
+// The separator and the index of the "Sequence" column of an analysis table's header line.
+std::optional<std::pair<char, std::size_t>> tableColumn(std::string_view line)
+{
+    for (char separator : {'\t', ','}) {
+        const std::vector<std::string_view> fields = fieldsOf(line, separator);
+        const auto column = std::find(fields.begin(), fields.end(), "Sequence");
+        if (fields.size() > 1 && fields.front() == "No." && column != fields.end())
+            return std::pair{separator, static_cast<std::size_t>(column - fields.begin())};
+    }
+    return std::nullopt;
+}
+
+Kind kindOf(std::string_view bytes)
+{
+    const std::string_view line = firstLine(bytes);
+    if (line.starts_with('['))
+        return Kind::PoolFile;
+    if (line.starts_with('>'))
+        return Kind::Fasta;
+    if (line.starts_with("Number of sequences:"))
+        return Kind::SequenceList;
+    if (tableColumn(line))
+        return Kind::Table;
+    return Kind::Lines;
+}
+
+void readList(std::string_view bytes, const std::string& path, SequenceTexts& out)
+{
+    FormattedReader reader(bytes);
+    SYS_INT count = 0;
+    if (!SequenceListFormat::readHeader(reader, count))
+        throw std::runtime_error(path + ":" + std::to_string(lineAt(bytes, reader.position())) +
+                                 ": the count of the sequence list is not a number from 0 on");
+    std::string word;
+    for (SYS_INT i = 0; i < count; ++i) {
+        if (!reader.readWord(word))
+            throw std::runtime_error(path + ":" + std::to_string(lineAt(bytes, reader.position())) +
+                                     ": the sequence list ends after " + std::to_string(i) + " of the " +
+                                     std::to_string(count) + " sequences that its first line states");
+        out.texts.push_back(word == SequenceListFormat::kEmptySequence ? std::string() : word);
+    }
+    reader.skipSpace();
+    if (!reader.atEnd())
+        out.warnings.push_back(path + ":" + std::to_string(lineAt(bytes, reader.position())) +
+                               ": text after the " + std::to_string(count) +
+                               " sequences that the first line states is not read");
+}
+
+void readTable(std::string_view bytes, const std::string& path, SequenceTexts& out)
+{
+    std::optional<std::pair<char, std::size_t>> column;
+    forEachLine(bytes, [&](std::string_view line, std::size_t number) {
+        if (line.empty())
+            return;
+        if (!column) {
+            column = tableColumn(line);
+            return;
+        }
+        const std::vector<std::string_view> fields = fieldsOf(line, column->first);
+        if (fields.size() <= column->second)
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": the row has no \"Sequence\" column");
+        out.texts.emplace_back(fields[column->second]);
+    });
+}
+
+void readLines(std::string_view bytes, SequenceTexts& out)
+{
+    forEachLine(bytes, [&](std::string_view line, std::size_t) {
+        if (!line.empty())
+            out.texts.emplace_back(line);
+    });
+}
+
+// Rows after the NumberOfSequences that the [Pool] section states are not read: say so.
+std::optional<std::string> extraRows(std::string_view bytes, std::size_t count, const std::string& path)
+{
+    const auto table = bytes.find(PoolFileFormat::kSequencesLine);
+    if (table == std::string_view::npos)
+        return std::nullopt;
+    std::size_t rows = 0;
+    std::size_t firstExtra = 0;
+    bool header = true;
+    forEachLine(bytes.substr(table), [&](std::string_view line, std::size_t number) {
+        if (number == 1 || line.empty())
+            return;
+        if (header) {
+            header = false;
+            return;
+        }
+        if (++rows == count + 1)
+            firstExtra = number;
+    });
+    if (rows <= count)
+        return std::nullopt;
+    return path + ":" + std::to_string(lineAt(bytes, table) + firstExtra - 1) + ": " + std::to_string(rows - count) +
+           " rows after the " + std::to_string(count) + " that NumberOfSequences states are not read";
+}
+
+std::string where(const std::string& path, std::size_t index, const std::vector<std::string>& names)
+{
+    std::string text = path + ": sequence No. " + std::to_string(index);
+    if (index < names.size())
+        text += " (" + std::string(fastaName(names[index])) + ")";
+    return text;
+}
+
+PoolInput poolFile(std::string_view bytes, const std::string& path)
+{
+    PoolFileContent content = PoolFileReader::parse(bytes, QString::fromStdString(path));
+    if (!content.result.ok())
+        throw std::runtime_error(content.result.message.toStdString());
+    PoolInput input;
+    input.kind = Kind::PoolFile;
+    if (std::optional<std::string> warning = extraRows(bytes, content.pool.size(), path))
+        input.warnings.push_back(std::move(*warning));
+    input.pool = std::move(content.pool);
+    input.records = std::move(content.records);
+    input.conditions = content.conditions;
+    return input;
+}
+
+std::string_view textOf(std::string_view bytes, const std::string& path)
+{
+    bytes = withoutMark(bytes);
+    if (!isText(bytes))
+        throw std::runtime_error(path + " is not a sequence file (it holds bytes that no text holds)");
+    return bytes;
+}
+
+} // namespace
+
+PoolInput PoolInput::read(const std::string& path, const LetterRule& rule)
+{
+    return parse(InputFile::read(path), path == "-" ? "standard input" : path, rule);
+}
+
+PoolInput PoolInput::parse(std::string_view bytes, const std::string& path, const LetterRule& rule)
+{
+    if (InputFile::isGzip(bytes))
+        return parse(InputFile::inflate(bytes, path), path, rule);
+    const std::string_view text = textOf(bytes, path);
+    if (kindOf(text) == Kind::PoolFile)
+        return poolFile(text, path);
+    SequenceTexts texts = SequenceTexts::parse(text, path);
+    PoolInput input;
+    input.kind = texts.kind;
+    for (std::size_t i = 0; i < texts.texts.size(); ++i)
+        input.pool.push_back(SYSDNA(SequenceLetters::checked(texts.texts[i], rule, where(path, i, texts.names)).c_str()));
+    input.names = std::move(texts.names);
+    input.warnings = std::move(texts.warnings);
+    SYSDNAGenParameters record;
+    record.m_nOrigin = AddedManually;
+    input.records = SYSVector<SYSDNAGenParameters>(input.pool.size(), record);
+    return input;
+}
+
+SequenceTexts SequenceTexts::parse(std::string_view bytes, const std::string& path)
+{
+    if (InputFile::isGzip(bytes))
+        return parse(InputFile::inflate(bytes, path), path);
+    const std::string_view text = textOf(bytes, path);
+    SequenceTexts out;
+    out.kind = kindOf(text);
+    switch (out.kind) {
+    case Kind::PoolFile:
+        throw std::runtime_error(path + " is a pool file, which holds no templates");
+    case Kind::Fasta:
+        for (FastaRecord& record : FastaReader::parse(text, path)) {
+            out.texts.push_back(std::move(record.text));
+            out.names.push_back(std::move(record.header));
+        }
+        break;
+    case Kind::SequenceList:
+        readList(text, path, out);
+        break;
+    case Kind::Table:
+        readTable(text, path, out);
+        break;
+    case Kind::Lines:
+        readLines(text, out);
+        break;
+    }
+    return out;
+}

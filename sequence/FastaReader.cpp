@@ -1,0 +1,53 @@
+#include "sequence/FastaReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace {
+
+bool isBlank(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+void refuseEmpty(const FastaRecord& record, const std::string& path)
+{
+    if (isBlank(record.text))
+        throw std::runtime_error(path + ":" + std::to_string(record.line) + ": the FASTA record '" +
+                                 std::string(fastaName(record.header)) +
+                                 "' holds no sequence");
+}
+
+} // namespace
+
+std::string_view fastaName(std::string_view header)
+{
+    return header.substr(0, header.find_first_of(" \t"));
+}
+
+std::vector<FastaRecord> FastaReader::parse(std::string_view text, const std::string& path)
+{
+    std::vector<FastaRecord> records;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with('>')) {
+            if (!records.empty())
+                refuseEmpty(records.back(), path);
+            records.push_back({std::string(line.substr(1)), {}, number});
+        } else if (!line.starts_with(';') && !isBlank(line)) {
+            if (records.empty())
+                throw std::runtime_error(path + ":" + std::to_string(number) + ": sequence text before the first FASTA header");
+            records.back().text.append(line).push_back('\n');
+        }
+    }
+    if (!records.empty())
+        refuseEmpty(records.back(), path);
+    return records;
+}
