@@ -31,10 +31,10 @@ TEST_F(CliProgramTest, ReadsStandardInputSkippingBlankLines)
 
 class CliBadInputTest : public CliProgramTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(CliBadInputTest, FailsWithAMessage)
+TEST_P(CliBadInputTest, FailsWithAMessageAndTheUsageStatus)
 {
     const CliOutput result = run(GetParam());
-    EXPECT_NE(result.status, 0);
+    EXPECT_EQ(result.status, 2);
     EXPECT_FALSE(result.err.empty());
     EXPECT_TRUE(result.text.empty()) << result.text;
 }

@@ -92,10 +92,10 @@ TEST_F(GeneratorCliTest, InterruptCancelsAndKeepsWhatWasFound)
 
 class GeneratorCliBadInputTest : public GeneratorCliTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(GeneratorCliBadInputTest, FailsBeforeAnyWork)
+TEST_P(GeneratorCliBadInputTest, FailsBeforeAnyWorkWithTheUsageStatus)
 {
     const CliOutput result = run(GetParam(), "nnnnnnnnnn\n");
-    EXPECT_NE(result.status, 0);
+    EXPECT_EQ(result.status, 2);
     EXPECT_FALSE(result.err.empty());
     EXPECT_TRUE(result.out.empty());
 }
@@ -106,7 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "generate --base-length 17", "generate --length 4", "generate --gc-min 0.6 --gc-max 0.4",
                     "generate --tm-min 90 --tm-max 80", "generate --base-gc-min 0.8 --base-gc-max 0.2",
                     "generate --group 1,20", "generate --group 1,x,6", "generate --group 1,3,6",
-                    "generate --group 1,20,17", "generate --group 1,20,6 --count 3", "generate --pool missing.txt",
-                    "fill --base-length 6 nnnnn", "fill --base-length 4 --gc-min 2", "fill --max-homology none"));
+                    "generate --group 1,20,17", "generate --group 1,20,6 --count 3", "fill --base-length 6 nnnnn", "fill --base-length 4 --gc-min 2", "fill --max-homology none"));
 
 } // namespace

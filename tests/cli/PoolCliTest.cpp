@@ -116,7 +116,7 @@ TEST_F(PoolCliTest, ParameterFileWithoutAParameterLineIsRefused)
 {
     write("settings.txt", "acgtacgt\n");
     const CliOutput result = run("generate --params settings.txt --count 2");
-    EXPECT_NE(result.status, 0);
+    EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.out.empty());
     EXPECT_NE(result.err.find("holds no parameter line"), std::string::npos) << result.err;
 }
@@ -130,19 +130,19 @@ TEST_F(PoolCliTest, ConvertKeepsTheSequencesThroughEveryFormat)
     ASSERT_EQ(run("convert c.txt d.pool").status, 0);
     EXPECT_EQ(read("c.txt"), "Number of sequences: 2\r\nacgtacgt\r\nggccttaa\r\n");
     EXPECT_EQ(read("d.pool"), read("a.pool"));
-    EXPECT_NE(run("convert plain.txt e.doc").status, 0);
-    EXPECT_NE(run("convert missing.txt e.pool").status, 0);
+    EXPECT_EQ(run("convert plain.txt e.doc").status, 2);
+    EXPECT_EQ(run("convert missing.txt e.pool").status, 1);
 }
 
+// Positions count from 1, as the field's tools show them; the sequence itself is not repeated,
+// since a long one would fill the output.
 TEST_F(PoolCliTest, CheckListsEveryRepeatedBaseStrandAndFailsOnIt)
 {
     write("pool.txt", "aacgg\nggaacg\ntcgtt\n");
     const CliOutput repeated = run("check pool.txt --base-length 4");
     EXPECT_EQ(repeated.status, 1);
-    EXPECT_EQ(repeated.out, (std::vector<std::string>{"Strand\tNo.\tPosition\tAs\tSequence",
-                                                      "aacg\t0\t0\tstrand\taacgg",
-                                                      "aacg\t1\t2\tstrand\tggaacg",
-                                                      "aacg\t2\t1\treverse complement\ttcgtt"}));
+    EXPECT_EQ(repeated.out, (std::vector<std::string>{"Strand\tNo.\tPosition\tAs", "aacg\t0\t1\tstrand",
+                                                      "aacg\t1\t3\tstrand", "aacg\t2\t2\treverse complement"}));
     const CliOutput unique = run("check pool.txt --base-length 5");
     EXPECT_EQ(unique.status, 0) << unique.err;
     EXPECT_TRUE(unique.out.empty());
@@ -151,7 +151,7 @@ TEST_F(PoolCliTest, CheckListsEveryRepeatedBaseStrandAndFailsOnIt)
 TEST_F(PoolCliTest, UnknownOutputExtensionFailsBeforeAnyWork)
 {
     const CliOutput result = run("generate --count 2 -o new.doc");
-    EXPECT_NE(result.status, 0);
+    EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(result.out.empty());
     EXPECT_FALSE(std::filesystem::exists(m_dir / "new.doc"));
 }
