@@ -161,7 +161,11 @@ std::optional<GenerationRequest> GeneratorOptions::applyParameterFile(std::ostre
 void GeneratorOptions::configure(CQuorvaneDoc& doc, std::vector<GenerationGroup> groups) const
 {
     doc.setRequest({std::move(groups), m_nSeed});
-    doc.setConstraints(m_Constraints);
+    // A flag counts its occurrences, and its opposite counts down: what is left above 0 is on.
+    GenerationConstraints constraints = m_Constraints;
+    for (const auto& option : kBanOptions)
+        constraints.*option.field = constraints.*option.field > 0 ? 1 : 0;
+    doc.setConstraints(constraints);
     const TmConditions options = m_tmOptions.conditions();
     TmConditions conditions = doc.tmConditions();
     if (given("--sample-conc"))

@@ -3,7 +3,6 @@
 #include "cli/GeneratorRun.h"
 #include "cli/InputOptions.h"
 #include "cli/OrderSheetOptions.h"
-#include "cli/PoolInput.h"
 #include "cli/RunReport.h"
 #include "cli/TmConditionOptions.h"
 #include "framework/SYSTypes.h"
