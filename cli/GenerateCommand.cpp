@@ -1,7 +1,9 @@
 #include "cli/GenerateCommand.h"
 
 #include "cli/GeneratorRun.h"
+#include "cli/OptionText.h"
 #include "cli/RunReport.h"
+#include "generator/DeNovoRun.h"
 #include "pool/CQuorvaneDoc.h"
 
 #include <array>
@@ -24,6 +26,37 @@ bool parseGroup(const std::string& text, std::array<unsigned int, 3>& fields)
         position = next + 1;
     }
     return true;
+}
+
+std::string describe(const GenerationGroup& group)
+{
+    return "of " + std::to_string(group.length) + " bases at base length " + std::to_string(group.baseLength);
+}
+
+// What no search can meet, known before it starts: the generator makes no sequence that is one base
+// strand long; a sequence whose windows and their reverse complements outnumber the strands cannot
+// exist; and a GC bound that no count of g and c in the length reaches.
+std::optional<std::string> impossibility(const GenerationGroup& group, const GenerationConstraints& constraints)
+{
+    if (group.count == 0)
+        return std::nullopt;
+    if (group.length < group.baseLength)
+        return "the sequence length " + std::to_string(group.length) + " is below the base length " +
+               std::to_string(group.baseLength);
+    if (group.length == group.baseLength)
+        return "no sequence " + describe(group) + " can be made: a sequence must be longer than its base strands";
+    if (DeNovoRun::capacity(group.baseLength, group.length) < 1)
+        return "no sequence " + describe(group) + " can be made: its windows and their reverse complements outnumber the " +
+               "base strands that exist";
+    bool reachable = false;
+    for (unsigned int gc = 0; gc <= group.length && !reachable; ++gc) {
+        const double content = static_cast<double>(gc) / group.length;
+        reachable = content >= constraints.gcMin && content <= constraints.gcMax;
+    }
+    if (!reachable)
+        return "no sequence " + describe(group) + " has a GC content from " + shortNumber(constraints.gcMin) + " to " +
+               shortNumber(constraints.gcMax);
+    return std::nullopt;
 }
 
 } // namespace
@@ -84,11 +117,18 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     std::string problem = m_options.problem().value_or("");
     const std::vector<GenerationGroup> request = problem.empty() ? groups(problem) : std::vector<GenerationGroup>{};
     for (const GenerationGroup& group : request)
-        if (problem.empty() && group.length < group.baseLength)
-            problem = "the sequence length " + std::to_string(group.length) + " is below the base length " +
-                      std::to_string(group.baseLength);
+        if (problem.empty())
+            problem = impossibility(group, m_options.constraints()).value_or("");
     if (!problem.empty())
         return RunReport::usage(err, "generate", problem);
+    for (const GenerationGroup& group : request) {
+        const double capacity = DeNovoRun::capacity(group.baseLength, group.length);
+        if (group.count > capacity)
+            RunReport::warn(err, "generate",
+                            std::to_string(group.count) + " sequences " + describe(group) + " ask for more than the " +
+                                std::to_string(static_cast<std::uint64_t>(capacity)) +
+                                " that the base strands can hold; the run finds what it can");
+    }
 
     m_options.configure(doc, request);
     unsigned long long requested = 0;
@@ -97,7 +137,7 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 
     const std::size_t before = doc.pool().size();
     const GeneratorRun::Outcome outcome =
-        GeneratorRun::execute(doc, GeneratorRun::Kind::DeNovo, m_options.showProgress(), "sequences", err);
+        GeneratorRun::execute(doc, GeneratorRun::Kind::DeNovo, m_options.showProgress(), m_options.limits(), "sequences", err);
     return m_options.finishRun(out, err, "generate", doc, before, outcome,
                                {"added", "sequences", "fewer than requested", doc.pool().size() - before, requested});
 }

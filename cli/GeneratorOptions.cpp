@@ -77,6 +77,15 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
     command.add_option("--format", m_strFormat,
                        "Format of -o, or of standard output without -o: " + PoolOutput::formatNames());
     command.add_flag("--progress", m_bProgress, "Show a progress bar when standard error is a terminal");
+    command
+        .add_option("--max-steps", m_Limits.steps,
+                    "Stop the search after about this many walk steps, with the run's summary (0: no limit)")
+        ->capture_default_str();
+    command
+        .add_option("--time-limit", m_Limits.seconds,
+                    "Stop the search after about this many seconds, with the run's summary (0: no limit)")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
 }
 
 std::optional<std::string> GeneratorOptions::boundProblem() const

@@ -21,8 +21,8 @@ class CQuorvaneDoc;
 // The options that generate and fill share: --base-length, --seed, the bounds (--gc-min/max,
 // --tm-min/max, --base-gc-min/max, --max-homology), the bans (--no-ggg, --no-fraying, --no-aug,
 // --no-gug, --no-uug, each with its --allow- opposite), the Tm conditions, the input letters,
-// --pool FILE, --params FILE, -o FILE and --format NAME with the order sheet options, and
-// --progress. Bounds and bans start as a new generator has them, the seed and base
+// --pool FILE, --params FILE, -o FILE and --format NAME with the order sheet options, --progress,
+// --max-steps and --time-limit. Bounds and bans start as a new generator has them, the seed and base
 // length as a new pool has them.
 class GeneratorOptions {
 public:
@@ -32,6 +32,8 @@ public:
     unsigned int baseLength() const { return m_nBaseLength; }
     bool showProgress() const { return m_bProgress; }
     const InputOptions& input() const { return m_inputOptions; }
+    const GenerationConstraints& constraints() const { return m_Constraints; }
+    GeneratorRun::Limits limits() const { return m_Limits; }
 
     // The first setting that makes the run impossible or meaningless, as a message; nothing when
     // all hold.
@@ -72,5 +74,6 @@ private:
     std::string m_strOutputFile;
     std::string m_strFormat;
     bool m_bProgress = false;
+    GeneratorRun::Limits m_Limits;
     std::vector<std::string> m_vecNames;
 };

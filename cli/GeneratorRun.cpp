@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -55,8 +56,8 @@ constexpr int kPollsPerRedraw = 10;
 
 } // namespace
 
-GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool showProgress, const std::string& unit,
-                                            std::ostream& err)
+GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool showProgress, const Limits& limits,
+                                            const std::string& unit, std::ostream& err)
 {
     const bool drawBar = showProgress && ::isatty(STDERR_FILENO);
     const InterruptCapture capture;
@@ -65,9 +66,17 @@ GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool s
         doc.StartDeNovoRun();
     else
         doc.StartTemplateRun();
+    std::optional<std::string> limit;
     for (int poll = 0; doc.isRunActive(); ++poll) {
         std::this_thread::sleep_for(kPollInterval);
         if (g_signal.load() != 0)
+            doc.CancelRun();
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!limit && limits.steps > 0 && doc.runStatus().progress.steps >= limits.steps)
+            limit = "the step limit";
+        if (!limit && limits.seconds > 0 && elapsed >= limits.seconds)
+            limit = "the time limit";
+        if (limit)
             doc.CancelRun();
         if (drawBar && poll % kPollsPerRedraw == 0)
             err << '\r' << ProgressBar::line(doc.runStatus().progress, unit) << "\033[K" << std::flush;
@@ -77,8 +86,10 @@ GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool s
         err << "\r\033[K" << std::flush;
     const RunStatus status = doc.runStatus();
     Outcome outcome;
-    outcome.cancelled = status.status == "cancelled";
     outcome.signal = g_signal.load();
+    outcome.cancelled = status.status == "cancelled" && outcome.signal != 0;
+    if (status.status == "cancelled" && outcome.signal == 0)
+        outcome.limit = limit;
     if (status.status == "aborted")
         outcome.failure = status.message.toStdString();
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -53,7 +53,8 @@ int RunReport::finish(std::ostream& err, const std::string& command, const Gener
     }
     err << counted(tally, outcome.seconds);
     if (tally.done < tally.requested)
-        err << " (" << tally.requested - tally.done << " " << tally.shortfall << ")";
+        err << " (" << tally.requested - tally.done << " " << tally.shortfall
+            << (outcome.limit ? "; stopped at " + *outcome.limit : std::string()) << ")";
     err << '\n';
     return ExitStatus::kSuccess;
 }

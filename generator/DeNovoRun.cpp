@@ -17,20 +17,20 @@ SYS_DOUBLE usableNodes(unsigned int k)
     return k % 2 ? nodes : nodes - static_cast<SYS_DOUBLE>(std::uint64_t{1} << k);
 }
 
+} // namespace
+
 // A sequence of n bases takes n - k + 1 nodes and as many reverse complements.
-SYS_DOUBLE capacityOf(unsigned int k, SizeType n)
+SYS_DOUBLE DeNovoRun::capacity(unsigned int k, SizeType n)
 {
     return usableNodes(k) / (2.0 * (n - k) + 2.0);
 }
-
-} // namespace
 
 std::uint64_t DeNovoRun::attemptsAllowed(const SYSVector<unsigned int>& lengths,
                                          const SYSVector<unsigned int>& baseLengths)
 {
     std::uint64_t total = 0;
     for (std::size_t g = 0; g < lengths.size(); ++g)
-        total += static_cast<std::uint64_t>(std::ceil(capacityOf(baseLengths[g], lengths[g])));
+        total += static_cast<std::uint64_t>(std::ceil(capacity(baseLengths[g], lengths[g])));
     return total;
 }
 
@@ -50,7 +50,7 @@ unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVecto
         if ((g == 0 || k != baseLengths[g - 1]) && !prepareGraph(k))
             return 0;
         m_vecAddedPerGroup.push_back(0);
-        const std::optional<unsigned int> added = generateGroup(counts[g], lengths[g], capacityOf(k, lengths[g]));
+        const std::optional<unsigned int> added = generateGroup(counts[g], lengths[g], capacity(k, lengths[g]));
         if (!added)
             return 0;
         counts[g] -= *added;

@@ -31,6 +31,9 @@ public:
     unsigned int generate(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
                           const SYSVector<unsigned int>& baseLengths, std::uint64_t requested);
 
+    // The capacity of the graph of base length k for sequences of n bases: its usable nodes over
+    // the nodes that one sequence and its reverse complement take. Below 1, no sequence fits.
+    static SYS_DOUBLE capacity(unsigned int k, SizeType n);
     // The most attempts that the groups can make, their capacities rounded up.
     static std::uint64_t attemptsAllowed(const SYSVector<unsigned int>& lengths,
                                          const SYSVector<unsigned int>& baseLengths);

@@ -1,3 +1,4 @@
+#include "framework/SYSErrorLog.h"
 #include "ui/CQuorvaneApp.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 // needs a display.
 int main(int argc, char** argv)
 {
+    // Every start begins with an empty error log.
+    SYSErrorLog::Program().Restart("Batch.log");
     if (CQuorvaneApp::IsAutomationLaunch(argc, argv))
         return EXIT_SUCCESS;
     QApplication application(argc, argv);

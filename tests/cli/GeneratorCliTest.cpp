@@ -90,6 +90,60 @@ TEST_F(GeneratorCliTest, InterruptCancelsAndKeepsWhatWasFound)
     EXPECT_EQ(linesOf(result.err).back().rfind("cancelled: completed 1 of 2 templates", 0), 0u) << result.err;
 }
 
+class ImpossibleRequestTest : public GeneratorCliTest,
+                              public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ImpossibleRequestTest, IsRefusedBeforeTheSearch)
+{
+    const CliOutput result = run(GetParam().first, "", "timeout 20");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_NE(result.err.find(GetParam().second), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ImpossibleRequestTest,
+    testing::Values(std::pair{"generate --count 1 --length 40 --base-length 3",
+                              "no sequence of 40 bases at base length 3 can be made: its windows"},
+                    std::pair{"generate --count 3 --length 6 --base-length 6",
+                              "no sequence of 6 bases at base length 6 can be made"},
+                    std::pair{"generate --count 3 --length 5 --base-length 4 --gc-min 0.5 --gc-max 0.5",
+                              "no sequence of 5 bases at base length 4 has a GC content from 0.5 to 0.5"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Neither request can be met, which only the search finds out; the limits end it with the summary.
+TEST_F(GeneratorCliTest, StepAndTimeLimitsEndASearchWithTheSummary)
+{
+    const CliOutput steps = run("generate --count 2 --tm-min 140 --max-steps 100000", "", "timeout 60");
+    EXPECT_EQ(steps.status, 0) << steps.err;
+    EXPECT_NE(steps.err.find("(2 fewer than requested; stopped at the step limit)"), std::string::npos) << steps.err;
+    const CliOutput time = run("generate --count 2 --max-homology 0 --time-limit 0.5", "", "timeout 60");
+    EXPECT_EQ(time.status, 0) << time.err;
+    EXPECT_EQ(time.out.size(), 1u);
+    EXPECT_NE(time.err.find("(1 fewer than requested; stopped at the time limit)"), std::string::npos) << time.err;
+}
+
+TEST_F(GeneratorCliTest, ARequestBeyondTheGraphsCapacityIsNamedAndRunToCapacity)
+{
+    const CliOutput result = run("generate --count 1000000000 --length 20 --base-length 4", "", "timeout 60");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("warning: 1000000000 sequences of 20 bases at base length 4 ask for more than the 7 "
+                              "that the base strands can hold"),
+              std::string::npos)
+        << result.err;
+    EXPECT_LE(result.out.size(), 7u);
+}
+
+// The graph of k = 16 takes the longest to set up; Ctrl+C is honoured there too, within the second
+// that the kill after it allows.
+TEST_F(GeneratorCliTest, InterruptIsHonouredPromptlyAtTheLargestBaseLength)
+{
+    const CliOutput result = run("generate --count 1000000 --length 30 --base-length 16", "",
+                                 "timeout --preserve-status -k 1 -s INT 0.5");
+    EXPECT_EQ(result.status, 130) << result.err;
+    EXPECT_NE(result.err.find("cancelled: added "), std::string::npos) << result.err;
+}
+
 class GeneratorCliBadInputTest : public GeneratorCliTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(GeneratorCliBadInputTest, FailsBeforeAnyWorkWithTheUsageStatus)

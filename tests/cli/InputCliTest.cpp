@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"generate --salt-conc 0", "--salt-conc 0 must be above 0 mol/l"},
                     std::pair{"analyze --sample-conc -1e-7 acgt", "--sample-conc -1e-7 must be above 0 mol/l"},
                     std::pair{"analyze --salt-conc inf acgt", "--salt-conc inf is not a finite concentration"},
-                    std::pair{"fill --formamide-conc -1 nnnnnnnn", "--formamide-conc -1 must be 0 or more mol/l"}));
+                    std::pair{"fill --formamide-conc -1 nnnnnnnn", "--formamide-conc -1 must be 0 or more mol/l"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(InputCliTest, FixedWindowsThatCannotStayUniqueAreNamed)
 {
