@@ -62,7 +62,7 @@ def test_reading_errors_are_os_and_value_errors(tmp_path):
         quorvane.Pool.read(bad)
     with pytest.raises(ValueError, match="unknown file format of"):
         quorvane.Pool(["acgt"]).write(tmp_path / "pool.doc")
-    with pytest.raises(OSError, match="Couldn't open file"):
+    with pytest.raises(OSError, match="couldn't open .*: No such file or directory"):
         quorvane.Pool(["acgt"]).write(tmp_path / "no" / "pool.txt")
 
 

@@ -63,7 +63,8 @@ def test_check(cli):
     result = cli("check", "pool.txt", "--base-length", "4")
     assert result.returncode == 1
     expected = [line.split("\t")[:4] for line in result.stdout.splitlines()[1:]]
-    found = [[r.strand, str(o.sequence), str(o.position), "reverse complement" if o.reverse else "strand"]
+    # The tool shows positions from 1, as the field's tools do; the module's count from 0, as Python's.
+    found = [[r.strand, str(o.sequence), str(o.position + 1), "reverse complement" if o.reverse else "strand"]
              for r in quorvane.check(sequences, 4) for o in r.occurrences]
     assert found == expected
 
