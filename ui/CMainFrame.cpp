@@ -6,6 +6,7 @@
 #include "ui/CHelpWindow.h"
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
+#include "ui/UniquenessDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +43,7 @@ const Menu menus[] = {
     {"&Edit", {EditUndo, 0, EditCut, EditCopy, EditPaste}},
     {"&View", {ViewToolbar, ViewStatusBar}},
     {"&Generator", {GeneratorStart, GeneratorCancel}},
-    {"&Pool", {PoolTmConditions}},
+    {"&Pool", {PoolTmConditions, PoolCheckUniqueness}},
     {"&Help", {HelpFinder, 0, AppAbout}},
 };
 
@@ -53,7 +54,8 @@ const int toolBarButtons[] = {FileNew, FileOpen, FileSave, 0, EditCut, EditCopy,
 // Never enabled: printing is not offered, and the list has nothing to edit.
 const Id neverEnabled[] = {FilePrint, FilePrintPreview, FilePrintSetup, EditUndo, EditCut, EditCopy, EditPaste};
 // Enabled only while no run is active; Cancel the other way round.
-const Id idleOnly[] = {FileNew, FileOpen, FileSave, FileSaveAs, GeneratorStart, PoolTmConditions};
+const Id idleOnly[] = {FileNew, FileOpen, FileSave, FileSaveAs, GeneratorStart, PoolTmConditions,
+                       PoolCheckUniqueness};
 
 QLabel* statusPane(const QString& text)
 {
@@ -197,6 +199,7 @@ void CMainFrame::connectCommands()
     connect(action(GeneratorStart), &QAction::triggered, &commands, &CPoolCommands::Start);
     connect(action(GeneratorCancel), &QAction::triggered, &commands, &CPoolCommands::Cancel);
     connect(action(PoolTmConditions), &QAction::triggered, &commands, &CPoolCommands::SetTmConditions);
+    connect(action(PoolCheckUniqueness), &QAction::triggered, this, &CMainFrame::checkUniqueness);
     connect(action(AppExit), &QAction::triggered, this, &QWidget::close);
     connect(action(AppAbout), &QAction::triggered, this, [this] { CAboutDlg(this).exec(); });
     connect(action(HelpFinder), &QAction::triggered, this, [this] { showHelp({}); });
@@ -294,6 +297,17 @@ void CMainFrame::showHelp(const QString& topic)
     if (!m_pHelpWindow)
         m_pHelpWindow = new CHelpWindow(this);
     m_pHelpWindow->showTopic(topic);
+}
+
+// The length of the last run's first group, which a new pool has too.
+void CMainFrame::checkUniqueness()
+{
+    const std::vector<GenerationGroup>& groups = m_Document.request().groups;
+    UniquenessDialog dialog(m_Document.pool(), groups.empty() ? GenerationGroup{}.baseLength : groups.front().baseLength,
+                            this);
+    connect(&dialog, &UniquenessDialog::sequencesFound, m_pView, &CQuorvaneView::selectPoolRows);
+    dialog.check();
+    dialog.exec();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

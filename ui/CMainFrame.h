@@ -59,6 +59,7 @@ private:
     void updateRecentFileMenu();
     void openRecentFile(int index);
     void waitForRunEnd();
+    void checkUniqueness();
 
     CQuorvaneDoc& m_Document;
     CQuorvaneView* const m_pView;

@@ -25,6 +25,8 @@ const Command table[] = {
     {GeneratorCancel, "&Cancel", "", "Cancel current run of generator", "Cancel", Icon::Cancel},
     {PoolTmConditions, "Set &Tm Conditions...", "", "Set parameters for melting temperature estimation", "Tm Conditions",
      Icon::TmConditions},
+    {PoolCheckUniqueness, "Check &Uniqueness...", "", "List the base strands that occur more than once in the pool",
+     "Check Uniqueness", {}},
     {HelpFinder, "&Help Topics", "", "List Help topics", "Help Topics", {}},
     {AppAbout, "&About Quorvane...", "", "Display program information, version number and copyright", "About", Icon::About},
     {Help, "", "F1", "Display help for current task or command", "", {}},

@@ -29,6 +29,8 @@ enum Id {
     GeneratorStart = 32774,
     GeneratorCancel = 32779,
     PoolTmConditions = 32781,
+    // Added beside the commands above.
+    PoolCheckUniqueness = 32782,
     AppAbout = 57664,
     HelpFinder = 57667,
     ContextHelp = 57669,

@@ -64,7 +64,7 @@ TEST_F(CMainFrameTest, MenusHoldTheirItemsInOrder)
                 ElementsAre("&Undo\tCtrl+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"));
     EXPECT_THAT(textsOf(menu(2).actions()), ElementsAre("&Toolbar", "&Status Bar"));
     EXPECT_THAT(textsOf(menu(3).actions()), ElementsAre("&Start", "&Cancel"));
-    EXPECT_THAT(textsOf(menu(4).actions()), ElementsAre("Set &Tm Conditions..."));
+    EXPECT_THAT(textsOf(menu(4).actions()), ElementsAre("Set &Tm Conditions...", "Check &Uniqueness..."));
     EXPECT_THAT(textsOf(menu(5).actions()), ElementsAre("&Help Topics", "|", "&About Quorvane..."));
 }
 
