@@ -39,9 +39,12 @@ def main():
                        stderr=subprocess.DEVNULL, check=False, text=True)
 
     work = [
-        ("generate 10,000 x 20 bases, k 8",
+        ("generate 10,000 asked (2,108 fit) x 20, k 8",
          lambda: tool("generate", "--count", "10000", "--length", "20", "--base-length", "8"),
          lambda: quorvane.generate(10_000, 20, 8)),
+        ("generate 100,000 x 20 bases, k 12",
+         lambda: tool("generate", "--count", "100000", "--length", "20", "--base-length", "12"),
+         lambda: quorvane.generate(100_000, 20, 12)),
         ("generate 3,000 x 40 bases, k 12, no GGG",
          lambda: tool("generate", "--count", "3000", "--length", "40", "--base-length", "12", "--no-ggg"),
          lambda: quorvane.generate(3000, 40, 12, no_ggg=True)),
