@@ -1,9 +1,8 @@
 #include "cli/GenerateCommand.h"
 
 #include "cli/GeneratorRun.h"
-#include "cli/OptionText.h"
+#include "cli/RequestFeasibility.h"
 #include "cli/RunReport.h"
-#include "generator/DeNovoRun.h"
 #include "pool/CQuorvaneDoc.h"
 
 #include <array>
@@ -28,35 +27,13 @@ bool parseGroup(const std::string& text, std::array<unsigned int, 3>& fields)
     return true;
 }
 
-std::string describe(const GenerationGroup& group)
+// A length below the base length in the tool's words, before the generator would refuse it.
+std::optional<std::string> problemOf(const GenerationGroup& group, const GenerationConstraints& constraints)
 {
-    return "of " + std::to_string(group.length) + " bases at base length " + std::to_string(group.baseLength);
-}
-
-// What no search can meet, known before it starts: the generator makes no sequence that is one base
-// strand long; a sequence whose windows and their reverse complements outnumber the strands cannot
-// exist; and a GC bound that no count of g and c in the length reaches.
-std::optional<std::string> impossibility(const GenerationGroup& group, const GenerationConstraints& constraints)
-{
-    if (group.count == 0)
-        return std::nullopt;
-    if (group.length < group.baseLength)
+    if (group.count > 0 && group.length < group.baseLength)
         return "the sequence length " + std::to_string(group.length) + " is below the base length " +
                std::to_string(group.baseLength);
-    if (group.length == group.baseLength)
-        return "no sequence " + describe(group) + " can be made: a sequence must be longer than its base strands";
-    if (DeNovoRun::capacity(group.baseLength, group.length) < 1)
-        return "no sequence " + describe(group) + " can be made: its windows and their reverse complements outnumber the " +
-               "base strands that exist";
-    bool reachable = false;
-    for (unsigned int gc = 0; gc <= group.length && !reachable; ++gc) {
-        const double content = static_cast<double>(gc) / group.length;
-        reachable = content >= constraints.gcMin && content <= constraints.gcMax;
-    }
-    if (!reachable)
-        return "no sequence " + describe(group) + " has a GC content from " + shortNumber(constraints.gcMin) + " to " +
-               shortNumber(constraints.gcMax);
-    return std::nullopt;
+    return RequestFeasibility::impossibility(group, constraints);
 }
 
 } // namespace
@@ -118,17 +95,12 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     const std::vector<GenerationGroup> request = problem.empty() ? groups(problem) : std::vector<GenerationGroup>{};
     for (const GenerationGroup& group : request)
         if (problem.empty())
-            problem = impossibility(group, m_options.constraints()).value_or("");
+            problem = problemOf(group, m_options.constraints()).value_or("");
     if (!problem.empty())
         return RunReport::usage(err, "generate", problem);
-    for (const GenerationGroup& group : request) {
-        const double capacity = DeNovoRun::capacity(group.baseLength, group.length);
-        if (group.count > capacity)
-            RunReport::warn(err, "generate",
-                            std::to_string(group.count) + " sequences " + describe(group) + " ask for more than the " +
-                                std::to_string(static_cast<std::uint64_t>(capacity)) +
-                                " that the base strands can hold; the run finds what it can");
-    }
+    for (const GenerationGroup& group : request)
+        if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(group))
+            RunReport::warn(err, "generate", *warning);
 
     m_options.configure(doc, request);
     unsigned long long requested = 0;

@@ -2,6 +2,7 @@
 
 #include "python/src/TmConditionsArgument.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace py = pybind11;
@@ -40,7 +41,10 @@ SYS_DOUBLE number(const char* name, const py::handle& value)
     if (!PyFloat_Check(value.ptr()) && !PyLong_Check(value.ptr()))
         throw py::type_error(std::string(name) + " must be a number, not " +
                              std::string(py::str(value.get_type().attr("__name__"))));
-    return value.cast<SYS_DOUBLE>();
+    const auto number = value.cast<SYS_DOUBLE>();
+    if (std::isnan(number))
+        throw py::value_error(std::string(name) + " is not a number");
+    return number;
 }
 
 template <class Owner, class T, std::size_t N, class Convert>

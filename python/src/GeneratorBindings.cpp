@@ -1,5 +1,6 @@
 // Python's headers come before Qt's, whose macro slots would empty a member of theirs.
 #include "python/src/Bindings.h"
+#include "cli/RequestFeasibility.h"
 #include "pool/CQuorvaneDoc.h"
 #include "python/src/ConstraintsArguments.h"
 #include "python/src/PoolData.h"
@@ -32,6 +33,19 @@ PoolData* existingPool(const py::object& argument, PoolData& loaded)
     return nullptr;
 }
 
+// A de novo request that no search can meet raises ValueError, as the tool refuses it, rather
+// than searching the whole graph; one beyond the graph's capacity gives a warning.
+void checkFeasible(const GenerationRequest& request, const GenerationConstraints& constraints)
+{
+    for (const GenerationGroup& group : request.groups)
+        if (const std::optional<std::string> problem = RequestFeasibility::impossibility(group, constraints))
+            throw py::value_error(*problem);
+    for (const GenerationGroup& group : request.groups)
+        if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(group))
+            if (PyErr_WarnEx(PyExc_UserWarning, warning->c_str(), 1) != 0)
+                throw py::error_already_set();
+}
+
 // Runs the document with the request, the keyword arguments and the pool, and returns the new
 // sequences. A Pool argument gets the run's sequences, records and Tm conditions, also when the
 // run is interrupted or fails.
@@ -42,6 +56,8 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     PoolData* extended = existingPool(poolArgument, loaded);
     PoolData& source = extended ? *extended : loaded;
     const RunSettings settings = ConstraintsArguments::from(arguments, source.conditions);
+    if (kind == PythonRun::Kind::DeNovo)
+        checkFeasible(request, settings.constraints);
     doc.pool() = source.sequences;
     doc.parameters() = source.records;
     doc.setRequest(std::move(request));
@@ -117,7 +133,8 @@ void bindGenerator(py::module_& module)
         (std::string("New sequences de novo: count sequences of length bases whose base strands (windows of "
                      "base_length bases) occur nowhere else in the pool or its reverse complements. groups, a "
                      "list of (count, length, base_length), replaces the first three. Returns the new sequences; "
-                     "fewer than asked when the graph runs out. Seeds that differ by a little give similar "
+                     "fewer than asked when the graph runs out, and a UserWarning says so in advance. A request "
+                     "that no search can meet raises ValueError. Seeds that differ by a little give similar "
                      "pools.") +
          kKeywords)
             .c_str());

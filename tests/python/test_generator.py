@@ -45,6 +45,7 @@ def test_groups_and_fill():
         (lambda: quorvane.fill(["acgu"]), ValueError, "template 0 ('acgu') holds 'u' at position 4"),
         (lambda: quorvane.generate(1, gc_minimum=0.2), TypeError, "unexpected keyword argument 'gc_minimum'"),
         (lambda: quorvane.generate(1, gc_min="high"), TypeError, "gc_min must be a number, not str"),
+        (lambda: quorvane.generate(1, salt_conc=float("nan")), ValueError, "salt_conc is not a number"),
     ],
 )
 def test_errors_carry_the_programs_messages(call, error, message):
@@ -60,6 +61,7 @@ def test_progress_is_reported_until_the_end():
     assert seen[-1].requested == 50
 
 
+@pytest.mark.filterwarnings("ignore:.*that the base strands can hold")  # a run that lasts
 def test_an_exception_of_the_callback_stops_the_run_and_propagates():
     def refuse(progress):
         raise RuntimeError("stop here")
@@ -68,6 +70,7 @@ def test_an_exception_of_the_callback_stops_the_run_and_propagates():
         quorvane.generate(10**6, 40, 12, progress=refuse)
 
 
+@pytest.mark.filterwarnings("ignore:.*that the base strands can hold")  # a run that lasts
 def test_ctrl_c_cancels_a_run_and_keeps_what_was_found():
     faulthandler.dump_traceback_later(120, exit=True)  # the deadline of this test
     pool = quorvane.Pool()
@@ -91,6 +94,7 @@ def test_ctrl_c_cancels_a_run_and_keeps_what_was_found():
     assert quorvane.check(found, 12) == []
 
 
+@pytest.mark.filterwarnings("ignore:.*that the base strands can hold")  # a run that lasts
 def test_other_threads_run_while_a_run_goes_on():
     ticks = []
     done = threading.Event()

@@ -79,3 +79,26 @@ def test_convert(cli, name):
     else:
         pool.write(cli.folder / ("module-" + name))
     assert (cli.folder / ("module-" + name)).read_bytes() == (cli.folder / ("cli-" + name)).read_bytes()
+
+
+@pytest.mark.parametrize("count, length, base_length, bounds", [
+    (1, 21, 12, ["--gc-min", "0.49", "--gc-max", "0.51"]),
+    (1, 10, 2, []),
+    (1, 6, 6, []),
+])
+def test_a_request_no_search_can_meet_is_refused_with_the_tools_message(cli, count, length, base_length, bounds):
+    result = cli("generate", "--count", str(count), "--length", str(length), "--base-length", str(base_length),
+                 *bounds)
+    assert result.returncode == 2
+    gc = dict(zip(("gc_min", "gc_max"), map(float, bounds[1::2])))
+    with pytest.raises(ValueError) as raised:
+        quorvane.generate(count, length, base_length, **gc)
+    assert result.stderr == f"quorvane-cli generate: {raised.value}\n"
+
+
+def test_a_request_beyond_the_graph_warns_as_the_tool_does_and_finds_what_fits(cli):
+    result = cli("generate", "--count", "10000", "--length", "20", "--base-length", "8")
+    with pytest.warns(UserWarning) as warned:
+        found = quorvane.generate(10000, 20, 8)
+    assert found == result.stdout.splitlines()
+    assert f"quorvane-cli generate: warning: {warned[0].message}" == result.stderr.splitlines()[0]

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "generator/GenerationConstraints.h"
+#include "generator/GenerationRequest.h"
+
+#include <optional>
+#include <string>
+
+// What a de novo group asks that no search can meet, or beyond what the graph can hold, known
+// before the run starts; the walk would otherwise search its whole graph in vain. A length below
+// the base length and crossed GC bounds are the generator's own refusals and pass here, so that
+// its messages stand.
+class RequestFeasibility {
+public:
+    // Why the group cannot be met: a sequence one base strand long, more windows and reverse
+    // complements than strands, or GC bounds that no count of g and c in the length reaches.
+    static std::optional<std::string> impossibility(const GenerationGroup& group,
+                                                    const GenerationConstraints& constraints);
+    // The warning of a group that asks for more sequences than the base strands can hold.
+    static std::optional<std::string> overCapacity(const GenerationGroup& group);
+};
