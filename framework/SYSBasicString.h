@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/LetterString.h"
 #include "framework/SYSDefault.h"
 
 #include <memory>
 #include <ostream>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 template <class C, class T = std::char_traits<C>, class A = std::allocator<C>>
 class SYSBasicStringMeta : public SYSDefaultMeta {
@@ -18,14 +18,26 @@ private:
     SYS_INT m_nNumberBufferSize = 256;
 };
 
-// A string of C values. Characters live in a std::basic_string; nucleotides, which are framework
-// objects themselves, in a vector so that each keeps its own construction and registration.
+// Characters live in a std::basic_string; letter values (nucleotides, framework objects
+// themselves) as their letters, one byte each, in a LetterString.
+template <class C, class T, class A, bool = std::is_trivial_v<C>>
+struct SYSBasicStringContent {
+    using type = std::basic_string<C, T, A>;
+};
+template <class C, class T, class A>
+struct SYSBasicStringContent<C, T, A, false> {
+    using type = LetterString<C>;
+};
+
+// A string of C values.
 template <class C, class T = std::char_traits<C>, class A = std::allocator<C>>
 class SYSBasicString : public SYSObjectImpl<SYSBasicString<C, T, A>, SYSDefault, SYSBasicStringMeta<C, T, A>> {
 public:
-    using Content = std::conditional_t<std::is_trivial_v<C>, std::basic_string<C, T, A>, std::vector<C, A>>;
+    using Content = typename SYSBasicStringContent<C, T, A>::type;
     using value_type = C;
     using size_type = typename Content::size_type;
+    using reference = typename Content::reference;
+    using const_reference = typename Content::const_reference;
     using iterator = typename Content::iterator;
     using const_iterator = typename Content::const_iterator;
 
@@ -38,8 +50,8 @@ public:
     size_type size() const { return m_content.size(); }
     size_type length() const { return m_content.size(); }
     bool empty() const { return m_content.empty(); }
-    C& operator[](size_type i) { return m_content[i]; }
-    const C& operator[](size_type i) const { return m_content[i]; }
+    reference operator[](size_type i) { return m_content[i]; }
+    const_reference operator[](size_type i) const { return m_content[i]; }
     iterator begin() { return m_content.begin(); }
     iterator end() { return m_content.end(); }
     const_iterator begin() const { return m_content.begin(); }
@@ -64,8 +76,11 @@ public:
 
     void PrintFields(std::ostream& stream, SYS_INT) const
     {
-        for (const C& c : m_content)
-            stream << c;
+        if constexpr (requires { m_content.letters(); })
+            stream << m_content.letters();
+        else
+            for (const C& c : m_content)
+                stream << c;
     }
 
 private:

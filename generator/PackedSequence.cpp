@@ -3,11 +3,14 @@
 #include "sequence/BaseCode.h"
 #include "sequence/SYSDNA.h"
 
+#include <string_view>
+
 PackedSequence::PackedSequence(const SYSDNA& sequence) : m_nLength(sequence.Length())
 {
     m_vecWords.assign(m_nLength / 32 + 2, 0);
+    const std::string_view letters = sequence.letters();
     for (SizeType i = 0; i < m_nLength; ++i) {
-        const unsigned code = BaseCode::of(sequence[i].Letter());
+        const unsigned code = BaseCode::of(letters[i]);
         if (code == BaseCode::kNone) {
             m_bPlain = false;
             m_vecWords.assign(2, 0);

@@ -3,19 +3,11 @@
 #include "generator/BitCount.h"
 #include "sequence/BaseCode.h"
 
-#include <array>
 #include <bit>
 #include <string>
+#include <string_view>
 
 namespace {
-
-// The nucleotide of base code h, copied rather than validated from a letter.
-const SYSDNAChar& nucleotideOf(std::uint64_t h)
-{
-    static const std::array<SYSDNAChar, 4> nucleotides{BaseCode::letter(0), BaseCode::letter(1), BaseCode::letter(2),
-                                                        BaseCode::letter(3)};
-    return nucleotides[h];
-}
 
 // The GC content of a strand depends on its number of c and g alone; each number is judged as
 // any strand with so many would be.
@@ -53,8 +45,9 @@ void StrandWalk::forbidPoolStrands()
     const std::uint64_t mask = m_graph.nodeCount() - 1;
     for (const SYSDNA& sequence : m_context.pool) {
         std::uint64_t code = 0;
-        for (SizeType i = 0; i < sequence.Length(); ++i) {
-            code = ((code << 2) | BaseCode::digit(sequence[i].Letter())) & mask;
+        const std::string_view letters = sequence.letters();
+        for (SizeType i = 0; i < letters.size(); ++i) {
+            code = ((code << 2) | BaseCode::digit(letters[i])) & mask;
             if (i + 1 >= k) {
                 m_graph.forbid(code);
                 m_graph.forbid(m_graph.complement(code));
@@ -113,11 +106,12 @@ void StrandWalk::unmarkPair(std::uint64_t v)
 void StrandWalk::writePath(SYSDNA& seq) const
 {
     const SizeType k = baseLength();
+    char* const letters = seq.letterData();
     std::uint64_t v = m_vecPath.front().node;
     for (SizeType i = k; i-- > 0; v /= 4)
-        seq[i] = nucleotideOf(v % 4);
+        letters[i] = BaseCode::letter(static_cast<unsigned>(v % 4));
     for (std::size_t w = 1; w < m_vecPath.size(); ++w)
-        seq[static_cast<SizeType>(w) + k - 1] = nucleotideOf(m_vecPath[w].node & 3);
+        letters[w + k - 1] = BaseCode::letter(static_cast<unsigned>(m_vecPath[w].node & 3));
 }
 
 void StrandWalk::drain()

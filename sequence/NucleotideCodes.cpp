@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -24,9 +25,10 @@ constexpr std::array<std::uint8_t, 256> kCodeOfLetter = makeCodeTable();
 
 NucleotideCodes::Codes NucleotideCodes::of(const SYSBasicString<SYSDNAChar>& sequence)
 {
-    Codes codes(sequence.size());
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        codes[i] = kCodeOfLetter[static_cast<unsigned char>(sequence[i].Letter())];
+    const std::string_view letters = sequence.content().letters();
+    Codes codes(letters.size());
+    std::transform(letters.begin(), letters.end(), codes.begin(),
+                   [](char letter) { return kCodeOfLetter[static_cast<unsigned char>(letter)]; });
     return codes;
 }
 

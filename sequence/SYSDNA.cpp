@@ -10,20 +10,35 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 constexpr SYS_DOUBLE kGasConstant = 1.987; // cal/(mol K)
 
-bool isGC(const SYSDNAChar& nucleotide)
+bool isGC(char letter)
 {
-    return nucleotide == 'c' || nucleotide == 'g';
+    const char lower = toLowerAscii(letter);
+    return lower == 'c' || lower == 'g';
 }
 
-bool isAT(const SYSDNAChar& nucleotide)
+bool isAT(char letter)
 {
-    return nucleotide == 'a' || nucleotide == 't';
+    const char lower = toLowerAscii(letter);
+    return lower == 'a' || lower == 't';
+}
+
+// Whether each of the first count letters equals, case ignored, the complement of the letter as
+// far from the end.
+bool facesComplement(std::string_view letters, std::size_t count)
+{
+    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    const std::size_t last = letters.size() - 1;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!SYSDNAChar::EqualLetters(letters[i], meta.ComplementOf(letters[last - i])))
+            return false;
+    return true;
 }
 
 // A draw from rand() covering 0 ... at least bound: 15 bits per call, earlier bits high.
@@ -50,8 +65,9 @@ NNInitiation nnInitiation(const SYSDNA& sequence, TmMethod method)
     case NNSugimoto:
         return {0.6, symmetric ? -10.4 : -9.0, symmetric ? 1.0 : 0.25, 16.6};
     case NNSantaLucia: {
-        const bool terminalAT = sequence.Length() >= 1 && isAT(sequence[0]);
-        const bool anyGC = std::any_of(sequence.begin(), sequence.end(), isGC);
+        const std::string_view letters = sequence.letters();
+        const bool terminalAT = !letters.empty() && isAT(letters[0]);
+        const bool anyGC = std::any_of(letters.begin(), letters.end(), isGC);
         return {terminalAT ? 0.4 : 0.0, (anyGC ? -5.9 : -9.0) - (symmetric ? 1.4 : 0.0), symmetric ? 1.0 : 0.25,
                 12.5};
     }
@@ -64,11 +80,14 @@ NNInitiation nnInitiation(const SYSDNA& sequence, TmMethod method)
 
 SYSDNA::SYSDNA(const SYSXNA<SYSDNACharEx>& rhs)
 {
-    if (!std::all_of(rhs.begin(), rhs.end(), [](const SYSDNACharEx& code) { return code.IsValid(); }))
+    const std::string_view codes = rhs.letters();
+    const SYSDNACharExMeta& codeMeta = SYSDNACharEx::Meta();
+    if (!std::all_of(codes.begin(), codes.end(), [&](char code) { return codeMeta.IsValidLetter(code); }))
         throw SYSException("SYSDNA::SYSDNA (const SYSXNA<SYSDNAChar>& rhs): Conversion impossible");
-    reserve(rhs.size());
-    for (const SYSDNACharEx& code : rhs)
-        push_back(SYSDNAChar(code.Letter()));
+    resize(codes.size());
+    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    std::transform(codes.begin(), codes.end(), letterData(),
+                   [&](char code) { return meta.IsValidLetter(code) ? code : meta.InvalidNucleotide(); });
 }
 
 SYSDNA SYSDNA::SubSequence(SizeType nStart, SizeType nLength) const
@@ -83,56 +102,62 @@ void SYSDNA::Resize(SizeType nLength, const SYSDNAChar& nucleotide)
 
 void SYSDNA::ReverseComplement()
 {
-    for (SYSDNAChar& nucleotide : *this)
-        nucleotide = nucleotide.Complement();
+    // The complement table gives a valid letter or NUL, both of which validation keeps.
+    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    char* letters = letterData();
+    std::transform(letters, letters + size(), letters, [&](char letter) { return meta.ComplementOf(letter); });
     Reverse();
 }
 
 SYSDNA SYSDNA::GetReverseComplement() const
 {
-    SYSDNA result(*this);
-    result.ReverseComplement();
+    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    const std::string_view from = letters();
+    SYSDNA result;
+    result.resize(from.size());
+    std::transform(from.rbegin(), from.rend(), result.letterData(),
+                   [&](char letter) { return meta.ComplementOf(letter); });
     return result;
 }
 
 void SYSDNA::Reverse()
 {
-    std::reverse(begin(), end());
+    char* letters = letterData();
+    std::reverse(letters, letters + size());
 }
 
 SYSDNA SYSDNA::GetReverse() const
 {
-    SYSDNA result(*this);
-    result.Reverse();
+    const std::string_view from = letters();
+    SYSDNA result;
+    result.resize(from.size());
+    std::reverse_copy(from.begin(), from.end(), result.letterData());
     return result;
 }
 
 bool SYSDNA::IsSelfComplementary() const
 {
-    const SizeType length = Length();
-    for (SizeType i = 0; i < length; ++i)
-        if (!((*this)[i] == (*this)[length - 1 - i].Complement()))
-            return false;
-    return true;
+    return facesComplement(letters(), size());
 }
 
 void SYSDNA::FillRandom(SizeType nA, SizeType nC, SizeType nG, SizeType nT)
 {
     const SizeType n = nA + nC + nG + nT;
     Resize(n, SYSDNAChar('\0'));
-    SizeType position = 0;
+    char* letters = letterData();
     for (const auto& [letter, count] : {std::pair{'a', nA}, std::pair{'c', nC}, std::pair{'g', nG}, std::pair{'t', nT}})
-        for (SizeType j = 0; j < count; ++j)
-            (*this)[position++] = letter;
+        letters = std::fill_n(letters, count, letter);
+    letters = letterData();
     for (SizeType i = 1; i < n; ++i)
-        std::swap((*this)[i], (*this)[static_cast<SizeType>(drawCovering(i) % i)]);
+        std::swap(letters[i], letters[static_cast<SizeType>(drawCovering(i) % i)]);
 }
 
 SYS_DOUBLE SYSDNA::GCContent() const
 {
     if (empty())
         return 0.0;
-    const auto gc = std::count_if(begin(), end(), isGC);
+    const std::string_view all = letters();
+    const auto gc = std::count_if(all.begin(), all.end(), isGC);
     return static_cast<SYS_DOUBLE>(gc) / static_cast<SYS_DOUBLE>(size());
 }
 
@@ -161,8 +186,8 @@ SYS_DOUBLE SYSDNA::Tm(const TmConditions& conditions) const
 SYS_DOUBLE SYSDNA::TmWallace(SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc) const
 {
     SYS_DOUBLE tm = 0.0;
-    for (const SYSDNAChar& nucleotide : *this)
-        tm += isGC(nucleotide) ? 4.0 : 2.0;
+    for (const char letter : letters())
+        tm += isGC(letter) ? 4.0 : 2.0;
     return tm + 16.6 * std::log10(fSaltConc) - 0.62 * fFormamideConc;
 }
 
@@ -178,11 +203,13 @@ SYS_DOUBLE SYSDNA::TmNearestNeighbor(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltCon
                                      TmMethod eMethod) const
 {
     const TmMethod method = (eMethod == NNSugimoto || eMethod == NNSantaLucia) ? eMethod : NNBreslauer;
+    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    const std::string_view all = letters();
     SYS_DOUBLE enthalpy = 0.0;
     SYS_DOUBLE entropy = 0.0;
-    for (SizeType i = 0; i + 1 < Length(); ++i) {
-        enthalpy += (*this)[i].NNEnthalpy((*this)[i + 1], method);
-        entropy += (*this)[i].NNEntropy((*this)[i + 1], method);
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        enthalpy += meta.Enthalpy(all[i], all[i + 1], method);
+        entropy += meta.Entropy(all[i], all[i + 1], method);
     }
     const NNInitiation initiation = nnInitiation(*this, method);
     const SYS_DOUBLE deltaH = initiation.enthalpy - enthalpy;
@@ -227,12 +254,7 @@ bool SYSDNA::IsPalindrome(SizeType nStart, SizeType nLength) const
 {
     if (static_cast<std::uint64_t>(nStart) + nLength > Length())
         throw SYSExceptionRange("SYSDNA::IsPalindrome (const SizeType& nStart, const SizeType& nLength) const");
-    if (nLength % 2 != 0)
-        return false;
-    for (SizeType i = 0; i < nLength / 2; ++i)
-        if (!((*this)[nStart + i] == (*this)[nStart + nLength - 1 - i].Complement()))
-            return false;
-    return true;
+    return nLength % 2 == 0 && facesComplement(letters().substr(nStart, nLength), nLength / 2);
 }
 
 SYSDNA SYSDNA::LongestHairpin() const

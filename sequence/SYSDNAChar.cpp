@@ -1,7 +1,5 @@
 #include "sequence/SYSDNAChar.h"
 
-#include "sequence/AsciiCase.h"
-
 #include <ostream>
 
 namespace {
@@ -85,16 +83,8 @@ SYSDNACharMeta::SYSDNACharMeta(const std::type_info& type, const char* author, S
     constexpr const char* to = "tgcaTGCA";
     for (int i = 0; from[i]; ++i)
         m_arrComplement[static_cast<unsigned char>(from[i])] = to[i];
-}
-
-bool SYSDNACharMeta::IsValidLetter(char letter) const
-{
-    return letter != '\0' && m_strValidLetters.find(letter) != std::string::npos;
-}
-
-char SYSDNACharMeta::ComplementOf(char letter) const
-{
-    return m_arrComplement[static_cast<unsigned char>(letter)];
+    for (const char letter : m_strValidLetters)
+        m_arrValid[static_cast<unsigned char>(letter)] = true;
 }
 
 const SYSDNACharMeta::NNParameterSet* SYSDNACharMeta::ParameterSet(TmMethod set) const
@@ -161,12 +151,12 @@ SYS_DOUBLE SYSDNAChar::NNEntropy(const SYSDNAChar& next, TmMethod set) const
 
 bool SYSDNAChar::operator==(const SYSDNAChar& rhs) const
 {
-    return SYSObject::operator==(rhs) && toLowerAscii(m_cLetter) == toLowerAscii(rhs.m_cLetter);
+    return SYSObject::operator==(rhs) && EqualLetters(m_cLetter, rhs.m_cLetter);
 }
 
 bool SYSDNAChar::operator==(char rhs) const
 {
-    return toLowerAscii(m_cLetter) == toLowerAscii(rhs);
+    return EqualLetters(m_cLetter, rhs);
 }
 
 void SYSDNAChar::PrintFields(std::ostream& stream, SYS_INT) const

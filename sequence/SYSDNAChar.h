@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/SYSObjectImpl.h"
+#include "sequence/AsciiCase.h"
 #include "sequence/TmMethod.h"
 
 #include <array>
@@ -21,9 +22,9 @@ public:
 
     const std::string& ValidLetters() const { return m_strValidLetters; }
     char InvalidNucleotide() const { return m_cInvalidNucleotide; }
-    bool IsValidLetter(char letter) const;
+    bool IsValidLetter(char letter) const { return m_arrValid[static_cast<unsigned char>(letter)]; }
     // The complementary letter in the same case; NUL for a letter without an entry.
-    char ComplementOf(char letter) const;
+    char ComplementOf(char letter) const { return m_arrComplement[static_cast<unsigned char>(letter)]; }
     // Table entries for the pair (first, second), case ignored; 0.0 for a letter outside a c g t
     // or a method that is not one of the nearest-neighbour sets.
     SYS_DOUBLE Enthalpy(char first, char second, TmMethod set) const;
@@ -34,6 +35,7 @@ private:
 
     std::string m_strValidLetters;
     char m_cInvalidNucleotide;
+    std::array<bool, 256> m_arrValid{};
     std::array<char, 256> m_arrComplement{};
     std::array<NNParameterSet, 3> m_arrNNSets;
 };
@@ -52,6 +54,9 @@ public:
 
     SYS_DOUBLE NNEnthalpy(const SYSDNAChar& next, TmMethod set) const;
     SYS_DOUBLE NNEntropy(const SYSDNAChar& next, TmMethod set) const;
+
+    // The equality of nucleotides on their letters: case is ignored.
+    static bool EqualLetters(char lhs, char rhs) { return toLowerAscii(lhs) == toLowerAscii(rhs); }
 
     // Letters compared without regard to case.
     bool operator==(const SYSDNAChar& rhs) const;

@@ -44,11 +44,6 @@ SYSDNACharExMeta::SYSDNACharExMeta(const std::type_info& type, const char* autho
     }
 }
 
-bool SYSDNACharExMeta::IsValidLetter(char letter) const
-{
-    return m_arrCodeIndex[static_cast<unsigned char>(letter)] >= 0;
-}
-
 SYS_FLOAT SYSDNACharExMeta::MatchProbability(char first, char second) const
 {
     const int row = m_arrCodeIndex[static_cast<unsigned char>(first)];
@@ -88,7 +83,7 @@ SYS_FLOAT SYSDNACharEx::MatchProbability(const SYSDNACharEx& other) const
 
 bool SYSDNACharEx::Matches(const SYSDNACharEx& other) const
 {
-    return MatchProbability(other) > 0.0F;
+    return EqualLetters(m_cLetter, other.m_cLetter);
 }
 
 bool SYSDNACharEx::IsIdentical(const SYSDNAChar& other) const

@@ -13,7 +13,7 @@ public:
 
     const std::string& ValidLetters() const { return m_strValidLetters; }
     char InvalidNucleotide() const { return m_cInvalidNucleotide; }
-    bool IsValidLetter(char letter) const;
+    bool IsValidLetter(char letter) const { return m_arrCodeIndex[static_cast<unsigned char>(letter)] >= 0; }
     // Probability that a base drawn uniformly from one code equals a base drawn uniformly from
     // the other, case ignored; 0 for a letter that is no code.
     SYS_FLOAT MatchProbability(char first, char second) const;
@@ -46,6 +46,9 @@ public:
     // The letters are equal, case ignored.
     bool IsIdentical(const SYSDNAChar& other) const;
     bool IsIdentical(char other) const;
+
+    // The equality of codes on their letters: they have a base in common.
+    static bool EqualLetters(char lhs, char rhs) { return Meta().MatchProbability(lhs, rhs) > 0.0F; }
 
     bool operator==(const SYSDNACharEx& rhs) const;
     bool operator==(char rhs) const;

@@ -1,6 +1,7 @@
 #include "sequence/SYSDNAEx.h"
 
 #include <algorithm>
+#include <string_view>
 
 SYSDNAEx SYSDNAEx::SubSequence(SizeType nStart, SizeType nLength) const
 {
@@ -9,5 +10,7 @@ SYSDNAEx SYSDNAEx::SubSequence(SizeType nStart, SizeType nLength) const
 
 bool SYSDNAEx::IsConvertible() const
 {
-    return std::all_of(begin(), end(), [](const SYSDNACharEx& code) { return code.IsValid(); });
+    const SYSDNACharExMeta& meta = SYSDNACharEx::Meta();
+    const std::string_view codes = letters();
+    return std::all_of(codes.begin(), codes.end(), [&](char code) { return meta.IsValidLetter(code); });
 }

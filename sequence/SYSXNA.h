@@ -9,65 +9,73 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 template <class C>
 SYS_DECLARE_META(SYSXNAMeta, SYSBasicStringMeta<C>);
 
 // A nucleic-acid sequence over the nucleotide type C (SYSDNAChar or SYSDNACharEx). Each position
-// keeps its own letter and case.
+// keeps its own letter and case; the letters are stored one byte each.
 template <class C>
 class SYSXNA : public SYSObjectImpl<SYSXNA<C>, SYSBasicString<C>, SYSXNAMeta<C>> {
     using Impl = SYSObjectImpl<SYSXNA<C>, SYSBasicString<C>, SYSXNAMeta<C>>;
 
 public:
     using String = SYSBasicString<C>;
+    using Content = typename String::Content;
 
     SYSXNA() = default;
-    SYSXNA(const String& nucleotides) : Impl(typename String::Content(nucleotides.content())) {}
+    SYSXNA(const String& nucleotides) : Impl(Content(nucleotides.content())) {}
+    explicit SYSXNA(Content letters) : Impl(std::move(letters)) {}
     template <class It>
     SYSXNA(It first, It last) : Impl(first, last)
     {
     }
     // Text: each character is converted with C's validating conversion and kept only when that
     // gives a valid letter; blanks, digits, punctuation and foreign letters are dropped.
-    explicit SYSXNA(const char* text) { appendText(text, text ? std::strlen(text) : 0); }
-    explicit SYSXNA(const SYSString& text) { appendText(text.c_str(), text.str().size()); }
+    explicit SYSXNA(const char* text) { appendText(text ? std::string_view(text) : std::string_view()); }
+    explicit SYSXNA(const SYSString& text) { appendText(text.str()); }
 
     SizeType Length() const { return static_cast<SizeType>(this->size()); }
+
+    // The letters in order, one byte per position, for code that works on them directly.
+    std::string_view letters() const { return this->content().letters(); }
+    // Writable letters; what is written must be a letter that C holds (a valid one, x or NUL).
+    char* letterData() { return this->content().letterData(); }
 
     // At most nLength positions from nStart on; nStart beyond the end is an error.
     SYSXNA SubSequence(SizeType nStart, SizeType nLength) const
     {
         if (nStart > Length())
             throw std::out_of_range("SYSXNA<C>::SubSequence (SizeType nStart, SizeType nLength) const");
-        const SizeType count = std::min(nLength, Length() - nStart);
-        return SYSXNA(this->begin() + nStart, this->begin() + nStart + count);
+        return SYSXNA(Content(letters().substr(nStart, nLength)));
     }
 
     // Text output with layout options; the plain layout, the only one, writes the letters in order.
     virtual std::ostream& printLayout(std::ostream& stream, SYS_INT /*layout*/, SYS_INT, SYS_INT, SYS_INT) const
     {
-        return stream << text();
+        return stream << letters();
     }
 
     // The letters in order.
-    std::string text() const
-    {
-        std::string letters;
-        letters.reserve(this->size());
-        for (const C& nucleotide : *this)
-            letters.push_back(nucleotide.Letter());
-        return letters;
-    }
+    std::string text() const { return std::string(letters()); }
 
 private:
-    void appendText(const char* text, std::size_t length)
+    // A character is kept exactly when C's validating conversion gives a valid letter, which is
+    // the character itself. Text that is all letters, the common case, is copied as it is.
+    void appendText(std::string_view text)
     {
-        this->reserve(length);
-        for (std::size_t i = 0; i < length; ++i) {
-            const C nucleotide(text[i]);
-            if (nucleotide.IsValid())
-                this->push_back(nucleotide);
+        const auto& meta = C::Meta();
+        const auto valid = [&](char letter) { return meta.IsValidLetter(letter); };
+        Content& content = this->content();
+        const std::size_t start = content.size();
+        content.resize(start + text.size(), C('\0'));
+        char* const first = content.letterData() + start;
+        if (std::all_of(text.begin(), text.end(), valid)) {
+            std::copy(text.begin(), text.end(), first);
+            return;
         }
+        const char* const last = std::copy_if(text.begin(), text.end(), first, valid);
+        content.resize(start + static_cast<std::size_t>(last - first), C('\0'));
     }
 };

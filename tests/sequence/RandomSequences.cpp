@@ -73,7 +73,7 @@ SYSDNA RandomSequences::make(Kind kind, SizeType length)
                 letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     SYSDNA sequence(text.c_str());
     if (kind == Kind::Markers)
-        for (SYSDNAChar& nucleotide : sequence)
+        for (auto&& nucleotide : sequence)
             if (below(6) == 0)
                 nucleotide = below(2) ? 'x' : '\0';
     return sequence;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -60,6 +62,40 @@ TEST(DNATest, WritingAPositionValidates)
     s[1] = 'G';
     s[2] = 'n';
     EXPECT_EQ(s.text(), "aGxt");
+}
+
+// Positions are stored as letters; a SYSDNAChar exists only while code holds one, and the meta
+// counts show exactly those.
+TEST(DNATest, PositionsAreNucleotidesOnlyWhileHeld)
+{
+    const SYS_INT before = SYSDNAChar::Meta().Count();
+    SYSDNA s(std::string(1000, 'g').c_str());
+    const SYSDNA copy = s.GetReverseComplement();
+    s.Resize(2000, SYSDNAChar('t'));
+    EXPECT_EQ(SYSDNAChar::Meta().Count(), before);
+    {
+        const SYSDNAChar held = copy[10];
+        EXPECT_EQ(held.Letter(), 'c');
+        EXPECT_EQ(SYSDNAChar::Meta().Count(), before + 1);
+    }
+    EXPECT_EQ(SYSDNAChar::Meta().Count(), before);
+}
+
+TEST(DNATest, WritingThroughIteratorsValidatesAndSwapsLetters)
+{
+    SYSDNA s("acgt");
+    for (auto&& nucleotide : s)
+        if (nucleotide == 'g')
+            nucleotide = 'u';
+    *(s.begin() + 1) = SYSDNAChar('T');
+    EXPECT_EQ(s.text(), "aTxt");
+    std::reverse(s.begin(), s.end());
+    EXPECT_EQ(s.text(), "txTa");
+    SYSDNAEx templ("nnnn");
+    templ[0] = SYSDNAChar('G');
+    templ[1] = 'r';
+    templ[2] = '-';
+    EXPECT_EQ(templ.text(), "Grxn");
 }
 
 TEST(DNATest, ReverseAndComplementKeepCase)
