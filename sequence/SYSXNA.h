@@ -33,8 +33,8 @@ public:
     }
     // Text: each character is converted with C's validating conversion and kept only when that
     // gives a valid letter; blanks, digits, punctuation and foreign letters are dropped.
-    explicit SYSXNA(const char* text) { appendText(text ? std::string_view(text) : std::string_view()); }
-    explicit SYSXNA(const SYSString& text) { appendText(text.str()); }
+    explicit SYSXNA(const char* text) { assignText(text ? std::string_view(text) : std::string_view()); }
+    explicit SYSXNA(const SYSString& text) { assignText(text.str()); }
 
     SizeType Length() const { return static_cast<SizeType>(this->size()); }
 
@@ -63,19 +63,17 @@ public:
 private:
     // A character is kept exactly when C's validating conversion gives a valid letter, which is
     // the character itself. Text that is all letters, the common case, is copied as it is.
-    void appendText(std::string_view text)
+    void assignText(std::string_view text)
     {
         const auto& meta = C::Meta();
         const auto valid = [&](char letter) { return meta.IsValidLetter(letter); };
         Content& content = this->content();
-        const std::size_t start = content.size();
-        content.resize(start + text.size(), C('\0'));
-        char* const first = content.letterData() + start;
         if (std::all_of(text.begin(), text.end(), valid)) {
-            std::copy(text.begin(), text.end(), first);
+            content = Content(text);
             return;
         }
-        const char* const last = std::copy_if(text.begin(), text.end(), first, valid);
-        content.resize(start + static_cast<std::size_t>(last - first), C('\0'));
+        content.resize(text.size(), C('\0'));
+        const char* const last = std::copy_if(text.begin(), text.end(), content.letterData(), valid);
+        content.resize(static_cast<std::size_t>(last - content.letterData()), C('\0'));
     }
 };
