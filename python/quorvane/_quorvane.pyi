@@ -171,6 +171,8 @@ def generate(
     *,
     groups: Optional[Iterable[Tuple[int, int, int]]] = ...,
     pool: PoolArgument = ...,
+    max_steps: int = ...,
+    time_limit: float = ...,
     progress: ProgressCallback = ...,
     **settings: Unpack[RunSettings],
 ) -> List[str]: ...
@@ -180,6 +182,8 @@ def fill(
     seed: int = ...,
     *,
     pool: PoolArgument = ...,
+    max_steps: int = ...,
+    time_limit: float = ...,
     progress: ProgressCallback = ...,
     **settings: Unpack[RunSettings],
 ) -> List[str]: ...

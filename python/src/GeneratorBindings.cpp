@@ -50,8 +50,10 @@ void checkFeasible(const GenerationRequest& request, const GenerationConstraints
 // sequences. A Pool argument gets the run's sequences, records and Tm conditions, also when the
 // run is interrupted or fails.
 py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request, const py::object& poolArgument,
-             const py::object& progress, const py::kwargs& arguments)
+             const GeneratorRun::Limits& limits, const py::object& progress, const py::kwargs& arguments)
 {
+    if (!(limits.seconds >= 0))
+        throw py::value_error("time_limit must be 0 or more seconds");
     PoolData loaded;
     PoolData* extended = existingPool(poolArgument, loaded);
     PoolData& source = extended ? *extended : loaded;
@@ -65,7 +67,7 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     doc.setTmConditions(settings.conditions);
 
     const std::size_t before = doc.pool().size();
-    const PythonRun::Outcome outcome = PythonRun::execute(doc, kind, progress);
+    const PythonRun::Outcome outcome = PythonRun::execute(doc, kind, limits, progress);
     py::list found = py::cast(SequenceText::texts(doc.pool(), before));
     if (extended) {
         extended->sequences = std::move(doc.pool());
@@ -102,7 +104,9 @@ constexpr char kKeywords[] =
     "no_ggg, no_fraying, no_aug, no_gug, no_uug, and the Tm conditions sample_conc, salt_conc, formamide_conc "
     "and method, which default to the pool's. pool is a Pool (extended in place with the new sequences and "
     "their records), the path of a file, or a list of sequences that the new ones must not collide with. "
-    "progress, when given, is called with a Progress about ten times a second and once at the end. The run "
+    "progress, when given, is called with a Progress about ten times a second and once at the end. max_steps "
+    "and time_limit (seconds), when above 0, stop the search after about that many walk steps or seconds and "
+    "return what it found, as the tool's --max-steps and --time-limit. The run "
     "goes on without the interpreter's lock. Ctrl+C cancels it and raises Interrupted, a KeyboardInterrupt "
     "whose sequences are those found until then; a failed run raises QuorvaneError with the program's message.";
 
@@ -113,11 +117,12 @@ void bindGenerator(py::module_& module)
     bindProgress(module);
     const GenerationGroup group;
     const GenerationRequest request;
+    const GeneratorRun::Limits limits;
     module.def(
         "generate",
         [](unsigned int count, unsigned int length, unsigned int baseLength, SYS_INT seed,
-           const std::optional<std::vector<Group>>& groups, const py::object& pool, const py::object& progress,
-           const py::kwargs& arguments) {
+           const std::optional<std::vector<Group>>& groups, const py::object& pool, std::uint64_t maxSteps,
+           double timeLimit, const py::object& progress, const py::kwargs& arguments) {
             GenerationRequest wanted{{{count, length, baseLength}}, seed};
             if (groups) {
                 wanted.groups.clear();
@@ -125,11 +130,13 @@ void bindGenerator(py::module_& module)
                     wanted.groups.push_back({n, l, k});
             }
             CQuorvaneDoc doc;
-            return run(doc, PythonRun::Kind::DeNovo, std::move(wanted), pool, progress, arguments);
+            return run(doc, PythonRun::Kind::DeNovo, std::move(wanted), pool, {maxSteps, timeLimit}, progress,
+                       arguments);
         },
         py::arg("count") = group.count, py::arg("length") = group.length, py::arg("base_length") = group.baseLength,
         py::arg("seed") = request.randomSeed, py::kw_only(), py::arg("groups") = py::none(),
-        py::arg("pool") = py::none(), py::arg("progress") = py::none(),
+        py::arg("pool") = py::none(), py::arg("max_steps") = limits.steps, py::arg("time_limit") = limits.seconds,
+        py::arg("progress") = py::none(),
         (std::string("New sequences de novo: count sequences of length bases whose base strands (windows of "
                      "base_length bases) occur nowhere else in the pool or its reverse complements. groups, a "
                      "list of (count, length, base_length), replaces the first three. Returns the new sequences; "
@@ -141,13 +148,15 @@ void bindGenerator(py::module_& module)
     module.def(
         "fill",
         [](const std::vector<std::string>& templates, unsigned int baseLength, SYS_INT seed, const py::object& pool,
-           const py::object& progress, const py::kwargs& arguments) {
+           std::uint64_t maxSteps, double timeLimit, const py::object& progress, const py::kwargs& arguments) {
             CQuorvaneDoc doc;
             doc.templates() = SequenceText::toTemplates(templates);
-            return run(doc, PythonRun::Kind::Template, {{{0, 0, baseLength}}, seed}, pool, progress, arguments);
+            return run(doc, PythonRun::Kind::Template, {{{0, 0, baseLength}}, seed}, pool, {maxSteps, timeLimit},
+                       progress, arguments);
         },
         py::arg("templates"), py::arg("base_length") = group.baseLength, py::arg("seed") = request.randomSeed,
-        py::kw_only(), py::arg("pool") = py::none(), py::arg("progress") = py::none(),
+        py::kw_only(), py::arg("pool") = py::none(), py::arg("max_steps") = limits.steps,
+        py::arg("time_limit") = limits.seconds, py::arg("progress") = py::none(),
         (std::string("Completes templates whose open positions are N (other IUPAC codes draw among the bases "
                      "they stand for), in order; stops at the first that cannot be completed. Returns the "
                      "completed sequences.") +

@@ -41,10 +41,12 @@ private:
 
 } // namespace
 
-PythonRun::Outcome PythonRun::execute(CQuorvaneDoc& doc, Kind kind, const py::object& progress)
+PythonRun::Outcome PythonRun::execute(CQuorvaneDoc& doc, Kind kind, const GeneratorRun::Limits& limits,
+                                      const py::object& progress)
 {
     Outcome outcome;
     RunEnd end(doc);
+    const auto start = Clock::now();
     if (kind == Kind::DeNovo)
         doc.StartDeNovoRun();
     else
@@ -68,6 +70,10 @@ PythonRun::Outcome PythonRun::execute(CQuorvaneDoc& doc, Kind kind, const py::ob
             std::this_thread::sleep_for(poll);
         }
         poll = std::min(poll * 2, kLongestPoll);
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        if ((limits.steps > 0 && doc.runStatus().progress.steps >= limits.steps) ||
+            (limits.seconds > 0 && elapsed >= limits.seconds))
+            doc.CancelRun();
         lookIn([] {
             if (PyErr_CheckSignals() != 0)
                 throw py::error_already_set();

@@ -46,6 +46,7 @@ def test_groups_and_fill():
         (lambda: quorvane.generate(1, gc_minimum=0.2), TypeError, "unexpected keyword argument 'gc_minimum'"),
         (lambda: quorvane.generate(1, gc_min="high"), TypeError, "gc_min must be a number, not str"),
         (lambda: quorvane.generate(1, salt_conc=float("nan")), ValueError, "salt_conc is not a number"),
+        (lambda: quorvane.fill(["nnnnnnnn"], time_limit=-1), ValueError, "time_limit must be 0 or more seconds"),
     ],
 )
 def test_errors_carry_the_programs_messages(call, error, message):
@@ -59,6 +60,22 @@ def test_progress_is_reported_until_the_end():
     new = quorvane.generate(50, 20, 6, progress=seen.append)
     assert seen and seen[-1].accepted == len(new) == 50
     assert seen[-1].requested == 50
+
+
+@pytest.mark.filterwarnings("ignore:.*that the base strands can hold")  # a run that lasts
+@pytest.mark.parametrize("limit", [dict(max_steps=20_000), dict(time_limit=0.2)])
+def test_a_limit_stops_the_search_and_returns_what_it_found(limit):
+    faulthandler.dump_traceback_later(120, exit=True)  # the deadline of this test
+    seen = []
+    start = time.monotonic()
+    try:
+        found = quorvane.generate(10**6, 40, 12, progress=seen.append, **limit)
+    finally:
+        faulthandler.cancel_dump_traceback_later()
+    assert 0 < len(found) == seen[-1].accepted < 10**6
+    assert quorvane.check(found, 12) == []
+    assert seen[-1].steps >= limit.get("max_steps", 0)
+    assert time.monotonic() - start >= limit.get("time_limit", 0)
 
 
 @pytest.mark.filterwarnings("ignore:.*that the base strands can hold")  # a run that lasts
