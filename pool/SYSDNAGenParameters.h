@@ -13,7 +13,7 @@ public:
     const DNAGenParameterValues& Defaults() const { return m_defaults; }
 
 private:
-    const DNAGenParameterValues m_defaults;
+    const DNAGenParameterValues m_defaults{};
 };
 
 // The record of how one pool sequence was made: its origin, the size of the run, the base strand
