@@ -11,12 +11,28 @@
 // read are written and read back to the same values.
 namespace {
 
-std::vector<std::string> writtenLines(const GenerationOptions& options)
+struct Settings {
+    GenerationRequest request;
+    GenerationConstraints constraints;
+};
+
+std::string written(const Settings& settings)
 {
     std::ostringstream out;
-    WriteParameters(out, options);
+    WriteParameters(out, settings.request, settings.constraints);
+    return out.str();
+}
+
+int read(const std::string& text, Settings& settings)
+{
+    std::istringstream in(text);
+    return ReadParameters(in, settings.request, settings.constraints);
+}
+
+std::vector<std::string> writtenLines(const Settings& settings)
+{
+    std::istringstream in(written(settings));
     std::vector<std::string> lines;
-    std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
@@ -26,22 +42,18 @@ std::vector<std::string> writtenLines(const GenerationOptions& options)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const GenerationOptions before;
-    GenerationOptions options = before;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const int read = ReadParameters(in, options);
-    requireProperty(read >= 0 && read <= 16, "at most sixteen lines are read");
+    const Settings before;
+    Settings settings = before;
+    const int lines = read(std::string(reinterpret_cast<const char*>(data), size), settings);
+    requireProperty(lines >= 0 && lines <= 16, "at most sixteen lines are read");
 
     const std::vector<std::string> old = writtenLines(before);
-    const std::vector<std::string> now = writtenLines(options);
-    for (std::size_t line = static_cast<std::size_t>(read); line < old.size(); ++line)
+    const std::vector<std::string> now = writtenLines(settings);
+    for (std::size_t line = static_cast<std::size_t>(lines); line < old.size(); ++line)
         requireProperty(now[line] == old[line], "a line not read keeps its value");
 
-    std::ostringstream out;
-    WriteParameters(out, options);
-    GenerationOptions again;
-    std::istringstream back(out.str());
-    requireProperty(ReadParameters(back, again) == 16, "a written file reads whole");
+    Settings again;
+    requireProperty(read(written(settings), again) == 16, "a written file reads whole");
     requireProperty(writtenLines(again) == now, "a written file reads back with its values");
     return 0;
 }

@@ -69,8 +69,6 @@ TEST(CancelStressTest, RunsCancelledAtRandomMomentsLeaveACompleteUniquePool)
     Tally tally;
     {
         CQuorvaneDoc doc;
-        doc.seqLengths() = {kLength};
-        doc.baseLengths() = {kBaseLength};
         doc.generator().SetMaxHomology(0.99);
         for (int round = 0; round < stressRounds(40); ++round) {
             const bool templateRun = coin(random);
@@ -79,12 +77,11 @@ TEST(CancelStressTest, RunsCancelledAtRandomMomentsLeaveACompleteUniquePool)
             const unsigned count = smallRun(random) ? 3 : 1000000;
             const std::size_t before = doc.pool().size();
             const std::vector<std::string> existing = textsOf(doc.pool(), 0, before);
-            doc.setRandomSeed(round);
+            doc.setRequest({{{count, kLength, kBaseLength}}, round});
             if (templateRun) {
                 doc.templates() = SYSVector<SYSDNAEx>(std::min(count, 200u), SYSDNAEx(kTemplate));
                 ASSERT_TRUE(doc.StartTemplateRun());
             } else {
-                doc.noOfSeqs() = {count};
                 ASSERT_TRUE(doc.StartDeNovoRun());
             }
             const unsigned accepted = acceptedBeforeCancel(random);
