@@ -58,6 +58,8 @@ struct Tally {
 TEST(CancelStressTest, RunsCancelledAtRandomMomentsLeaveACompleteUniquePool)
 {
     ensureCoreApplication();
+    // ThreadSanitizer starts a thread of its own along with the first thread of the program.
+    std::thread([] {}).join();
     const std::ptrdiff_t threadsBefore = threadCount();
     // Once the pool is large, the homology test keeps helper threads for the generator's lifetime.
     const std::ptrdiff_t homologyHelpers = std::thread::hardware_concurrency() - 1;
