@@ -7,7 +7,7 @@
 #include "pool/TimeNeededText.h"
 
 #include <QFileInfo>
-#include <QMetaObject>
+#include <QMetaMethod>
 
 #include <algorithm>
 #include <exception>
@@ -180,9 +180,12 @@ void CQuorvaneDoc::setStatus(const QString& status, const QString& message, bool
     m_Status.okEnabled = okEnabled;
 }
 
+// Posted as a meta method, the queued call is made and freed inside Qt. A posted functor would be
+// freed by whichever thread lets go of it last, through reference counts in the system's Qt that
+// ThreadSanitizer cannot see, and be reported as a race.
 void CQuorvaneDoc::post(void (CQuorvaneDoc::*signal)())
 {
-    QMetaObject::invokeMethod(this, [this, signal] { emit(this->*signal)(); }, Qt::QueuedConnection);
+    QMetaMethod::fromSignal(signal).invoke(this, Qt::QueuedConnection);
 }
 
 // The records are appended before the views are told, so that a view never sees more sequences
