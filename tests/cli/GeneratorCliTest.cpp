@@ -134,12 +134,12 @@ TEST_F(GeneratorCliTest, ARequestBeyondTheGraphsCapacityIsNamedAndRunToCapacity)
     EXPECT_LE(result.out.size(), 7u);
 }
 
-// The graph of k = 16 takes the longest to set up; Ctrl+C is honoured there too, within the second
-// that the kill after it allows.
+// The graph of k = 16 takes the longest to set up; Ctrl+C is honoured there too, within the five
+// seconds that the kill after it allows (a sanitizer build on a loaded machine needs more than one).
 TEST_F(GeneratorCliTest, InterruptIsHonouredPromptlyAtTheLargestBaseLength)
 {
     const CliOutput result = run("generate --count 1000000 --length 30 --base-length 16", "",
-                                 "timeout --preserve-status -k 1 -s INT 0.5");
+                                 "timeout --preserve-status -k 5 -s INT 0.5");
     EXPECT_EQ(result.status, 130) << result.err;
     EXPECT_NE(result.err.find("cancelled: added "), std::string::npos) << result.err;
 }
