@@ -1,4 +1,6 @@
+#include "sequence/NucleotideCodes.h"
 #include "sequence/SequenceAnalysis.h"
+#include "sequence/StretchSearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,38 @@ void allColumnsOf10kb(benchmark::State& state)
         benchmark::DoNotOptimize(SequenceAnalysis::of(sequence, TmConditions{}));
 }
 BENCHMARK(allColumnsOf10kb)->Unit(benchmark::kMillisecond);
+
+// Every column for one random sequence of 100 kb and of 1 Mb; the scans are near-linear.
+void allColumnsOfLongSequence(benchmark::State& state)
+{
+    std::mt19937 rng(100000);
+    const SYSDNA sequence = randomSequence(rng, static_cast<SizeType>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SequenceAnalysis::of(sequence, TmConditions{}));
+}
+BENCHMARK(allColumnsOfLongSequence)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The longest common run of a random sequence and its reverse complement by the table's rows and
+// through the automaton, at the lengths around which the searches switch from one to the other.
+template <Stretch (*search)(const NucleotideCodes::Codes&, const NucleotideCodes::Codes&)>
+void commonRunOfLength(benchmark::State& state)
+{
+    std::mt19937 rng(256);
+    const auto codes = NucleotideCodes::of(randomSequence(rng, static_cast<SizeType>(state.range(0))));
+    const auto rc = NucleotideCodes::reverseComplement(codes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search(codes, rc));
+}
+BENCHMARK(commonRunOfLength<&StretchSearch::longestCommonRunByRows>)
+    ->Name("CommonRunByRows")
+    ->RangeMultiplier(2)
+    ->Range(32, 1024)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(commonRunOfLength<&StretchSearch::longestCommonRunByAutomaton>)
+    ->Name("CommonRunByAutomaton")
+    ->RangeMultiplier(2)
+    ->Range(32, 1024)
+    ->Unit(benchmark::kMicrosecond);
 
 // Every column for a pool of 100,000 random 20-mers.
 void allColumnsOf100000TwentyMers(benchmark::State& state)

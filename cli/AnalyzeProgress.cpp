@@ -6,12 +6,12 @@
 
 namespace {
 
-// Squared bases of about a second's work: one sequence of 10 kb.
-constexpr double kLongWork = 1e8;
+// Bases of about a second's work: one sequence of 1 Mb.
+constexpr double kLongWork = 1e6;
 
 double cost(std::uint64_t length)
 {
-    return static_cast<double>(length) * static_cast<double>(length);
+    return static_cast<double>(length);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void AnalyzeProgress::advance()
 
 std::string AnalyzeProgress::costNote()
 {
-    return "The structure scans (hairpin, dimer, repeat) take time with the square of a sequence's length: "
-           "about 0.5 s for 10 kb and a minute for 100 kb, in memory that grows with the length only. On a "
+    return "The structure scans take time nearly in proportion to a sequence's length: about 2 s for 1 Mb, "
+           "in memory that grows with the length only (about 90 bytes a base). On a "
            "terminal, long work shows its progress.";
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 // How far the analysis of a set of sequences has come, on standard error when that is a terminal
-// and the work is long. The structure scans take time with the square of a sequence's length, so
-// the share done is counted in squared lengths.
+// and the work is long. The structure scans take time nearly in proportion to a sequence's
+// length, so the share done is counted in bases.
 class AnalyzeProgress {
 public:
     AnalyzeProgress(std::ostream& err, const std::vector<std::uint64_t>& lengths);

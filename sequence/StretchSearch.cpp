@@ -1,5 +1,7 @@
 #include "sequence/StretchSearch.h"
 
+#include "sequence/SuffixAutomaton.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -20,9 +22,83 @@ SizeType fillRow(std::uint8_t xi, const std::uint8_t* y, std::size_t count, cons
     return rowMax;
 }
 
+// Below this many cells the table is quicker than building an automaton.
+constexpr std::size_t kRowsUpTo = 1 << 10;
+
+bool byRows(const StretchSearch::Codes& x, const StretchSearch::Codes& y)
+{
+    return x.size() * y.size() <= kRowsUpTo;
+}
+
 } // namespace
 
 Stretch StretchSearch::longestCommonRun(const Codes& x, const Codes& y)
+{
+    return byRows(x, y) ? longestCommonRunByRows(x, y) : longestCommonRunByAutomaton(x, y);
+}
+
+Stretch StretchSearch::longestStemBeforeSplit(const Codes& s, const Codes& r)
+{
+    return byRows(s, r) ? longestStemBeforeSplitByRows(s, r) : longestStemBeforeSplitByAutomaton(s, r);
+}
+
+// Row i's longest run ends at x[i] and, among the runs ending there, the one on the largest
+// diagonal at the last end in y of the longest match read up to x[i]. The row wins as the
+// table's rows do: longer, or as long on a larger diagonal.
+Stretch StretchSearch::longestCommonRunByAutomaton(const Codes& x, const Codes& y)
+{
+    Stretch best;
+    if (x.empty() || y.empty())
+        return best;
+    const SuffixAutomaton automaton(y);
+    SuffixAutomaton::Walk walk(automaton);
+    long long bestDiagonal = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        walk.read(x[i]);
+        const SizeType run = walk.length();
+        if (run == 0 || run < best.length)
+            continue;
+        const std::size_t k = automaton.state(walk.state()).lastEnd;
+        const long long diagonal = static_cast<long long>(k) - static_cast<long long>(i);
+        if (run > best.length || diagonal > bestDiagonal) {
+            best = {run, static_cast<SizeType>(i + 1 - run), static_cast<SizeType>(k + 1 - run)};
+            bestDiagonal = diagonal;
+        }
+    }
+    return best;
+}
+
+// Row i may only use ends k <= |s| - 2 - i in r: the longest match read up to s[i] is cut back,
+// along the links, to the longest suffix that ends early enough in r. Rows that cannot beat the
+// best so far (a stem ending at s[i] is at most |s| - 1 - i long) are not searched.
+Stretch StretchSearch::longestStemBeforeSplitByAutomaton(const Codes& s, const Codes& r)
+{
+    const std::size_t length = s.size();
+    Stretch best;
+    if (length < 2)
+        return best;
+    const SuffixAutomaton automaton(r);
+    SuffixAutomaton::Walk walk(automaton);
+    for (std::size_t i = 0; i + 1 < length; ++i) {
+        walk.read(s[i]);
+        const std::size_t bound = length - 2 - i;
+        if (std::min<std::size_t>(walk.length(), bound + 1) <= best.length)
+            continue;
+        std::int32_t state = walk.state();
+        SizeType run = walk.length();
+        while (automaton.state(state).firstEnd > bound) {
+            state = automaton.state(state).link;
+            run = automaton.state(state).length;
+            if (run <= best.length)
+                break;
+        }
+        if (run > best.length)
+            best = {run, static_cast<SizeType>(i + 1 - run), 0};
+    }
+    return best;
+}
+
+Stretch StretchSearch::longestCommonRunByRows(const Codes& x, const Codes& y)
 {
     const std::size_t m = y.size();
     Stretch best;
@@ -48,7 +124,7 @@ Stretch StretchSearch::longestCommonRun(const Codes& x, const Codes& y)
     return best;
 }
 
-Stretch StretchSearch::longestStemBeforeSplit(const Codes& s, const Codes& r)
+Stretch StretchSearch::longestStemBeforeSplitByRows(const Codes& s, const Codes& r)
 {
     const std::size_t length = s.size();
     Stretch best;
