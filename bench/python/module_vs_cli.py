@@ -11,8 +11,12 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import quorvane
+
+# The k 8 request asks for more than fits, on purpose: both find the 2,108 that do.
+warnings.simplefilter("ignore", UserWarning)
 
 REPEATS = 5
 
@@ -29,7 +33,8 @@ def best(work):
 def main():
     cli = str(pathlib.Path(sys.argv[1]).resolve() / "cli" / "quorvane-cli")
     folder = pathlib.Path(tempfile.mkdtemp())
-    sequences = quorvane.generate(100_000, 20, 10, seed=1)
+    sequences = quorvane.generate(100_000, 20, 12, seed=1)
+    assert len(sequences) == 100_000
     (folder / "pool.txt").write_text("\n".join(sequences) + "\n")
     quorvane.Pool(sequences).write(folder / "pool.pool")
     templates = ["acgt" + "n" * 16] * 2000
