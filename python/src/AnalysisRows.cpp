@@ -1,6 +1,8 @@
 #include "python/src/AnalysisRows.h"
 
 #include "generator/ParallelFor.h"
+#include "python/src/CollectorPause.h"
+#include "python/src/NamedRow.h"
 #include "pool/PoolColumns.h"
 
 #include <array>
@@ -40,7 +42,8 @@ py::list AnalysisRows::of(const SYSVector<SYSDNA>& sequences, const TmConditions
         if (allMethods)
             tms = everyTm(sequences, conditions);
     }
-    const py::object rowType = py::module_::import("quorvane._rows").attr("AnalysisRow");
+    const NamedRow rowType("AnalysisRow");
+    const CollectorPause pause;
     py::list rows(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const SequenceAnalysis& a = columns.analysis(i);

@@ -1,5 +1,7 @@
 #include "generator/DuplicateStrands.h"
 #include "python/src/Bindings.h"
+#include "python/src/CollectorPause.h"
+#include "python/src/NamedRow.h"
 #include "python/src/PoolData.h"
 #include "python/src/SequenceText.h"
 
@@ -18,15 +20,18 @@ py::list repeats(const SYSVector<SYSDNA>& sequences, SizeType baseLength)
         py::gil_scoped_release release;
         duplicates = findDuplicateStrands(sequences, baseLength);
     }
-    const py::module_ rows = py::module_::import("quorvane._rows");
-    const py::object repeat = rows.attr("Repeat");
-    const py::object occurrence = rows.attr("Occurrence");
-    py::list result;
-    for (const DuplicateStrand& duplicate : duplicates) {
-        py::list occurrences;
-        for (const StrandOccurrence& at : duplicate.occurrences)
-            occurrences.append(occurrence(at.sequence, at.position, at.reverse));
-        result.append(repeat(duplicate.strand, occurrences));
+    const NamedRow repeat("Repeat");
+    const NamedRow occurrence("Occurrence");
+    const CollectorPause pause;
+    py::list result(duplicates.size());
+    for (std::size_t i = 0; i < duplicates.size(); ++i) {
+        const DuplicateStrand& duplicate = duplicates[i];
+        py::list occurrences(duplicate.occurrences.size());
+        for (std::size_t j = 0; j < duplicate.occurrences.size(); ++j) {
+            const StrandOccurrence& at = duplicate.occurrences[j];
+            occurrences[j] = occurrence(at.sequence, at.position, at.reverse);
+        }
+        result[i] = repeat(duplicate.strand, occurrences);
     }
     return result;
 }

@@ -1,3 +1,5 @@
+import gc
+
 import pytest
 
 import quorvane
@@ -73,3 +75,17 @@ def test_check_lists_each_repeated_strand_with_its_occurrences():
     assert quorvane.check(quorvane.Pool(["aacgg", "ggaacg", "tcgtt"]), 5) == []
     with pytest.raises(ValueError):
         quorvane.check(["acgt"], 0)
+    assert type(repeats[0]) is quorvane.Repeat and type(repeats[0].occurrences[0]) is quorvane.Occurrence
+
+
+@pytest.mark.parametrize("enabled", [True, False])
+def test_building_rows_leaves_the_garbage_collector_as_it_was(enabled):
+    (gc.enable if enabled else gc.disable)()
+    try:
+        rows = quorvane.analyze(["acgtacgt", "ggccaatt"])
+        assert gc.isenabled() == enabled
+        quorvane.check(["acgtacgt"] * 3, 4)
+        assert gc.isenabled() == enabled
+        assert type(rows[1]) is quorvane.AnalysisRow and rows[1].number == 1 and rows[1].sequence == "ggccaatt"
+    finally:
+        gc.enable()
