@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -296,6 +297,8 @@ void CMainFrame::showHelp(const QString& topic)
 {
     if (!m_pHelpWindow)
         m_pHelpWindow = new CHelpWindow(this);
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        lendHelpWindow(*dialog);
     m_pHelpWindow->showTopic(topic);
 }
 
@@ -308,6 +311,31 @@ void CMainFrame::checkUniqueness()
     connect(&dialog, &UniquenessDialog::sequencesFound, m_pView, &CQuorvaneView::selectPoolRows);
     dialog.check();
     dialog.exec();
+}
+
+// A modal dialog blocks every window but its own: while it is open the help window belongs to
+// it, and comes back to the main window, still open, when the dialog is done.
+void CMainFrame::lendHelpWindow(QDialog& dialog)
+{
+    if (m_pHelpWindow->parentWidget() == &dialog)
+        return;
+    moveHelpWindow(dialog);
+    const auto giveBack = [this] {
+        if (m_pHelpWindow)
+            moveHelpWindow(*this);
+    };
+    connect(&dialog, &QDialog::finished, this, giveBack, Qt::SingleShotConnection);
+}
+
+// Closed by the user, the window is hidden; hidden only with the dialog, it is shown again.
+void CMainFrame::moveHelpWindow(QWidget& owner)
+{
+    const bool open = !m_pHelpWindow->isHidden();
+    const QRect geometry = m_pHelpWindow->geometry();
+    m_pHelpWindow->setParent(&owner, Qt::Window);
+    m_pHelpWindow->setGeometry(geometry);
+    if (open)
+        m_pHelpWindow->show();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -11,6 +11,7 @@ class CHelpWindow;
 class CPoolCommands;
 class CQuorvaneDoc;
 class CQuorvaneView;
+class QDialog;
 class QLabel;
 class QToolBar;
 
@@ -60,6 +61,8 @@ private:
     void openRecentFile(int index);
     void waitForRunEnd();
     void checkUniqueness();
+    void lendHelpWindow(QDialog& dialog);
+    void moveHelpWindow(QWidget& owner);
 
     CQuorvaneDoc& m_Document;
     CQuorvaneView* const m_pView;

@@ -10,6 +10,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -215,6 +218,50 @@ TEST_F(CMainFrameTest, HelpTopicsShowTheContentsAndDialogsTheirTopic)
     EXPECT_EQ(frame.helpWindow()->browser().source().fileName(), "index.html");
     emit frame.commands().helpRequested(QStringLiteral("tm"));
     EXPECT_EQ(frame.helpWindow()->browser().source().fileName(), "tm.html");
+}
+
+// Records whether the window it watches is blocked by a modal dialog.
+class BlockWatch : public QObject {
+public:
+    explicit BlockWatch(QWidget& window) { window.installEventFilter(this); }
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+            blocked = event->type() == QEvent::WindowBlocked;
+        return false;
+    }
+};
+
+// The Tm dialog is modal, and its help must not be a window that the dialog blocks.
+TEST_F(CMainFrameTest, HelpFromTheModalTmDialogTakesInputAndStaysOpenAfterIt)
+{
+    frame.show();
+    frame.action(HelpFinder)->trigger();
+    CHelpWindow& help = *frame.helpWindow();
+    BlockWatch watch(help);
+    bool blockedWhileDialogOpen = false;
+    bool blockedAfterHelp = true;
+    QString topic;
+    ModalAnswer answer([&](QWidget& dialog) {
+        blockedWhileDialogOpen = watch.blocked;
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Help)->click();
+        blockedAfterHelp = !QTest::qWaitFor([&] { return !watch.blocked; }, 5000);
+        topic = help.browser().source().fileName();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    frame.action(PoolTmConditions)->trigger();
+    ASSERT_TRUE(answer.answered());
+    EXPECT_TRUE(blockedWhileDialogOpen);
+    EXPECT_FALSE(blockedAfterHelp);
+    EXPECT_EQ(topic, "tm.html");
+    ASSERT_EQ(frame.helpWindow(), &help);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(watch.blocked);
 }
 
 TEST_F(CMainFrameTest, CloseWithoutRunAsksNothingForAnUnmodifiedPool)
