@@ -79,7 +79,9 @@ GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool s
         if (limit)
             doc.CancelRun();
         if (drawBar && poll % kPollsPerRedraw == 0)
-            err << '\r' << ProgressBar::line(doc.runStatus().progress, unit) << "\033[K" << std::flush;
+            err << '\r'
+                << ProgressBar::line(doc.runStatus().progress, unit, ProgressBar::terminalWidth(STDERR_FILENO))
+                << "\033[K" << std::flush;
     }
     doc.waitForRunEnd();
     if (drawBar)

@@ -144,6 +144,30 @@ TEST_F(GeneratorCliTest, InterruptIsHonouredPromptlyAtTheLargestBaseLength)
     EXPECT_NE(result.err.find("cancelled: added "), std::string::npos) << result.err;
 }
 
+// script gives the tool a terminal of 40 columns, whose output lands in out. The request cannot be
+// met, so the run lasts until its time limit and redraws the bar a few times.
+TEST_F(GeneratorCliTest, ProgressFitsTheTerminalAndStartsWithTheRequest)
+{
+    const CliOutput result = run("generate --count 2 --tm-min 140 --time-limit 0.5 --progress", "",
+                                 "timeout 60 sh -c 'exec script -qec \"stty cols 40; $*\" /dev/null' sh");
+    EXPECT_EQ(result.status, 0) << result.text;
+    std::vector<std::string> bars;
+    std::string piece;
+    for (const char c : result.text + '\r') {
+        if (c != '\r' && c != '\n') {
+            piece += c;
+            continue;
+        }
+        if (piece.find("attempts") != std::string::npos)
+            bars.push_back(std::regex_replace(piece, std::regex("\033\\[K"), ""));
+        piece.clear();
+    }
+    ASSERT_FALSE(bars.empty()) << result.text;
+    EXPECT_EQ(bars.front().rfind("0/2 sequences, attempts ", 0), 0u) << bars.front();
+    for (const std::string& bar : bars)
+        EXPECT_LE(bar.size(), 39u) << bar;
+}
+
 class GeneratorCliBadInputTest : public GeneratorCliTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(GeneratorCliBadInputTest, FailsBeforeAnyWorkWithTheUsageStatus)
