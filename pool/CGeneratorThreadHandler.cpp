@@ -5,6 +5,7 @@
 #include "pool/CQuorvaneDoc.h"
 
 #include <exception>
+#include <new>
 
 CGeneratorThreadHandler::CGeneratorThreadHandler(CQuorvaneDoc* pDocument, SYSUniqueDNAGen* pGenerator)
     : m_pGenerator(pGenerator), m_pDocument(pDocument), m_pThread(std::make_unique<Thread>(*this))
@@ -24,8 +25,13 @@ int CGeneratorThreadHandler::threadMain()
         if (m_pDocument)
             m_pDocument->OnRunAborted(copy);
         return -1;
+    } catch (const std::bad_alloc&) {
+        // The graph of a large base length, say: ends the run as aborted instead of the program.
+        if (m_pDocument)
+            m_pDocument->OnRunAborted(SYSException("out of memory"));
+        return -1;
     } catch (const std::exception& error) {
-        // Not one of ours (out of memory, say): ends the run as aborted instead of the program.
+        // Not one of ours: ends the run as aborted instead of the program.
         if (m_pDocument)
             m_pDocument->OnRunAborted(SYSException(error.what()));
         return -1;

@@ -188,6 +188,18 @@ TEST_F(InputCliTest, MessagesAndStatusesFollowOneRule)
     EXPECT_EQ(run("check missing.txt -k 4").status, 1);
 }
 
+// The graph of base length 16 takes 512 MB, beyond the 300 MB of address space allowed here. The
+// sanitizers reserve far more address space than that for themselves.
+TEST_F(InputCliTest, RunningOutOfMemorySaysSo)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer needs more address space than the limit leaves";
+#endif
+    const CliOutput result = run("generate --count 10 --length 30 --base-length 16", "", "prlimit --as=300000000");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.rfind("quorvane-cli generate: out of memory (added 0 of 10 sequences in ", 0), 0u) << result.err;
+}
+
 TEST_F(InputCliTest, AFlagOfTheParameterFileCanBeTurnedOff)
 {
     write("settings.txt", "NumberOfSequences   = 3\r\nSequenceLength      = 12\r\nBaseLength          = 4\r\n"

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <new>
 #include <random>
 #include <thread>
 
@@ -210,6 +211,25 @@ TEST_F(RunControlTest, InvalidFunctionAbortsTheRunOfAWorker)
     EXPECT_EQ(statusOf(doc), "aborted");
     EXPECT_EQ(doc.runStatus().message.toStdString(), "SYSUniqueDNAGen::operator (): Invalid function!");
     EXPECT_TRUE(pool.empty());
+}
+
+// A generator whose graph does not fit in memory.
+class OutOfMemory : public SYSUniqueDNAGen {
+public:
+    using SYSUniqueDNAGen::SYSUniqueDNAGen;
+
+    void operator()() override { throw std::bad_alloc(); }
+};
+
+TEST_F(RunControlTest, RunningOutOfMemoryAbortsTheRunWithThatMessage)
+{
+    OutOfMemory generator(&doc.pool(), nullptr, 1);
+    CGeneratorThreadHandler worker(&doc, &generator);
+    worker.thread().resume();
+    worker.thread().wait();
+
+    EXPECT_EQ(statusOf(doc), "aborted");
+    EXPECT_EQ(doc.runStatus().message.toStdString(), "out of memory");
 }
 
 // A generator that accepts a sequence and then fails, as a run that meets an error late would.
