@@ -22,6 +22,7 @@ AnalyzeProgress::AnalyzeProgress(std::ostream& err, const std::vector<std::uint6
     for (std::uint64_t length : lengths)
         m_dTotal += cost(length);
     m_bShown = m_dTotal >= kLongWork && ::isatty(STDERR_FILENO);
+    draw();
 }
 
 AnalyzeProgress::~AnalyzeProgress()
@@ -34,9 +35,18 @@ void AnalyzeProgress::advance()
 {
     if (m_nNext < m_vecLengths.size())
         m_dDone += cost(m_vecLengths[m_nNext++]);
-    if (m_bShown)
-        m_err << "\ranalysed " << m_nNext << " of " << m_vecLengths.size() << " sequences ("
-              << static_cast<int>(100 * m_dDone / m_dTotal) << "% of the work)\033[K" << std::flush;
+    draw();
+}
+
+void AnalyzeProgress::draw()
+{
+    const int percent = m_bShown ? static_cast<int>(100 * m_dDone / m_dTotal) : 0;
+    // A million short sequences would otherwise redraw the line a million times.
+    if (!m_bShown || percent == m_nDrawnPercent)
+        return;
+    m_nDrawnPercent = percent;
+    m_err << "\ranalysed " << m_nNext << " of " << m_vecLengths.size() << " sequences (" << percent
+          << "% of the work)\033[K" << std::flush;
 }
 
 std::string AnalyzeProgress::costNote()

@@ -22,10 +22,14 @@ public:
     static std::string costNote();
 
 private:
+    // The line as it stands; before the first sequence too, whose scans may take a minute alone.
+    void draw();
+
     std::ostream& m_err;
     std::vector<std::uint64_t> m_vecLengths;
     double m_dTotal = 0;
     double m_dDone = 0;
     std::size_t m_nNext = 0;
+    int m_nDrawnPercent = -1;
     bool m_bShown = false;
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-
+#include <fstream>
 #include <string>
 
 namespace {
@@ -27,6 +27,27 @@ TEST_F(CliProgramTest, ReadsStandardInputSkippingBlankLines)
                           "  {\"No.\": 1, \"Length\": 6, \"GC\": 0.333333, \"Tm\": 16.000000, \"Sequence\": \"GAATTC\", "
                           "\"Hairpin\": 3, \"Palindrome\": 6, \"MSD\": 6, \"RCRepeat\": 2}\n"
                           "]\n");
+}
+
+// The scans of 1 Mb take about two seconds, enough to be shown on a terminal, which script
+// gives the tool; the line is there before the sequence's scans begin and after they end.
+TEST_F(CliProgramTest, LongWorkShowsItsProgressOnATerminal)
+{
+    std::string sequence;
+    for (unsigned int state = 1; sequence.size() < 1000000;) {
+        state = state * 1103515245u + 12345u;
+        sequence += "acgt"[(state >> 16) & 3];
+    }
+    std::ofstream(m_dir / "long.txt") << sequence << '\n';
+    const CliOutput result =
+        run("analyze", "", "timeout 120 sh -c 'exec script -qec \"stty cols 80; $* <long.txt >/dev/null\" /dev/null' sh");
+    EXPECT_EQ(result.status, 0) << result.text;
+    const std::size_t start = result.text.find("\ranalysed 0 of 1 sequences (0% of the work)");
+    EXPECT_NE(start, std::string::npos) << result.text;
+    const std::size_t end = result.text.find("\ranalysed 1 of 1 sequences (100% of the work)");
+    EXPECT_NE(end, std::string::npos) << result.text;
+    EXPECT_GT(end, start);
+    EXPECT_EQ(run("analyze", sequence).err, "");
 }
 
 class CliBadInputTest : public CliProgramTest, public testing::WithParamInterface<const char*> {};
