@@ -1,6 +1,7 @@
 #include "ui/SeqWizListPage.h"
 
 #include "framework/ProgramInfo.h"
+#include "pool/PoolInput.h"
 #include "ui/WizardTextFile.h"
 
 #include <QGridLayout>
@@ -124,4 +125,16 @@ void SeqWizListPage::refillListBox()
     m_pList->clear();
     for (int i = 0; i < elementCount(); ++i)
         m_pList->addItem(elementText(i));
+}
+
+std::optional<std::vector<std::string>> SeqWizListPage::textsOtherThanList(const std::string& bytes)
+{
+    try {
+        SequenceTexts texts = SequenceTexts::parse(bytes, {});
+        if (texts.kind == PoolInput::Kind::SequenceList)
+            return std::nullopt;
+        return std::move(texts.texts);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }

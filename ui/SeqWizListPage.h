@@ -5,7 +5,12 @@
 #include <QWizardPage>
 
 #include <istream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 class QListWidget;
 class QPlainTextEdit;
@@ -33,6 +38,11 @@ protected:
     virtual QString elementText(int index) const = 0;
     virtual void readElements(std::istream& in) = 0;
     virtual void writeElements(std::ostream& out) const = 0;
+
+    // The sequence texts of a FASTA file, a table with a "Sequence" column or one sequence per
+    // line, told apart by content; nothing for a sequence list, or for a file that is none of
+    // these, which is then read as a sequence list.
+    static std::optional<std::vector<std::string>> textsOtherThanList(const std::string& bytes);
 
 private:
     // The selected line, -1 when there is none.
@@ -68,7 +78,18 @@ protected:
     {
         return QString::fromStdString(m_vecSequences[static_cast<std::size_t>(index)].text());
     }
-    void readElements(std::istream& in) override { ReadSequenceList(in, m_vecSequences); }
+    void readElements(std::istream& in) override
+    {
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (const auto texts = textsOtherThanList(bytes)) {
+            m_vecSequences.clear();
+            for (const std::string& text : *texts)
+                m_vecSequences.push_back(Sequence(text.c_str()));
+            return;
+        }
+        std::istringstream list(bytes);
+        ReadSequenceList(list, m_vecSequences);
+    }
     void writeElements(std::ostream& out) const override { WriteSequenceList(out, m_vecSequences); }
 
 private:

@@ -479,6 +479,36 @@ TEST_F(CSeqWizSheetTest, CancelledImportShowsTheStoredFormOfTheList)
     EXPECT_THAT(listLines(), ElementsAre("acgt"));
 }
 
+// Import reads what the command-line tool reads, told apart by content whatever the name; a file
+// that starts as a sequence list is read as one, also when it ends early.
+TEST_F(CSeqWizSheetTest, ImportReadsFastaAndOneSequencePerLineAsWellAsSequenceLists)
+{
+    const struct {
+        const char* name;
+        int action;
+        const char* content;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"fasta", CSeqWizPageIntro::AddExisting, ">first\nacgt\nac\n>second\r\nggg\r\n", {"acgtac", "ggg"}},
+        {"lines", CSeqWizPageIntro::CompleteTemplates, "acgn\n\nrykm\n", {"acgn", "rykm"}},
+        {"list ended early", CSeqWizPageIntro::AddExisting, "Number of sequences: 3\r\nacgt\r\n", {"acgt"}},
+    };
+    for (const auto& c : cases) {
+        const QString path = m_Directory.filePath(QString::fromLatin1(c.name) + ".txt");
+        writeFile(path, c.content);
+        goTo(c.action);
+        ModalAnswer open(chooseFileInDialog(path));
+        pageButton("import").click();
+        EXPECT_TRUE(open.answered()) << c.name;
+        const std::vector<std::string> read = c.action == CSeqWizPageIntro::AddExisting
+                                                  ? texts(m_Sheet.addExisting().sequences())
+                                                  : texts(m_Sheet.fillTemplates().sequences());
+        EXPECT_EQ(read, c.expected) << c.name;
+        EXPECT_EQ(listLines().size(), static_cast<qsizetype>(c.expected.size())) << c.name;
+        back(m_Sheet);
+    }
+}
+
 TEST_F(CSeqWizSheetTest, TemplatesPageExportsNoCountAndLengthAndTheGeneratorPageImportsThem)
 {
     const QString path = m_Directory.filePath("parameters.txt");
