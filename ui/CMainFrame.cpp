@@ -39,7 +39,7 @@ struct Menu {
     std::initializer_list<int> items;
 };
 const Menu menus[] = {
-    {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, 0, FilePrint, FilePrintPreview, FilePrintSetup, 0,
+    {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileImport, FileExport, 0, FilePrint, FilePrintPreview, FilePrintSetup, 0,
                FileMruFirst, 0, AppExit}},
     {"&Edit", {EditUndo, 0, EditCut, EditCopy, EditPaste}},
     {"&View", {ViewToolbar, ViewStatusBar}},
@@ -56,7 +56,7 @@ const int toolBarButtons[] = {FileNew, FileOpen, FileSave, 0, EditCut, EditCopy,
 const Id neverEnabled[] = {FilePrint, FilePrintPreview, FilePrintSetup, EditUndo, EditCut, EditCopy, EditPaste};
 // Enabled only while no run is active; Cancel the other way round.
 const Id idleOnly[] = {FileNew, FileOpen, FileSave, FileSaveAs, GeneratorStart, PoolTmConditions,
-                       PoolCheckUniqueness};
+                       PoolCheckUniqueness, FileImport, FileExport};
 
 QLabel* statusPane(const QString& text)
 {
@@ -197,6 +197,8 @@ void CMainFrame::connectCommands()
     connect(action(FileOpen), &QAction::triggered, &commands, &CPoolCommands::Open);
     connect(action(FileSave), &QAction::triggered, &commands, &CPoolCommands::Save);
     connect(action(FileSaveAs), &QAction::triggered, &commands, &CPoolCommands::SaveAs);
+    connect(action(FileImport), &QAction::triggered, &commands, &CPoolCommands::Import);
+    connect(action(FileExport), &QAction::triggered, &commands, &CPoolCommands::Export);
     connect(action(GeneratorStart), &QAction::triggered, &commands, &CPoolCommands::Start);
     connect(action(GeneratorCancel), &QAction::triggered, &commands, &CPoolCommands::Cancel);
     connect(action(PoolTmConditions), &QAction::triggered, &commands, &CPoolCommands::SetTmConditions);
@@ -386,8 +388,14 @@ void CMainFrame::dropEvent(QDropEvent* event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    // The drop ends before the save question can open.
-    QTimer::singleShot(0, this, [this, path] { openFile(path); });
+    // The drop ends before the save question can open. A pool file opens; the sequences of any
+    // other file are added to the pool.
+    QTimer::singleShot(0, this, [this, path] {
+        if (path.endsWith(QStringLiteral(".pool"), Qt::CaseInsensitive))
+            openFile(path);
+        else
+            m_pCommands->ImportFile(path);
+    });
 }
 
 void CMainFrame::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "framework/ProgramInfo.h"
 #include "pool/CQuorvaneDoc.h"
+#include "pool/PoolInput.h"
 #include "ui/CGeneratorStatusDlg.h"
 #include "ui/CSeqWizPageAddExisting.h"
 #include "ui/CSeqWizPageFillTemplates.h"
@@ -11,8 +12,13 @@
 #include "ui/CSeqWizSheet.h"
 #include "ui/CTmConditionsDlg.h"
 #include "ui/FileDialogs.h"
+#include "ui/PoolExport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+
+#include <stdexcept>
 
 namespace {
 
@@ -106,22 +112,92 @@ void CPoolCommands::OnWizardFinished(const CSeqWizSheet& sheet)
     emit documentStateChanged();
 }
 
-// Sequences typed in or imported may share base strands with the pool; the user decides.
 void CPoolCommands::addExisting(const CSeqWizSheet& sheet)
+{
+    AddSequences(sheet.addExisting().sequences());
+}
+
+// Sequences typed in or imported may share base strands with the pool; the user decides.
+bool CPoolCommands::AddSequences(const SYSVector<SYSDNA>& sequences)
 {
     if (!m_Document.pool().empty()
         && QMessageBox::critical(m_pWindow, QString::fromLatin1(ProgramInfo::name),
                                  tr("New sequences may violate uniqueness! Add them anyway?"),
                                  QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
-        return;
+        return false;
     SYSDNAGenParameters record;
     record.m_nOrigin = AddedManually;
-    for (const SYSDNA& sequence : sheet.addExisting().sequences()) {
+    for (const SYSDNA& sequence : sequences) {
         m_Document.pool().push_back(sequence);
         m_Document.parameters().push_back(record);
     }
     emit viewsNeedRefresh();
+    return true;
+}
+
+bool CPoolCommands::Import()
+{
+    if (isRunActive())
+        return false;
+    const QString path = FileDialogs::openFileName(
+        m_pWindow, tr("Sequence Files (*.fasta *.fa *.fas *.txt);;All Files (*.*)"), {}, tr("Import"));
+    return !path.isEmpty() && ImportFile(path);
+}
+
+// The file is told by its content, as the command-line tool tells it; its letters must all be
+// bases, so that no window is made of letters that were not next to each other.
+bool CPoolCommands::ImportFile(const QString& path)
+{
+    if (isRunActive())
+        return false;
+    PoolInput input;
+    try {
+        input = PoolInput::read(QFile::encodeName(path).toStdString());
+    } catch (const std::runtime_error& error) {
+        warn(QString::fromStdString(error.what()));
+        return false;
+    }
+    if (input.pool.empty()) {
+        warn(tr("%1 holds no sequences.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (!input.warnings.empty())
+        warn(QString::fromStdString(input.warnings.front()));
+    if (!AddSequences(input.pool))
+        return false;
+    m_Document.setModifiedFlag();
+    emit documentStateChanged();
+    return true;
+}
+
+bool CPoolCommands::Export()
+{
+    if (isRunActive())
+        return false;
+    QStringList filters;
+    for (const PoolExport::Choice& choice : PoolExport::choices())
+        filters << tr(choice.filter);
+    int chosen = 0;
+    const QString name = FileDialogs::saveFileNameWithFilter(m_pWindow, tr("Export"), filters, chosen);
+    if (name.isEmpty() || chosen < 0)
+        return false;
+    const PoolExport::Format format = PoolExport::choices()[static_cast<std::size_t>(chosen)].format;
+    // The dialog asked about the name as typed; a name that gains the format's suffix is asked about here.
+    const QString path = PoolExport::withSuffix(name, format);
+    if (path != name && QFile::exists(path)
+        && QMessageBox::warning(m_pWindow, tr("Export"),
+                                tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                                QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
+    try {
+        PoolExport::write(path, format, m_Document.pool(), m_Document.tmConditions());
+    } catch (const std::runtime_error& error) {
+        warn(QString::fromStdString(error.what()));
+        return false;
+    }
+    return true;
 }
 
 // A template run asks for no count and no length: the templates give both.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/SYSVector.h"
+#include "sequence/SYSDNA.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -32,6 +35,11 @@ public:
     bool Save();              // Save As when the pool has no path yet
     bool SaveAs();
     bool SaveModified();      // the save question for a modified pool; false: abandon (Cancel or failed save)
+    bool Import();            // File > Import...: a file dialog, then ImportFile
+    bool ImportFile(const QString& path); // also a dropped file; false when nothing was added
+    bool Export();            // File > Export...: a file dialog titled "Export" with the formats
+    // Adds the sequences as the wizard's add page does, after its uniqueness question.
+    bool AddSequences(const SYSVector<SYSDNA>& sequences);
     bool isRunActive() const;
 
 signals:

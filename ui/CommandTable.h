@@ -31,6 +31,8 @@ enum Id {
     PoolTmConditions = 32781,
     // Added beside the commands above.
     PoolCheckUniqueness = 32782,
+    FileImport = 32783,
+    FileExport = 32784,
     AppAbout = 57664,
     HelpFinder = 57667,
     ContextHelp = 57669,

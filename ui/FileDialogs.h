@@ -10,10 +10,12 @@ class QWidget;
 namespace FileDialogs {
 
 // filter in Qt's form, e.g. "Text Files (*.txt);;All Files (*.*)"; suffix without the dot, added
-// to a name typed without one.
-QString openFileName(QWidget* parent, const QString& filter, const QString& suffix);
+// to a name typed without one. An empty title leaves Qt's own.
+QString openFileName(QWidget* parent, const QString& filter, const QString& suffix, const QString& title = {});
 // Asks before it overwrites a file that exists.
 QString saveFileName(QWidget* parent, const QString& filter, const QString& suffix,
                      const QString& proposedName = {});
+// A save dialog with a title and a choice of filters; filter is the index of the one chosen.
+QString saveFileNameWithFilter(QWidget* parent, const QString& title, const QStringList& filters, int& filter);
 
 }  // namespace FileDialogs

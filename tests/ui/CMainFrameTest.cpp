@@ -49,6 +49,9 @@ QStringList toolTipsOf(const QToolBar& bar)
     return tips;
 }
 
+// The File menu's place of its first recent file.
+constexpr int firstRecentFile = 12;
+
 class CMainFrameTest : public FrameFixture {
 protected:
     QMenu& menu(int index) const { return *frame.menuBar()->actions().at(index)->menu(); }
@@ -61,7 +64,8 @@ TEST_F(CMainFrameTest, MenusHoldTheirItemsInOrder)
         titles << action->text();
     EXPECT_THAT(titles, ElementsAre("&File", "&Edit", "&View", "&Generator", "&Pool", "&Help"));
     EXPECT_THAT(textsOf(menu(0).actions()),
-                ElementsAre("&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "|", "&Print...\tCtrl+P",
+                ElementsAre("&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "|", "&Import...",
+                            "&Export...", "|", "&Print...\tCtrl+P",
                             "Print Pre&view", "P&rint Setup...", "|", "Recent File", "|", "E&xit"));
     EXPECT_THAT(textsOf(menu(1).actions()),
                 ElementsAre("&Undo\tCtrl+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"));
@@ -129,7 +133,7 @@ TEST_F(CMainFrameTest, EnablingInIdleAndRunningStates)
 {
     const QString pool = writePool(QStringLiteral("recent.pool"), {"acgt"});
     ASSERT_TRUE(frame.openFile(pool));
-    QAction* recent = menu(0).actions().at(9);
+    QAction* recent = menu(0).actions().at(firstRecentFile);
     ASSERT_EQ(recent->statusTip(), "Open this pool");
 
     for (Id id : idleOnly)
@@ -174,7 +178,7 @@ TEST_F(CMainFrameTest, RecentFilesKeepTheLastFourLatestFirstAndOpenAgain)
     }
     ASSERT_TRUE(frame.openFile(paths[2]));
     EXPECT_THAT(frame.recentFiles(), ElementsAre(paths[2], paths[4], paths[3], paths[1]));
-    const QStringList menuTexts = textsOf(menu(0).actions()).mid(9, 4);
+    const QStringList menuTexts = textsOf(menu(0).actions()).mid(firstRecentFile, 4);
     EXPECT_EQ(menuTexts[0], "&1 " + QDir::toNativeSeparators(paths[2]));
     EXPECT_EQ(menuTexts[3], "&4 " + QDir::toNativeSeparators(paths[1]));
 
@@ -182,7 +186,7 @@ TEST_F(CMainFrameTest, RecentFilesKeepTheLastFourLatestFirstAndOpenAgain)
     CQuorvaneDoc other;
     CMainFrame second(other);
     EXPECT_EQ(second.recentFiles(), frame.recentFiles());
-    menu(0).actions().at(12)->trigger();
+    menu(0).actions().at(firstRecentFile + 3)->trigger();
     EXPECT_EQ(frame.windowTitle(), "b.pool[*] - Quorvane");
 }
 
