@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,15 +24,39 @@ TEST_F(GeneratorCliTest, StdoutHoldsOnlyTheNewSequences)
     EXPECT_EQ(result.err.rfind("added 7 of 7 sequences in ", 0), 0u) << result.err;
 }
 
+// Windows of ten bases that two pools share.
+std::size_t sharedWindows(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::set<std::string> windows;
+    for (const std::string& line : a)
+        for (std::size_t i = 0; i + 10 <= line.size(); ++i)
+            windows.insert(line.substr(i, 10));
+    std::size_t shared = 0;
+    for (const std::string& line : b)
+        for (std::size_t i = 0; i + 10 <= line.size(); ++i)
+            shared += windows.count(line.substr(i, 10));
+    return shared;
+}
+
+// Equal seeds give equal pools; a seed far away gives an unrelated one. (Neighbouring seeds give
+// nearly the same pool shifted by a base, which --help and the README tell users.)
 TEST_F(GeneratorCliTest, SameSeedSameSequences)
 {
     const CliOutput first = run("generate --count 5 --seed 99 --no-ggg --no-fraying");
     const CliOutput second = run("generate --count 5 --seed 99 --no-ggg --no-fraying");
-    const CliOutput other = run("generate --count 5 --seed 100 --no-ggg --no-fraying");
+    const CliOutput other = run("generate --count 5 --seed 987654 --no-ggg --no-fraying");
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out.size(), 5u);
     EXPECT_EQ(first.out, second.out);
-    EXPECT_NE(first.out, other.out);
+    EXPECT_EQ(other.out.size(), 5u);
+    EXPECT_EQ(sharedWindows(first.out, other.out), 0u);
+}
+
+TEST_F(GeneratorCliTest, HelpWarnsThatNeighbouringSeedsGiveSimilarPools)
+{
+    const CliOutput result = run("generate --help");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.text.find("use seeds far apart"), std::string::npos) << result.text;
 }
 
 TEST_F(GeneratorCliTest, PoolFileSequencesAreAvoided)

@@ -1,4 +1,5 @@
 #include "generator/SYSUniqueDNAGen.h"
+#include "tests/WaitUntil.h"
 #include "tests/generator/PoolTexts.h"
 #include "tests/generator/UniquenessChecker.h"
 
@@ -177,10 +178,10 @@ TEST_F(FillTemplatesTest, CancelStopsALongSearchAndRemovesWhatWasCompleted)
         result = m_gen.FillTemplates(4);
         finished = true;
     });
-    while (!finished && m_gen.Progress().steps < 5000)
-        std::this_thread::yield();
+    const bool searching = waitUntil([&] { return finished || m_gen.Progress().steps >= 5000; });
     m_gen.Cancel();
     worker.join();
+    ASSERT_TRUE(searching);
     EXPECT_EQ(result, 1u);
     EXPECT_EQ(m_pool.size(), 1u);
     EXPECT_EQ(templates(), (std::vector<std::string>{hopeless}));

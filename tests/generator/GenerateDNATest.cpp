@@ -1,4 +1,5 @@
 #include "generator/SYSUniqueDNAGen.h"
+#include "tests/WaitUntil.h"
 #include "tests/generator/PoolTexts.h"
 #include "tests/generator/UniquenessChecker.h"
 
@@ -180,10 +181,12 @@ TEST_F(GenerateDNATest, CancelDuringAWalkKeepsWhatWasAccepted)
         result = m_gen.GenerateDNA(m_counts, {40}, {6});
         finished = true;
     });
-    while (!finished && (m_gen.Progress().accepted < 2 || m_gen.Progress().steps < 5000))
-        std::this_thread::yield();
+    const bool searching = waitUntil([&] {
+        return finished || (m_gen.Progress().accepted >= 2 && m_gen.Progress().steps >= 5000);
+    });
     m_gen.Cancel();
     worker.join();
+    ASSERT_TRUE(searching);
     EXPECT_EQ(result, 0u);
     EXPECT_EQ(m_pool.size(), 2u);
     EXPECT_EQ(m_gen.GetGCMinList().size(), 3u);

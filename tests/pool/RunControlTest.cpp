@@ -2,6 +2,7 @@
 
 #include "framework/SYSException.h"
 
+#include "tests/WaitUntil.h"
 #include "tests/pool/CoreApplication.h"
 #include "tests/pool/EndlessRun.h"
 
@@ -13,13 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <new>
 #include <random>
 #include <thread>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 SYSDNAGenParameters manualRecord()
 {
@@ -28,10 +28,10 @@ SYSDNAGenParameters manualRecord()
     return record;
 }
 
-void waitForAccepted(const CQuorvaneDoc& doc, std::uint64_t count)
+// Whether the run accepted count sequences, or ended, before the deadline.
+bool waitForAccepted(const CQuorvaneDoc& doc, std::uint64_t count)
 {
-    while (doc.isRunActive() && doc.runStatus().progress.accepted < count)
-        std::this_thread::sleep_for(100us);
+    return waitUntil([&] { return !doc.isRunActive() || doc.runStatus().progress.accepted >= count; });
 }
 
 std::string statusOf(const CQuorvaneDoc& doc)
@@ -39,10 +39,9 @@ std::string statusOf(const CQuorvaneDoc& doc)
     return doc.runStatus().status.toStdString();
 }
 
-void waitUntilIdle(const CQuorvaneDoc& doc)
+bool waitUntilIdle(const CQuorvaneDoc& doc)
 {
-    while (doc.isRunActive())
-        std::this_thread::sleep_for(1ms);
+    return waitUntil([&] { return !doc.isRunActive(); });
 }
 
 void expectParallel(const CQuorvaneDoc& doc)
@@ -164,7 +163,7 @@ TEST_F(RunControlTest, CancelAtAnyMomentEndsTheRunWithItsSequencesRecorded)
         configureEndlessRun(doc);
         doc.setRequest({doc.request().groups, round});
         ASSERT_TRUE(doc.StartDeNovoRun());
-        waitForAccepted(doc, acceptedBeforeCancel(random));
+        ASSERT_TRUE(waitForAccepted(doc, acceptedBeforeCancel(random)));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         doc.CancelRun();
         doc.waitForRunEnd();
@@ -263,10 +262,10 @@ TEST_F(RunControlTest, ClosingDuringARunShowsNothingButKeepsRecordsParallel)
 {
     configureEndlessRun(doc);
     ASSERT_TRUE(doc.StartDeNovoRun());
-    waitForAccepted(doc, 1);
+    ASSERT_TRUE(waitForAccepted(doc, 1));
     doc.setClosing(true);
     doc.CancelRun();
-    waitUntilIdle(doc);
+    ASSERT_TRUE(waitUntilIdle(doc));
     doc.waitForRunEnd();
 
     EXPECT_EQ(statusOf(doc), "running");
@@ -281,7 +280,7 @@ TEST_F(RunControlTest, SecondRunStartsRightAfterTheFirstHasCleared)
 {
     doc.setRequest({{{5, 20, 6}}, 12345});
     ASSERT_TRUE(doc.StartDeNovoRun());
-    waitUntilIdle(doc);
+    ASSERT_TRUE(waitUntilIdle(doc));
     doc.setRequest({{{5, 20, 6}}, 99});
     ASSERT_TRUE(doc.StartDeNovoRun());
     doc.waitForRunEnd();
@@ -313,12 +312,17 @@ TEST_F(RunControlTest, DocumentRefusesNewOpenSaveAndStartWhileARunIsActive)
     QFile::remove(path);
 }
 
+// The run goes on until cancelled, so the destructor returns only when it has stopped the run
+// and waited for the worker.
 TEST_F(RunControlTest, DestroyingTheDocumentDuringARunStopsTheRun)
 {
     auto other = std::make_unique<CQuorvaneDoc>();
     configureEndlessRun(*other);
     ASSERT_TRUE(other->StartDeNovoRun());
-    other.reset();
+    ASSERT_TRUE(waitForAccepted(*other, 1));
+    ASSERT_TRUE(other->isRunActive());
+    std::future<void> destroyed = std::async(std::launch::async, [&other] { other.reset(); });
+    EXPECT_EQ(destroyed.wait_for(kDeadline), std::future_status::ready);
 }
 
 TEST_F(RunControlTest, RunStatusOffersTheGeneratorsProgress)
@@ -326,7 +330,7 @@ TEST_F(RunControlTest, RunStatusOffersTheGeneratorsProgress)
     configureEndlessRun(doc);
     ASSERT_TRUE(doc.StartDeNovoRun());
     EXPECT_FALSE(doc.runStatus().okEnabled);
-    waitForAccepted(doc, 1);
+    ASSERT_TRUE(waitForAccepted(doc, 1));
     doc.CancelRun();
     doc.waitForRunEnd();
     EXPECT_EQ(doc.runStatus().progress.requested, 1000000u);
