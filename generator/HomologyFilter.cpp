@@ -61,7 +61,7 @@ struct HardwareCount {
 // The same compiled for processors with a popcount instruction, which the baseline target lacks
 // but nearly every processor has; it halves the time of the test.
 __attribute__((target("popcnt"))) bool reachInOneWordByInstruction(std::uint64_t a, SizeType n, std::uint64_t b,
-                                                                    SizeType m, SizeType least)
+                                                                   SizeType m, SizeType least)
 {
     return reachInOneWord(a, n, b, m, least, HardwareCount{});
 }
@@ -166,8 +166,8 @@ bool HomologyFilter::exceedsWith(const Candidate& candidate, std::size_t i)
     const PackedSequence& other = m_vecPacked[i];
     if (!candidate.forward.isPlain() || !other.isPlain() || other.length() == 0 || candidate.forward.length() == 0) {
         const SYSDNA& sequence = (*m_pPool)[i];
-        return candidate.sequence->Homology(sequence) > m_dBound
-            || candidate.sequence->GetReverseComplement().Homology(sequence) > m_dBound;
+        return candidate.sequence->Homology(sequence) > m_dBound ||
+               candidate.sequence->GetReverseComplement().Homology(sequence) > m_dBound;
     }
     const SizeType least = m_vecLeastCount[std::min(candidate.forward.length(), other.length())];
     return reaches(candidate.forward, other, least) || reaches(candidate.reverse, other, least);

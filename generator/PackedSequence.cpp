@@ -28,7 +28,8 @@ PackedSequence PackedSequence::reverseComplement() const
     result.m_vecWords.assign(m_vecWords.size(), 0);
     for (SizeType i = 0; m_bPlain && i < m_nLength; ++i) {
         const SizeType from = m_nLength - 1 - i;
-        const std::uint64_t code = BaseCode::complement(static_cast<unsigned>((m_vecWords[from / 32] >> (2 * (from % 32))) & 3));
+        const std::uint64_t code =
+            BaseCode::complement(static_cast<unsigned>((m_vecWords[from / 32] >> (2 * (from % 32))) & 3));
         result.m_vecWords[i / 32] |= code << (2 * (i % 32));
     }
     return result;

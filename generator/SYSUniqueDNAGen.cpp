@@ -81,7 +81,8 @@ void SYSUniqueDNAGen::operator()()
 unsigned int SYSUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
                                           const SYSVector<unsigned int>& baseLengths)
 {
-    const std::uint64_t requested = checkDeNovoRequest(m_pPool, counts, lengths, baseLengths, boundLists(), m_Constraints);
+    const std::uint64_t requested =
+        checkDeNovoRequest(m_pPool, counts, lengths, baseLengths, boundLists(), m_Constraints);
     const SequenceBounds bounds(boundLists(), m_Constraints);
     bounds.checkOrder(requested, "GenerateDNA");
     const RunContext context{*m_pPool, m_Rng, m_Constraints, m_TmConditions, bounds, m_bCancel, m_progress};

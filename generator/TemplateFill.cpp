@@ -155,8 +155,8 @@ std::optional<std::uint64_t> TemplateFill::pickStart(const SYSDNAEx& templ)
     return candidates.selectMatching(allowed, m_context.rng.PickIndex(count));
 }
 
-std::optional<std::uint64_t> TemplateFill::chooseSuccessor(const SYSDNAEx& templ, SizeType pos,
-                                                           StrandWalk::Step& step, bool last)
+std::optional<std::uint64_t> TemplateFill::chooseSuccessor(const SYSDNAEx& templ, SizeType pos, StrandWalk::Step& step,
+                                                           bool last)
 {
     const SYSDNACharEx& code = templ[pos];
     if (isOpen(code))

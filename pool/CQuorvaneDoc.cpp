@@ -24,9 +24,7 @@ PoolFileResult runActive()
 } // namespace
 
 CQuorvaneDoc::CQuorvaneDoc(QObject* parent)
-    : QObject(parent),
-      m_Generator(nullptr, nullptr, kGeneratorSeed),
-      m_strTitle(QStringLiteral("Untitled"))
+    : QObject(parent), m_Generator(nullptr, nullptr, kGeneratorSeed), m_strTitle(QStringLiteral("Untitled"))
 {
 }
 

@@ -85,8 +85,9 @@ PoolFileContent PoolFileReader::parse(std::string_view bytes, const QString& pat
         SYSDNA sequence;
         SYSDNAGenParameters record;
         if (!tableFound || !reader.readRow(sequence, record)) {
-            content.result = {PoolFileResult::Status::Incomplete,
-                              QStringLiteral("Couldn't read sequence %1 of %2 from file: %3").arg(i + 1).arg(count).arg(path)};
+            content.result = {
+                PoolFileResult::Status::Incomplete,
+                QStringLiteral("Couldn't read sequence %1 of %2 from file: %3").arg(i + 1).arg(count).arg(path)};
             return content;
         }
         pool.push_back(std::move(sequence));
@@ -132,8 +133,8 @@ bool PoolFileReader::readRow(SYSDNA& sequence, SYSDNAGenParameters& record)
 {
     std::string text;
     std::string origin;
-    if (!skipIntegers(1) || !m_reader.readWord(text) || !m_reader.readInteger(record.m_nSequenceLength)
-        || !m_reader.readInteger(record.m_nBaseLength) || !skipReals(2))
+    if (!skipIntegers(1) || !m_reader.readWord(text) || !m_reader.readInteger(record.m_nSequenceLength) ||
+        !m_reader.readInteger(record.m_nBaseLength) || !skipReals(2))
         return false;
     if (m_layout == PoolFileFormat::Layout::Current && !skipIntegers(4))
         return false;

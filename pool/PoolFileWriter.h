@@ -26,6 +26,6 @@ public:
 
 private:
     static std::string initialisationPart(SizeType count, const TmConditions& conditions);
-    static void appendRow(std::string& out, SizeType index, const SYSDNA& sequence,
-                          const SYSDNAGenParameters& record, const TmConditions& conditions);
+    static void appendRow(std::string& out, SizeType index, const SYSDNA& sequence, const SYSDNAGenParameters& record,
+                          const TmConditions& conditions);
 };

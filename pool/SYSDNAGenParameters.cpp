@@ -6,8 +6,8 @@ SYSDNAGenParameters::SYSDNAGenParameters() : DNAGenParameterValues(Meta().Defaul
 
 GenerationConstraints SYSDNAGenParameters::constraints() const
 {
-    return {m_dGCMin, m_dGCMax, m_dTmMin, m_dTmMax, m_dBaseGCMin, m_dBaseGCMax, m_dMaxHomology,
-            m_bNoGGG, m_bNoFraying, m_bNoAUG, m_bNoGUG, m_bNoUUG};
+    return {m_dGCMin,       m_dGCMax, m_dTmMin,     m_dTmMax, m_dBaseGCMin, m_dBaseGCMax,
+            m_dMaxHomology, m_bNoGGG, m_bNoFraying, m_bNoAUG, m_bNoGUG,     m_bNoUUG};
 }
 
 void SYSDNAGenParameters::setConstraints(const GenerationConstraints& constraints)

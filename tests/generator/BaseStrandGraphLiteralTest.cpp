@@ -76,8 +76,7 @@ TEST(BaseStrandGraphLiteralTest, ResetMarksListsTheNodesThatAreNotForbidden)
     LiteralProbe gen(&pool);
     gen.PrepareGraph(2);
     gen.ResetMarks();
-    EXPECT_EQ(gen.m_vecStartCandidates.content(),
-              (std::vector<unsigned int>{0, 1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 15}));
+    EXPECT_EQ(gen.m_vecStartCandidates.content(), (std::vector<unsigned int>{0, 1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 15}));
     gen.Retire(5);
     gen.Retire(5);
     EXPECT_EQ(gen.m_vecStartCandidates.size(), 11u);

@@ -231,14 +231,27 @@ TEST_P(FillTemplatesRejectTest, RejectsBeforeAnythingChanges)
 INSTANTIATE_TEST_SUITE_P(
     Requests, FillTemplatesRejectTest,
     testing::Values(
-        TemplateRejectCase{"NoPool", false, true, {"nnnnnn"}, 4, "SYSUniqueDNAGen::FillTemplates(): Invalid pool pointer!"},
-        TemplateRejectCase{"NoTemplates", true, false, {}, 4,
-                           "SYSUniqueDNAGen::FillTemplates(): Invalid template pool pointer!"},
-        TemplateRejectCase{"BaseLengthSeventeen", true, true, {"nnnnnnnnnnnnnnnnnnnn"}, 17,
+        TemplateRejectCase{
+            "NoPool", false, true, {"nnnnnn"}, 4, "SYSUniqueDNAGen::FillTemplates(): Invalid pool pointer!"},
+        TemplateRejectCase{
+            "NoTemplates", true, false, {}, 4, "SYSUniqueDNAGen::FillTemplates(): Invalid template pool pointer!"},
+        TemplateRejectCase{"BaseLengthSeventeen",
+                           true,
+                           true,
+                           {"nnnnnnnnnnnnnnnnnnnn"},
+                           17,
                            "SYSUniqueDNAGen::FillTemplates(): Invalid base length!"},
-        TemplateRejectCase{"ShortTemplate", true, true, {"nnnnnnnn", "acg"}, 4,
+        TemplateRejectCase{"ShortTemplate",
+                           true,
+                           true,
+                           {"nnnnnnnn", "acg"},
+                           4,
                            "SYSUniqueDNAGen::FillTemplates(): Template shorter than base length!"},
-        TemplateRejectCase{"InvalidLetter", true, true, {"annnnnnn"}, 4,
+        TemplateRejectCase{"InvalidLetter",
+                           true,
+                           true,
+                           {"annnnnnn"},
+                           4,
                            "SYSUniqueDNAGen::FillTemplates(): Invalid template letter!"}),
     [](const testing::TestParamInfo<TemplateRejectCase>& info) { return info.param.name; });
 

@@ -181,9 +181,8 @@ TEST_F(GenerateDNATest, CancelDuringAWalkKeepsWhatWasAccepted)
         result = m_gen.GenerateDNA(m_counts, {40}, {6});
         finished = true;
     });
-    const bool searching = waitUntil([&] {
-        return finished || (m_gen.Progress().accepted >= 2 && m_gen.Progress().steps >= 5000);
-    });
+    const bool searching =
+        waitUntil([&] { return finished || (m_gen.Progress().accepted >= 2 && m_gen.Progress().steps >= 5000); });
     m_gen.Cancel();
     worker.join();
     ASSERT_TRUE(searching);
@@ -249,42 +248,88 @@ TEST_P(GenerateDNARejectTest, RejectsBeforeAnythingChanges)
     EXPECT_EQ(gen.GetRng().Counter(), 1);
 }
 
-void keep(SYSUniqueDNAGen&) {}
+void keep(SYSUniqueDNAGen&)
+{
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, GenerateDNARejectTest,
     testing::Values(
-        RejectCase{"NoPool", {1}, {10}, {4}, [](SYSUniqueDNAGen& g) { g.SetPool(nullptr); },
+        RejectCase{"NoPool",
+                   {1},
+                   {10},
+                   {4},
+                   [](SYSUniqueDNAGen& g) { g.SetPool(nullptr); },
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid pool pointer!"},
-        RejectCase{"CountsAndLengths", {1, 1}, {10}, {4}, keep,
+        RejectCase{"CountsAndLengths",
+                   {1, 1},
+                   {10},
+                   {4},
+                   keep,
                    "SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!"},
-        RejectCase{"BaseLengths", {1}, {10}, {4, 4}, keep,
-                   "SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!"},
-        RejectCase{"BaseLengthSeventeen", {1}, {20}, {17}, keep,
-                   "SYSUniqueDNAGen::GenerateDNA(): Invalid base length!"},
-        RejectCase{"LengthBelowBaseLength", {1, 1}, {10, 3}, {4, 4}, keep,
+        RejectCase{
+            "BaseLengths", {1}, {10}, {4, 4}, keep, "SYSUniqueDNAGen::GenerateDNA(): Vectors have different sizes!"},
+        RejectCase{
+            "BaseLengthSeventeen", {1}, {20}, {17}, keep, "SYSUniqueDNAGen::GenerateDNA(): Invalid base length!"},
+        RejectCase{"LengthBelowBaseLength",
+                   {1, 1},
+                   {10, 3},
+                   {4, 4},
+                   keep,
                    "SYSUniqueDNAGen::GenerateDNA(): Sequence length below base length!"},
-        RejectCase{"BaseGCBounds", {1}, {10}, {4},
+        RejectCase{"BaseGCBounds",
+                   {1},
+                   {10},
+                   {4},
                    [](SYSUniqueDNAGen& g) {
                        g.SetBaseGCMin(0.6);
                        g.SetBaseGCMax(0.4);
                    },
                    "SYSUniqueDNAGen::GenerateDNA(): Base strand GC minimum above maximum!"},
-        RejectCase{"GCBounds", {1}, {10}, {4},
+        RejectCase{"GCBounds",
+                   {1},
+                   {10},
+                   {4},
                    [](SYSUniqueDNAGen& g) {
                        g.SetGCMin(0.7);
                        g.SetGCMax(0.6);
                    },
                    "SYSUniqueDNAGen::GenerateDNA(): GC minimum above maximum!"},
-        RejectCase{"TmBoundsInAList", {2}, {10}, {4}, [](SYSUniqueDNAGen& g) { g.SetTmMinList({0.0, 200.0}); },
+        RejectCase{"TmBoundsInAList",
+                   {2},
+                   {10},
+                   {4},
+                   [](SYSUniqueDNAGen& g) {
+                       g.SetTmMinList({0.0, 200.0});
+                   },
                    "SYSUniqueDNAGen::GenerateDNA(): Tm minimum above maximum!"},
-        RejectCase{"GCMinList", {2}, {10}, {4}, [](SYSUniqueDNAGen& g) { g.SetGCMinList({0.1}); },
+        RejectCase{"GCMinList",
+                   {2},
+                   {10},
+                   {4},
+                   [](SYSUniqueDNAGen& g) { g.SetGCMinList({0.1}); },
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMin!"},
-        RejectCase{"GCMaxList", {1, 1}, {10, 10}, {4, 4}, [](SYSUniqueDNAGen& g) { g.SetGCMaxList({0.1}); },
+        RejectCase{"GCMaxList",
+                   {1, 1},
+                   {10, 10},
+                   {4, 4},
+                   [](SYSUniqueDNAGen& g) { g.SetGCMaxList({0.1}); },
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMax!"},
-        RejectCase{"TmMinList", {1}, {10}, {4}, [](SYSUniqueDNAGen& g) { g.SetTmMinList({1.0, 2.0}); },
+        RejectCase{"TmMinList",
+                   {1},
+                   {10},
+                   {4},
+                   [](SYSUniqueDNAGen& g) {
+                       g.SetTmMinList({1.0, 2.0});
+                   },
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMin!"},
-        RejectCase{"TmMaxList", {1}, {10}, {4}, [](SYSUniqueDNAGen& g) { g.SetTmMaxList({1.0, 2.0}); },
+        RejectCase{"TmMaxList",
+                   {1},
+                   {10},
+                   {4},
+                   [](SYSUniqueDNAGen& g) {
+                       g.SetTmMaxList({1.0, 2.0});
+                   },
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMax!"}),
     [](const testing::TestParamInfo<RejectCase>& info) { return info.param.name; });
 

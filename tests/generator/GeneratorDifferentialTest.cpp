@@ -61,7 +61,8 @@ std::ostream& operator<<(std::ostream& stream, const Request& r)
             stream << ' ' << value;
         stream << ';';
     };
-    stream << "seed " << r.seed << " function " << r.function << (r.direct ? " direct" : "") << (r.cancelled ? " cancelled" : "");
+    stream << "seed " << r.seed << " function " << r.function << (r.direct ? " direct" : "")
+           << (r.cancelled ? " cancelled" : "");
     list("pool", r.pool);
     list("templates", r.templates);
     list("counts", r.counts);
@@ -217,10 +218,16 @@ private:
             const unsigned int run = below(6) + 1;
             switch (below(5)) {
             case 0:
-            case 1: text += letters(run, "acgtACGT"); break;
+            case 1:
+                text += letters(run, "acgtACGT");
+                break;
             case 2:
-            case 3: text += letters(run, "nnnN"); break;
-            default: text += letters(1, "rykmswbdhvRY"); break;
+            case 3:
+                text += letters(run, "nnnN");
+                break;
+            default:
+                text += letters(1, "rykmswbdhvRY");
+                break;
             }
         }
         text.resize(length);
@@ -260,13 +267,27 @@ private:
     void invalid(Request& r)
     {
         switch (below(7)) {
-        case 0: r.function = 2; break;
-        case 1: r.baseLengths.clear(); break;
-        case 2: r.baseLengths.assign(r.baseLengths.size(), 0); break;
-        case 3: r.gcMinList = {0.1}; break;
-        case 4: r.cancelled = true; break;
-        case 5: r.lengths.push_back(10); break;
-        default: r.baseGCMin = 0.9, r.baseGCMax = 0.1; break;
+        case 0:
+            r.function = 2;
+            break;
+        case 1:
+            r.baseLengths.clear();
+            break;
+        case 2:
+            r.baseLengths.assign(r.baseLengths.size(), 0);
+            break;
+        case 3:
+            r.gcMinList = {0.1};
+            break;
+        case 4:
+            r.cancelled = true;
+            break;
+        case 5:
+            r.lengths.push_back(10);
+            break;
+        default:
+            r.baseGCMin = 0.9, r.baseGCMax = 0.1;
+            break;
         }
     }
 

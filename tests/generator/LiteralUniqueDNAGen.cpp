@@ -73,7 +73,6 @@ unsigned int basesOf(const SYSDNACharEx& code)
     return bases;
 }
 
-
 } // namespace
 
 LiteralUniqueDNAGen::LiteralUniqueDNAGen(SYSVector<SYSDNA>* pPool, SYSVector<SYSDNAEx>* pTemplatePool,
@@ -217,7 +216,7 @@ void LiteralUniqueDNAGen::operator()()
 // De novo generation
 
 unsigned int LiteralUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
-                                          const SYSVector<unsigned int>& baseLengths)
+                                              const SYSVector<unsigned int>& baseLengths)
 {
     const std::uint64_t requested = checkDeNovoRequest(counts, lengths, baseLengths);
     const BoundLists boundLists(*this, requested);
@@ -290,7 +289,7 @@ std::optional<unsigned int> LiteralUniqueDNAGen::generateGroup(unsigned int coun
 }
 
 LiteralUniqueDNAGen::WalkOutcome LiteralUniqueDNAGen::walk(SYSDNA& seq, SYSList<unsigned int>& path, unsigned int t,
-                                                   SizeType n, SizeType index, const Successor& successor)
+                                                           SizeType n, SizeType index, const Successor& successor)
 {
     const SYS_INT span = static_cast<SYS_INT>(n) - m_nBaseLength;
     SYS_INT w = 0;
@@ -390,7 +389,7 @@ unsigned int LiteralUniqueDNAGen::ExtractBaseStrands(SYS_INT k)
 }
 
 unsigned int LiteralUniqueDNAGen::ExtractBaseStrands(SYSVector<SYSDNA>::const_iterator first,
-                                                 SYSVector<SYSDNA>::const_iterator last, SYS_INT k)
+                                                     SYSVector<SYSDNA>::const_iterator last, SYS_INT k)
 {
     if (!m_pPool)
         throw SYSException("SYSUniqueDNAGen::ExtractBaseStrands(): Invalid pool pointer!");
@@ -526,7 +525,8 @@ void LiteralUniqueDNAGen::ApplyStrandBans(unsigned int v)
     if (m_Constraints.noAUG || m_Constraints.noGUG || m_Constraints.noUUG) {
         for (SYS_INT j = 0; j <= m_nBaseLength - 3; ++j) {
             const unsigned int window = (v >> (2 * j)) % 64;
-            if ((window == cat && m_Constraints.noAUG) || (window == cac && m_Constraints.noGUG) || (window == caa && m_Constraints.noUUG)) {
+            if ((window == cat && m_Constraints.noAUG) || (window == cac && m_Constraints.noGUG) ||
+                (window == caa && m_Constraints.noUUG)) {
                 forbidPair();
                 break;
             }
@@ -549,7 +549,8 @@ bool LiteralUniqueDNAGen::CompletionTest(const SYSDNA& seq, SizeType i)
     if (m_Constraints.maxHomology < 1.0) {
         const SYSDNA reverseComplement = seq.GetReverseComplement();
         for (const SYSDNA& other : *m_pPool) {
-            if (seq.Homology(other) > m_Constraints.maxHomology || reverseComplement.Homology(other) > m_Constraints.maxHomology)
+            if (seq.Homology(other) > m_Constraints.maxHomology ||
+                reverseComplement.Homology(other) > m_Constraints.maxHomology)
                 return false;
         }
     }
@@ -691,7 +692,7 @@ std::optional<unsigned int> LiteralUniqueDNAGen::PickTemplateStart(const SYSDNAE
 }
 
 std::optional<unsigned int> LiteralUniqueDNAGen::ChooseTemplateSuccessor(const SYSDNAEx& templ, SizeType pos,
-                                                                     unsigned int v, bool last)
+                                                                         unsigned int v, bool last)
 {
     const SYSDNACharEx& code = templ[pos];
     if (isOpen(code))

@@ -39,7 +39,8 @@ Setting randomSetting(std::mt19937& random, SYSUniqueDNAGen& gen, unsigned int m
     setting.k = std::uniform_int_distribution<unsigned int>(2, maxK)(random);
     const int poolSize = std::uniform_int_distribution<int>(0, 4)(random);
     for (int i = 0; i < poolSize; ++i) {
-        const std::string letters = randomLetters(random, std::uniform_int_distribution<std::size_t>(1, 30)(random), "acgtACGT");
+        const std::string letters =
+            randomLetters(random, std::uniform_int_distribution<std::size_t>(1, 30)(random), "acgtACGT");
         setting.pool.push_back(SYSDNA(letters.c_str()));
         setting.existing.push_back(letters);
     }
