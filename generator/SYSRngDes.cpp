@@ -24,14 +24,14 @@ void SYSRngDes::SetSeed(const SYS_INT& seed)
 void SYSRngDes::PseudoDES(SYS_ULONG& lword, SYS_ULONG& irword)
 {
     const SYSRngDesMeta& meta = Meta();
-    for (SYS_INT i = 0; i < meta.Iterations(); ++i) {
+    for (SYS_INT i = 0; i < meta.iterations(); ++i) {
         const SYS_ULONG swap = irword;
-        const SYS_ULONG ia = irword ^ meta.C1()[i];
+        const SYS_ULONG ia = irword ^ meta.c1()[i];
         const SYS_ULONG lo = ia & 0xFFFF;
         const SYS_ULONG hi = ia >> 16;
         const SYS_ULONG ib = lo * lo + ~(hi * hi);
         const SYS_ULONG rot = (ib >> 16) | ((ib & 0xFFFF) << 16);
-        irword = lword ^ ((rot ^ meta.C2()[i]) + lo * hi);
+        irword = lword ^ ((rot ^ meta.c2()[i]) + lo * hi);
         lword = swap;
     }
 }
@@ -48,17 +48,17 @@ SYS_FLOAT SYSRngDes::Uniform()
     SYS_ULONG lword = high;
     SYS_ULONG irword = static_cast<SYS_ULONG>(m_nCounter);
     PseudoDES(lword, irword);
-    const SYS_ULONG bits = Meta().FloatOne() | (irword & Meta().MantissaMask());
+    const SYS_ULONG bits = Meta().floatOne() | (irword & Meta().mantissaMask());
     m_nCounter = static_cast<SYS_INT>(static_cast<SYS_ULONG>(m_nCounter) + 1u);
     return std::bit_cast<SYS_FLOAT>(bits) - 1.0f;
 }
 
 std::uint64_t SYSRngDes::PickIndex(std::uint64_t n)
 {
-    return ScaleToIndex(n, Uniform());
+    return scaleToIndex(n, Uniform());
 }
 
-std::uint64_t SYSRngDes::ScaleToIndex(std::uint64_t n, SYS_FLOAT u)
+std::uint64_t SYSRngDes::scaleToIndex(std::uint64_t n, SYS_FLOAT u)
 {
     // u is m / 2^23 with an integer m < 2^23, so n * m is exact in 64 bits and its top bits are
     // the truncated product; for n below 2^30 this is also what a double product gives.

@@ -14,12 +14,12 @@ public:
 
     SYSRngDesMeta(const std::type_info& type, const char* author, SYS_INT version);
 
-    SYS_INT Iterations() const { return m_nIterations; }
-    const Table& C1() const { return m_arrC1; }
-    const Table& C2() const { return m_arrC2; }
+    SYS_INT iterations() const { return m_nIterations; }
+    const Table& c1() const { return m_arrC1; }
+    const Table& c2() const { return m_arrC2; }
     // Bit pattern of 1.0f; OR-ed with 23 hash bits it gives a float in [1, 2).
-    SYS_ULONG FloatOne() const { return m_nFloatOne; }
-    SYS_ULONG MantissaMask() const { return m_nMantissaMask; }
+    SYS_ULONG floatOne() const { return m_nFloatOne; }
+    SYS_ULONG mantissaMask() const { return m_nMantissaMask; }
 
 private:
     SYS_INT m_nIterations;
@@ -36,7 +36,7 @@ public:
     explicit SYSRngDes(const SYS_INT& seed);
 
     void SetSeed(const SYS_INT& seed);
-    SYS_INT Counter() const { return m_nCounter; }
+    SYS_INT counter() const { return m_nCounter; }
 
     // The next deviate, a multiple of 2^-23 in [0, 1). A negative counter is an unused seed -s:
     // that draw hashes (s, 1) and the counter goes on from 2.
@@ -45,7 +45,7 @@ public:
     // One draw turned into a choice among n >= 1 candidates: floor(n * Uniform()).
     std::uint64_t PickIndex(std::uint64_t n);
     // floor(n * u) for a deviate u of Uniform(), computed exactly for every n below 2^41.
-    static std::uint64_t ScaleToIndex(std::uint64_t n, SYS_FLOAT u);
+    static std::uint64_t scaleToIndex(std::uint64_t n, SYS_FLOAT u);
 
     // Four rounds of the pseudo-DES hash on the pair (lword, irword), in place.
     static void PseudoDES(SYS_ULONG& lword, SYS_ULONG& irword);

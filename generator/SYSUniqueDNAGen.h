@@ -25,7 +25,7 @@ SYS_DECLARE_META(SYSUniqueDNAGenMeta, SYSDefaultMeta);
 // The generator keeps the settings between runs and checks each request; the runs themselves are
 // DeNovoRun (function 0, GenerateDNA) and TemplateFill (function 1, FillTemplates), which walk
 // with StrandWalk and accept with CompletionTest.
-// Only Cancel(), IsCancelled() and Progress() may be called from another thread during a run.
+// Only Cancel(), IsCancelled() and progress() may be called from another thread during a run.
 class SYSUniqueDNAGen : public SYSObjectImpl<SYSUniqueDNAGen, SYSDefault, SYSUniqueDNAGenMeta> {
 public:
     SYSUniqueDNAGen(SYSVector<SYSDNA>* pPool, SYSVector<SYSDNAEx>* pTemplatePool, const SYS_INT& seed);
@@ -116,7 +116,7 @@ public:
     bool IsCancelled() const { return m_bCancel.load(std::memory_order_relaxed) != 0; }
 
     // Cheap to call from another thread while a run is on.
-    GeneratorProgress Progress() const { return m_progress.snapshot(); }
+    GeneratorProgress progress() const { return m_progress.snapshot(); }
 
     // De novo generation: group g asks for counts[g] sequences of length lengths[g] with base
     // strand length baseLengths[g]. Lowers the count of every group that the run finished by the

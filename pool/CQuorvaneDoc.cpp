@@ -166,7 +166,7 @@ RunStatus CQuorvaneDoc::runStatus() const
 {
     const std::lock_guard lock(m_statusMutex);
     RunStatus status = m_Status;
-    status.progress = m_Generator.Progress();
+    status.progress = m_Generator.progress();
     return status;
 }
 

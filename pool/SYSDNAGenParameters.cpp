@@ -1,6 +1,6 @@
 #include "pool/SYSDNAGenParameters.h"
 
-SYSDNAGenParameters::SYSDNAGenParameters() : DNAGenParameterValues(Meta().Defaults())
+SYSDNAGenParameters::SYSDNAGenParameters() : DNAGenParameterValues(Meta().defaults())
 {
 }
 

@@ -10,7 +10,7 @@ class SYSDNAGenParametersMeta : public SYSDefaultMeta {
 public:
     using SYSDefaultMeta::SYSDefaultMeta;
 
-    const DNAGenParameterValues& Defaults() const { return m_defaults; }
+    const DNAGenParameterValues& defaults() const { return m_defaults; }
 
 private:
     const DNAGenParameterValues m_defaults{};

@@ -51,8 +51,8 @@ TEST_F(FillTemplatesTest, OpenTemplateIsGeneratedLikeADeNovoSequence)
     ASSERT_EQ(m_pool.size(), 1u);
     EXPECT_EQ(m_pool[0].Length(), 10u);
     EXPECT_TRUE(DeNovoAreUnique({}, Texts(m_pool), 4));
-    EXPECT_EQ(m_gen.Progress().accepted, 1u);
-    EXPECT_EQ(m_gen.Progress().requested, 1u);
+    EXPECT_EQ(m_gen.progress().accepted, 1u);
+    EXPECT_EQ(m_gen.progress().requested, 1u);
 }
 
 TEST_F(FillTemplatesTest, FixedStartMayBeSelfComplementary)
@@ -178,7 +178,7 @@ TEST_F(FillTemplatesTest, CancelStopsALongSearchAndRemovesWhatWasCompleted)
         result = m_gen.FillTemplates(4);
         finished = true;
     });
-    const bool searching = waitUntil([&] { return finished || m_gen.Progress().steps >= 5000; });
+    const bool searching = waitUntil([&] { return finished || m_gen.progress().steps >= 5000; });
     m_gen.Cancel();
     worker.join();
     ASSERT_TRUE(searching);
@@ -225,7 +225,7 @@ TEST_P(FillTemplatesRejectTest, RejectsBeforeAnythingChanges)
     }
     EXPECT_TRUE(pool.empty());
     EXPECT_EQ(templates.size(), c.texts.size());
-    EXPECT_EQ(gen.GetRng().Counter(), 1);
+    EXPECT_EQ(gen.GetRng().counter(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

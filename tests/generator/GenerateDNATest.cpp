@@ -35,7 +35,7 @@ TEST_F(GenerateDNATest, FollowsTheDrawsAtBaseLengthOne)
     m_gen.SetTmMin(-1000.0);
     EXPECT_EQ(run({1}, {2}, {1}), 1u);
     EXPECT_EQ(added(), (std::vector<std::string>{"ac"}));
-    EXPECT_EQ(m_gen.GetRng().Counter(), 12347);
+    EXPECT_EQ(m_gen.GetRng().counter(), 12347);
 }
 
 // Length 3 at k = 1 cannot be unique: after a, c fails for want of a successor, then g, and the
@@ -45,8 +45,8 @@ TEST_F(GenerateDNATest, BacktracksThroughEverySuccessorBeforeGivingUp)
     EXPECT_EQ(run({1}, {3}, {1}), 0u);
     EXPECT_TRUE(m_pool.empty());
     EXPECT_EQ(m_counts[0], 1u);
-    EXPECT_EQ(m_gen.GetRng().Counter(), 12348);
-    EXPECT_EQ(m_gen.Progress().attempts, 1u);
+    EXPECT_EQ(m_gen.GetRng().counter(), 12348);
+    EXPECT_EQ(m_gen.progress().attempts, 1u);
 }
 
 TEST_F(GenerateDNATest, AddsTheRequestedUniqueSequences)
@@ -57,7 +57,7 @@ TEST_F(GenerateDNATest, AddsTheRequestedUniqueSequences)
     for (const std::string& letters : added())
         EXPECT_EQ(letters.size(), 10u);
     EXPECT_TRUE(DeNovoAreUnique({}, added(), 4));
-    const GeneratorProgress progress = m_gen.Progress();
+    const GeneratorProgress progress = m_gen.progress();
     EXPECT_EQ(progress.accepted, 5u);
     EXPECT_EQ(progress.requested, 5u);
     EXPECT_LE(progress.attempts, progress.attemptsAllowed);
@@ -68,8 +68,8 @@ TEST_F(GenerateDNATest, CapacityBoundsTheAttempts)
     const unsigned int n = run({100}, {10}, {3});
     EXPECT_LE(n, 4u);
     EXPECT_EQ(m_counts[0], 100u - n);
-    EXPECT_LE(m_gen.Progress().attempts, 4u);
-    EXPECT_EQ(m_gen.Progress().attemptsAllowed, 4u);
+    EXPECT_LE(m_gen.progress().attempts, 4u);
+    EXPECT_EQ(m_gen.progress().attemptsAllowed, 4u);
     EXPECT_TRUE(DeNovoAreUnique({}, added(), 3));
 }
 
@@ -182,7 +182,7 @@ TEST_F(GenerateDNATest, CancelDuringAWalkKeepsWhatWasAccepted)
         finished = true;
     });
     const bool searching =
-        waitUntil([&] { return finished || (m_gen.Progress().accepted >= 2 && m_gen.Progress().steps >= 5000); });
+        waitUntil([&] { return finished || (m_gen.progress().accepted >= 2 && m_gen.progress().steps >= 5000); });
     m_gen.Cancel();
     worker.join();
     ASSERT_TRUE(searching);
@@ -245,7 +245,7 @@ TEST_P(GenerateDNARejectTest, RejectsBeforeAnythingChanges)
     }
     EXPECT_EQ(pool.size(), 1u);
     EXPECT_EQ(counts.content(), c.counts);
-    EXPECT_EQ(gen.GetRng().Counter(), 1);
+    EXPECT_EQ(gen.GetRng().counter(), 1);
 }
 
 void keep(SYSUniqueDNAGen&)

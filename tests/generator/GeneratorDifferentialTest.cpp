@@ -141,8 +141,8 @@ Outcome run(const Request& request)
     for (const SYSDNAEx& templ : templates)
         outcome.templates.push_back(templ.text());
     outcome.counts = request.direct ? counts.content() : gen.GetNoOfSeqs().content();
-    outcome.counter = gen.GetRng().Counter();
-    outcome.progress = gen.Progress();
+    outcome.counter = gen.GetRng().counter();
+    outcome.progress = gen.progress();
     outcome.gcMinListSize = gen.GetGCMinList().size();
     return outcome;
 }

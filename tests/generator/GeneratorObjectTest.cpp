@@ -22,7 +22,7 @@ TEST(GeneratorObjectTest, ConstructorSetsTheInitialConfiguration)
     EXPECT_EQ(gen.GetTmMethod(), NNBreslauer);
     EXPECT_EQ(gen.GetFunction(), 0);
     EXPECT_FALSE(gen.IsCancelled());
-    EXPECT_EQ(gen.GetRng().Counter(), 1);
+    EXPECT_EQ(gen.GetRng().counter(), 1);
 }
 
 TEST(GeneratorObjectTest, FunctionZeroWithoutBaseLengthsDoesNothing)

@@ -39,7 +39,7 @@ public:
     void Cancel() { m_bCancel = 1; }
     bool IsCancelled() const { return m_bCancel != 0; }
     const SYSRngDes& GetRng() const { return m_Rng; }
-    GeneratorProgress Progress() const { return m_progress; }
+    GeneratorProgress progress() const { return m_progress; }
 
     unsigned int GenerateDNA(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
                              const SYSVector<unsigned int>& baseLengths);

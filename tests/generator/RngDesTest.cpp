@@ -37,17 +37,17 @@ TEST(RngDesTest, Seed12345GivesTheKnownDraws)
     EXPECT_EQ(rng.Uniform(), static_cast<SYS_FLOAT>(82222 * kStep));
     EXPECT_EQ(rng.Uniform(), static_cast<SYS_FLOAT>(3059309 * kStep));
     EXPECT_EQ(rng.Uniform(), static_cast<SYS_FLOAT>(4811377 * kStep));
-    EXPECT_EQ(rng.Counter(), 12348);
+    EXPECT_EQ(rng.counter(), 12348);
 }
 
 TEST(RngDesTest, NegativeSeedHashesItsMagnitudeOnceThenCountsFromTwo)
 {
     SYSRngDes rng(-1);
     EXPECT_EQ(rng.Uniform(), static_cast<SYS_FLOAT>(1838115 * kStep));
-    EXPECT_EQ(rng.Counter(), 2);
+    EXPECT_EQ(rng.counter(), 2);
     const SYS_FLOAT second = rng.Uniform();
     EXPECT_EQ(second, static_cast<SYS_FLOAT>(4717647 * kStep));
-    EXPECT_EQ(rng.Counter(), 3);
+    EXPECT_EQ(rng.counter(), 3);
 
     SYSRngDes one(1);
     one.Uniform();
@@ -96,10 +96,10 @@ TEST(RngDesTest, PickIndexTruncatesTheScaledDraw)
 TEST(RngDesTest, ScaleToIndexStaysBelowN)
 {
     const SYS_FLOAT largest = static_cast<SYS_FLOAT>(1.0 - kStep);
-    EXPECT_EQ(SYSRngDes::ScaleToIndex(1, largest), 0u);
-    EXPECT_EQ(SYSRngDes::ScaleToIndex(1, 0.0f), 0u);
+    EXPECT_EQ(SYSRngDes::scaleToIndex(1, largest), 0u);
+    EXPECT_EQ(SYSRngDes::scaleToIndex(1, 0.0f), 0u);
     for (std::uint64_t n : {std::uint64_t{2}, std::uint64_t{1} << 23, std::uint64_t{1} << 32, (std::uint64_t{1} << 32) + 3})
-        EXPECT_EQ(SYSRngDes::ScaleToIndex(n, largest), n - 1 - (n - 1) / 8388608) << n;
+        EXPECT_EQ(SYSRngDes::scaleToIndex(n, largest), n - 1 - (n - 1) / 8388608) << n;
 }
 
 TEST(RngDesTest, CopiesCarryTheCounter)
