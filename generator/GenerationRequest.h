@@ -23,7 +23,7 @@ struct GenerationGroup {
 // seed s + 1 makes the draws of seed s shifted by one. Use seeds far apart for pools that should
 // differ.
 struct GenerationRequest {
-    std::vector<GenerationGroup> groups{GenerationGroup{}};
+    std::vector<GenerationGroup> groups = std::vector<GenerationGroup>(1);
     SYS_INT randomSeed = 12345;
 
     bool operator==(const GenerationRequest&) const = default;
