@@ -40,8 +40,9 @@ bool holdsTriple(std::uint64_t v, unsigned digits, const Triples& triples)
     const std::uint64_t windows = StrandCoding::kEvenDigits >> (64 - 2 * (digits - 2));
     for (unsigned i = 0; i < triples.count; ++i) {
         const unsigned t = triples.codes[i];
-        const std::uint64_t hits = StrandCoding::digitsEqual(v, t & 3) & (StrandCoding::digitsEqual(v, (t >> 2) & 3) >> 2)
-            & (StrandCoding::digitsEqual(v, t >> 4) >> 4);
+        const std::uint64_t hits = StrandCoding::digitsEqual(v, t & 3) &
+                                   (StrandCoding::digitsEqual(v, (t >> 2) & 3) >> 2) &
+                                   (StrandCoding::digitsEqual(v, t >> 4) >> 4);
         if (hits & windows)
             return true;
     }

@@ -34,10 +34,7 @@ public:
     std::uint64_t selectMatching(const std::vector<unsigned>& allowed, std::uint64_t i) const;
 
     // The candidates among the 64 nodes of word w, as bits.
-    std::uint64_t candidateWord(std::uint64_t w) const
-    {
-        return ~(m_pForbidden->word(w) | m_retired.word(w));
-    }
+    std::uint64_t candidateWord(std::uint64_t w) const { return ~(m_pForbidden->word(w) | m_retired.word(w)); }
 
 private:
     static constexpr unsigned kWordsPerBlock = 32;

@@ -24,8 +24,7 @@ struct Thread::Gate {
     }
 };
 
-Thread::Thread(ThreadHandler& handler)
-    : m_pGate(std::make_shared<Gate>())
+Thread::Thread(ThreadHandler& handler) : m_pGate(std::make_shared<Gate>())
 {
     m_thread = std::thread([gate = m_pGate, body = &handler] {
         {

@@ -39,7 +39,8 @@ struct ReferenceGraph {
                 break;
             }
         for (unsigned j = 0; j + 3 <= k; ++j)
-            if ((rules.noAUG && window(j) == 19) || (rules.noGUG && window(j) == 17) || (rules.noUUG && window(j) == 16)) {
+            if ((rules.noAUG && window(j) == 19) || (rules.noGUG && window(j) == 17) ||
+                (rules.noUUG && window(j) == 16)) {
                 forbidden[v] = forbidden[complement[v]] = true;
                 break;
             }

@@ -98,7 +98,8 @@ TEST(RngDesTest, ScaleToIndexStaysBelowN)
     const SYS_FLOAT largest = static_cast<SYS_FLOAT>(1.0 - kStep);
     EXPECT_EQ(SYSRngDes::scaleToIndex(1, largest), 0u);
     EXPECT_EQ(SYSRngDes::scaleToIndex(1, 0.0f), 0u);
-    for (std::uint64_t n : {std::uint64_t{2}, std::uint64_t{1} << 23, std::uint64_t{1} << 32, (std::uint64_t{1} << 32) + 3})
+    for (std::uint64_t n :
+         {std::uint64_t{2}, std::uint64_t{1} << 23, std::uint64_t{1} << 32, (std::uint64_t{1} << 32) + 3})
         EXPECT_EQ(SYSRngDes::scaleToIndex(n, largest), n - 1 - (n - 1) / 8388608) << n;
 }
 

@@ -77,7 +77,8 @@ TEST(StartCandidatesPatternTest, MatchingCandidatesAreThoseOfAScan)
         for (int round = 0; round < 40; ++round) {
             std::vector<unsigned> allowed(k);
             for (unsigned& bases : allowed)
-                bases = std::array<unsigned, 3>{1u << (random() % 4), 15u, static_cast<unsigned>(random() % 16)}[random() % 3];
+                bases = std::array<unsigned, 3>{1u << (random() % 4), 15u,
+                                                static_cast<unsigned>(random() % 16)}[random() % 3];
             const auto admitted = [&](std::uint64_t v) {
                 for (unsigned p = 0; p < k; ++p)
                     if (!(allowed[p] >> ((v >> (2 * (k - 1 - p))) & 3) & 1))

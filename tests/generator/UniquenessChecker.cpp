@@ -29,11 +29,21 @@ std::string ReverseComplementOf(const std::string& letters)
     std::string result;
     for (auto it = letters.rbegin(); it != letters.rend(); ++it) {
         switch (std::tolower(static_cast<unsigned char>(*it))) {
-        case 'a': result += 't'; break;
-        case 'c': result += 'g'; break;
-        case 'g': result += 'c'; break;
-        case 't': result += 'a'; break;
-        default: result += '?'; break;
+        case 'a':
+            result += 't';
+            break;
+        case 'c':
+            result += 'g';
+            break;
+        case 'g':
+            result += 'c';
+            break;
+        case 't':
+            result += 'a';
+            break;
+        default:
+            result += '?';
+            break;
         }
     }
     return result;

@@ -35,4 +35,4 @@ TEST(WorkerPoolTest, ExceptionOfATestReachesTheCallerAndThePoolGoesOn)
     }
 }
 
-}  // namespace
+} // namespace

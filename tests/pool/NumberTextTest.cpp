@@ -26,7 +26,8 @@ TEST_P(NumberTextFixedTest, WritesSixDecimals)
 INSTANTIATE_TEST_SUITE_P(Values, NumberTextFixedTest,
                          ::testing::Values(NumberCase{0.55, "0.550000"}, NumberCase{120.0, "120.000000"},
                                            NumberCase{-13.5970979, "-13.597098"}, NumberCase{1e-7, "0.000000"},
-                                           NumberCase{0.0000016, "0.000002"}, NumberCase{1e15, "1000000000000000.000000"},
+                                           NumberCase{0.0000016, "0.000002"},
+                                           NumberCase{1e15, "1000000000000000.000000"},
                                            NumberCase{-std::numeric_limits<double>::infinity(), "-inf"}));
 
 class NumberTextGeneralTest : public ::testing::TestWithParam<NumberCase> {};

@@ -175,15 +175,16 @@ void PrintTo(const OldVersionCase& c, std::ostream* out)
 std::string shortLayoutFile(const OldVersionCase& c)
 {
     const std::string e = c.lineEnd;
-    return "[Header]" + e + "Program=Quorvane" + e + "Version=" + c.version + e + "[Pool]" + e +
-           "NumberOfSequences=2" + e + "SampleConcentration=3e-007" + e + "SaltConcentration=0.1" + e +
-           "FormamideConcentration=0" + e + "TmMethod=" + c.rowMethod + e + e + "[Sequences]" + e +
+    return "[Header]" + e + "Program=Quorvane" + e + "Version=" + c.version + e + "[Pool]" + e + "NumberOfSequences=2" +
+           e + "SampleConcentration=3e-007" + e + "SaltConcentration=0.1" + e + "FormamideConcentration=0" + e +
+           "TmMethod=" + c.rowMethod + e + e + "[Sequences]" + e +
            "No.\tSequence\tSeqLen\tBaseStrandLen\tGC%\tTm\tOrigin\tNoOfSeqs\tRandomSeed\tGCMin\tGCMax\tTmMin\tTmMax\t"
            "BaseGCMin\tBaseGCMax\tNoGGG\tNoFraying\tNoAUG\tNoGUG\tNoUUG\tMaxHomology\tSampleConc\tSaltConc\t"
-           "FormConc\tTmMethod" + e +
-           "0\tacgtacgt\t8\t6\t0.500000\t24.000000\tAddedManually" + e +
+           "FormConc\tTmMethod" +
+           e + "0\tacgtacgt\t8\t6\t0.500000\t24.000000\tAddedManually" + e +
            "1\tggccaatt\t8\t5\t0.500000\t24.000000\tDeNovo\t1\t42\t0.100000\t0.900000\t5.000000\t95.000000\t"
-           "0.000000\t1.000000\t0\t1\t0\t0\t0\t0.750000\t2e-007\t1\t0\t" + c.rowMethod + e;
+           "0.000000\t1.000000\t0\t1\t0\t0\t0\t0.750000\t2e-007\t1\t0\t" +
+           c.rowMethod + e;
 }
 
 class PoolFileOldVersionTest : public ::testing::TestWithParam<OldVersionCase> {};
@@ -211,14 +212,14 @@ TEST_P(PoolFileOldVersionTest, ReadsTheShortLayoutWithTheVersionsMethodRule)
     EXPECT_EQ(record.m_nTmMethod, c.expectedMethod);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, PoolFileOldVersionTest,
-    ::testing::Values(OldVersionCase{"V10Lf", "1.0", "\n", "Wallace", Wallace},
-                      OldVersionCase{"V101Crlf", "1.01", "\r\n", "NNSugimoto", NNSugimoto},
-                      OldVersionCase{"V101SantaLuciaIsUnknown", "1.01", "\r\n", "NNSantaLucia", NNSugimoto},
-                      OldVersionCase{"V10UnknownWord", "1.0", "\n", "Marmur", NNSugimoto},
-                      OldVersionCase{"V101CaseCounts", "1.01", "\n", "wallace", NNSugimoto}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Versions, PoolFileOldVersionTest,
+                         ::testing::Values(OldVersionCase{"V10Lf", "1.0", "\n", "Wallace", Wallace},
+                                           OldVersionCase{"V101Crlf", "1.01", "\r\n", "NNSugimoto", NNSugimoto},
+                                           OldVersionCase{"V101SantaLuciaIsUnknown", "1.01", "\r\n", "NNSantaLucia",
+                                                          NNSugimoto},
+                                           OldVersionCase{"V10UnknownWord", "1.0", "\n", "Marmur", NNSugimoto},
+                                           OldVersionCase{"V101CaseCounts", "1.01", "\n", "wallace", NNSugimoto}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PoolFileTest, CurrentVersionReadsSantaLuciaAndUnknownWordsAsFive)
 {
@@ -288,8 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"VersionCaseCounts", currentWith("Version=1.01b", "Version=1.01B"), Status::InvalidVersion, false},
         BadFileCase{"CountNotANumber", currentWith("NumberOfSequences=4", "NumberOfSequences=four"),
                     Status::InvalidValue, false},
-        BadFileCase{"NegativeCount", currentWith("NumberOfSequences=4", "NumberOfSequences=-4"),
-                    Status::InvalidValue, false},
+        BadFileCase{"NegativeCount", currentWith("NumberOfSequences=4", "NumberOfSequences=-4"), Status::InvalidValue,
+                    false},
         BadFileCase{"SaltNotANumber", currentWith("SaltConcentration=1", "SaltConcentration=high"),
                     Status::InvalidValue, false},
         BadFileCase{"MoreSequencesAnnounced", currentWith("NumberOfSequences=4", "NumberOfSequences=5"),

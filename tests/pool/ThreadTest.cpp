@@ -60,11 +60,11 @@ TEST_P(TimeNeededTextTest, WritesDaysAndTwoDigitHoursMinutesSeconds)
     EXPECT_EQ(timeNeededText(GetParam().seconds).toStdString(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spans, TimeNeededTextTest,
-    ::testing::Values(TimeCase{3, "Time needed: 0 days, 00 hours, 00 minutes, 03 seconds"},
-                      TimeCase{86399, "Time needed: 0 days, 23 hours, 59 minutes, 59 seconds"},
-                      TimeCase{90061, "Time needed: 1 days, 01 hours, 01 minutes, 01 seconds"},
-                      TimeCase{12 * 86400, "Time needed: 12 days, 00 hours, 00 minutes, 00 seconds"}));
+INSTANTIATE_TEST_SUITE_P(Spans, TimeNeededTextTest,
+                         ::testing::Values(TimeCase{3, "Time needed: 0 days, 00 hours, 00 minutes, 03 seconds"},
+                                           TimeCase{86399, "Time needed: 0 days, 23 hours, 59 minutes, 59 seconds"},
+                                           TimeCase{90061, "Time needed: 1 days, 01 hours, 01 minutes, 01 seconds"},
+                                           TimeCase{12 * 86400,
+                                                    "Time needed: 12 days, 00 hours, 00 minutes, 00 seconds"}));
 
 } // namespace
