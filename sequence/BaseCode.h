@@ -4,8 +4,9 @@
 #include <cstdint>
 
 // The 2-bit code of a plain base: a 0, c 1, g 2, t 3, in either case. Node codes of base strands,
-// packed sequences and the generator's tables all count bases this way; the complement of a base
-// is 3 minus its code.
+// packed sequences, the generator's tables, the comparison codes of a sequence and the rows of
+// the nearest-neighbour tables all count bases this way; the complement of a base is 3 minus its
+// code.
 class BaseCode {
 public:
     static constexpr unsigned kNone = 4; // a letter that is no plain base

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sequence/BaseCode.h"
+
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -10,12 +12,7 @@ namespace BaseLetters {
 
 inline bool isBase(char c)
 {
-    switch (c) {
-    case 'a': case 'c': case 'g': case 't': case 'A': case 'C': case 'G': case 'T':
-        return true;
-    default:
-        return false;
-    }
+    return BaseCode::of(c) != BaseCode::kNone;
 }
 
 // The index of the first character that is not a base, or npos when there is none.

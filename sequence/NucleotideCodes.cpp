@@ -9,13 +9,9 @@ namespace {
 constexpr std::array<std::uint8_t, 256> makeCodeTable()
 {
     std::array<std::uint8_t, 256> table{};
-    table.fill(NucleotideCodes::kMarker);
+    for (unsigned letter = 0; letter < table.size(); ++letter)
+        table[letter] = static_cast<std::uint8_t>(BaseCode::of(static_cast<char>(letter)));
     table[0] = NucleotideCodes::kEmpty;
-    constexpr char letters[] = "acgt";
-    for (std::uint8_t code = 0; code < 4; ++code) {
-        table[static_cast<unsigned char>(letters[code])] = code;
-        table[static_cast<unsigned char>(letters[code] - 'a' + 'A')] = code;
-    }
     return table;
 }
 

@@ -1,5 +1,7 @@
 #include "sequence/SYSDNAChar.h"
 
+#include "sequence/BaseCode.h"
+
 #include <ostream>
 
 namespace {
@@ -62,13 +64,8 @@ constexpr SYSDNACharMeta::NNParameterSet kSantaLucia{
 // Row or column of a base in the parameter tables; -1 for anything but a c g t.
 int tableIndex(char letter)
 {
-    switch (toLowerAscii(letter)) {
-    case 'a': return 0;
-    case 'c': return 1;
-    case 'g': return 2;
-    case 't': return 3;
-    default: return -1;
-    }
+    const unsigned code = BaseCode::of(letter);
+    return code == BaseCode::kNone ? -1 : static_cast<int>(code);
 }
 
 } // namespace
