@@ -120,8 +120,9 @@ public:
 
     // De novo generation: group g asks for counts[g] sequences of length lengths[g] with base
     // strand length baseLengths[g]. Lowers the count of every group that the run finished by the
-    // number it added. Returns the number added; 0 when the run ended early, cancelled or at a
-    // group of base length 0, though the sequences of the groups before stay in the pool.
+    // number it added. Returns the number added, or 0 when the run ends early: cancelled, or at a
+    // group of base length 0. An early end keeps in the pool what the groups before added, and
+    // their counts stay lowered.
     unsigned int GenerateDNA(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
                              const SYSVector<unsigned int>& baseLengths);
     // Completes the templates in list order, appends them to the pool and removes them from the
