@@ -1,9 +1,9 @@
 #include "python/src/AnalysisRows.h"
 
 #include "generator/ParallelFor.h"
+#include "pool/PoolColumns.h"
 #include "python/src/CollectorPause.h"
 #include "python/src/NamedRow.h"
-#include "pool/PoolColumns.h"
 
 #include <array>
 
@@ -19,8 +19,8 @@ std::vector<EveryTm> everyTm(const SYSVector<SYSDNA>& sequences, const TmConditi
     std::vector<EveryTm> tms(sequences.size());
     parallelFor(sequences.size(), [&](std::uint64_t i) {
         for (std::size_t m = 0; m < kEveryMethod.size(); ++m)
-            tms[i][m] = sequences[i].Tm(conditions.sampleConc, conditions.saltConc, conditions.formamideConc,
-                                        kEveryMethod[m]);
+            tms[i][m] =
+                sequences[i].Tm(conditions.sampleConc, conditions.saltConc, conditions.formamideConc, kEveryMethod[m]);
     });
     return tms;
 }

@@ -2,8 +2,7 @@
 
 namespace py = pybind11;
 
-CollectorPause::CollectorPause()
-    : m_gc(py::module_::import("gc")), m_wasEnabled(m_gc.attr("isenabled")().cast<bool>())
+CollectorPause::CollectorPause() : m_gc(py::module_::import("gc")), m_wasEnabled(m_gc.attr("isenabled")().cast<bool>())
 {
     m_gc.attr("disable")();
 }

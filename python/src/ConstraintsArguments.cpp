@@ -16,9 +16,12 @@ struct Argument {
 };
 
 constexpr Argument<GenerationConstraints, SYS_DOUBLE> kBounds[] = {
-    {"gc_min", &GenerationConstraints::gcMin},           {"gc_max", &GenerationConstraints::gcMax},
-    {"tm_min", &GenerationConstraints::tmMin},           {"tm_max", &GenerationConstraints::tmMax},
-    {"base_gc_min", &GenerationConstraints::baseGCMin},  {"base_gc_max", &GenerationConstraints::baseGCMax},
+    {"gc_min", &GenerationConstraints::gcMin},
+    {"gc_max", &GenerationConstraints::gcMax},
+    {"tm_min", &GenerationConstraints::tmMin},
+    {"tm_max", &GenerationConstraints::tmMax},
+    {"base_gc_min", &GenerationConstraints::baseGCMin},
+    {"base_gc_max", &GenerationConstraints::baseGCMax},
     {"max_homology", &GenerationConstraints::maxHomology},
 };
 
@@ -64,7 +67,9 @@ bool take(const Argument<Owner, T> (&arguments)[N], Owner& owner, std::string_vi
 RunSettings ConstraintsArguments::from(const py::kwargs& arguments, const TmConditions& poolConditions)
 {
     RunSettings settings{GenerationConstraints{}, poolConditions};
-    const auto flag = [](const char*, const py::handle& value) { return SYS_INT(PyObject_IsTrue(value.ptr()) ? 1 : 0); };
+    const auto flag = [](const char*, const py::handle& value) {
+        return SYS_INT(PyObject_IsTrue(value.ptr()) ? 1 : 0);
+    };
     for (const auto& [keyObject, value] : arguments) {
         const std::string key = py::str(keyObject);
         if (key == kMethod)

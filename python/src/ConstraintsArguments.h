@@ -5,7 +5,6 @@
 
 #include <pybind11/pybind11.h>
 
-
 // What a run of generate or fill honours besides its request.
 struct RunSettings {
     GenerationConstraints constraints;

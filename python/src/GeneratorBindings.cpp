@@ -1,5 +1,6 @@
 // Python's headers come before Qt's, whose macro slots would empty a member of theirs.
 #include "python/src/Bindings.h"
+
 #include "cli/RequestFeasibility.h"
 #include "pool/CQuorvaneDoc.h"
 #include "python/src/ConstraintsArguments.h"

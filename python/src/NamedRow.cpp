@@ -2,7 +2,9 @@
 
 namespace py = pybind11;
 
-NamedRow::NamedRow(const char* name) : m_type(py::module_::import("quorvane._rows").attr(name)) {}
+NamedRow::NamedRow(const char* name) : m_type(py::module_::import("quorvane._rows").attr(name))
+{
+}
 
 py::object NamedRow::make(const py::tuple& fields) const
 {

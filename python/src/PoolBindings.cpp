@@ -25,7 +25,8 @@ void bindRecord(py::module_& module)
         "origin", [](const Record& r) { return std::string(PoolFileFormat::originWord(r.m_nOrigin)); },
         "How the sequence came in: AddedManually, DeNovo or FilledTemplate.");
     const auto plain = [&record](const char* name, auto DNAGenParameterValues::*field, const char* doc) {
-        record.def_property_readonly(name, [field](const Record& r) { return r.*field; }, doc);
+        record.def_property_readonly(
+            name, [field](const Record& r) { return r.*field; }, doc);
     };
     plain("number_of_sequences", &Record::m_nNumberOfSequences, "Sequences asked of the run.");
     plain("sequence_length", &Record::m_nSequenceLength, "Length of the sequence, in bases.");
@@ -42,7 +43,8 @@ void bindRecord(py::module_& module)
     plain("salt_conc", &Record::m_dSaltConc, "Salt concentration of the run's Tm, mol/l.");
     plain("formamide_conc", &Record::m_dFormConc, "Formamide concentration of the run's Tm, mol/l.");
     const auto flag = [&record](const char* name, SYS_INT DNAGenParameterValues::*field, const char* doc) {
-        record.def_property_readonly(name, [field](const Record& r) { return r.*field != 0; }, doc);
+        record.def_property_readonly(
+            name, [field](const Record& r) { return r.*field != 0; }, doc);
     };
     flag("no_ggg", &Record::m_bNoGGG, "GGG and CCC were banned.");
     flag("no_fraying", &Record::m_bNoFraying, "Both ends had to be C or G.");
@@ -120,7 +122,8 @@ void bindPool(py::module_& module)
             "sequences", [](const PoolData& pool) { return SequenceText::texts(pool.sequences); },
             "The sequences, as a new list.")
         .def_property_readonly(
-            "records", [](const PoolData& pool) { return std::vector<Record>(pool.records.begin(), pool.records.end()); },
+            "records",
+            [](const PoolData& pool) { return std::vector<Record>(pool.records.begin(), pool.records.end()); },
             "The record of each sequence, as a new list.")
         .def_readwrite("conditions", &PoolData::conditions, "The Tm conditions of the pool.")
         .def(

@@ -70,8 +70,8 @@ void PoolData::write(const std::filesystem::path& path) const
 {
     const PoolOutput::Format* format = PoolOutput::formatOf(path.string());
     if (!format)
-        throw py::value_error("unknown file format of " + path.string() + " (expected " +
-                              PoolOutput::extensionNames() + ")");
+        throw py::value_error("unknown file format of " + path.string() + " (expected " + PoolOutput::extensionNames() +
+                              ")");
     if (format->orderLayout) {
         writeOrder(path, *format->orderLayout, {});
         return;

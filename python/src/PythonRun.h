@@ -19,8 +19,8 @@ public:
     enum class Kind { DeNovo, Template };
 
     struct Outcome {
-        bool interrupted = false;            // KeyboardInterrupt cancelled the run
-        std::optional<std::string> failure;  // the message of the error that aborted it
+        bool interrupted = false;           // KeyboardInterrupt cancelled the run
+        std::optional<std::string> failure; // the message of the error that aborted it
     };
 
     // KeyboardInterrupt cancels the run and is taken up into the outcome; any other exception, of
