@@ -1,8 +1,9 @@
 #include "pool/CQuorvaneDoc.h"
 
+#include "tests/StressRounds.h"
+#include "tests/WaitUntil.h"
 #include "tests/generator/UniquenessChecker.h"
 #include "tests/pool/CoreApplication.h"
-#include "tests/StressRounds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr unsigned kBaseLength = 11;
 constexpr SizeType kLength = 40;
@@ -87,8 +86,8 @@ TEST(CancelStressTest, RunsCancelledAtRandomMomentsLeaveACompleteUniquePool)
                 ASSERT_TRUE(doc.StartDeNovoRun());
             }
             const unsigned accepted = acceptedBeforeCancel(random);
-            while (doc.isRunActive() && doc.runStatus().progress.accepted < accepted)
-                std::this_thread::sleep_for(100us);
+            EXPECT_TRUE(waitUntil([&] { return !doc.isRunActive() || doc.runStatus().progress.accepted >= accepted; }))
+                << "round " << round;
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
             doc.setClosing(closing);
             doc.CancelRun();
