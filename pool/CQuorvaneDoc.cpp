@@ -188,19 +188,18 @@ void CQuorvaneDoc::post(void (CQuorvaneDoc::*signal)())
 
 // The records are appended before the views are told, so that a view never sees more sequences
 // than records. They are appended on every path, also when the program is closing, so that the
-// pool and the records stay parallel and the pool can still be saved.
+// pool and the records stay parallel and the pool can still be saved. While the program is
+// closing nothing is shown, but the status is kept for a close that does not happen.
 void CQuorvaneDoc::OnRunFinished()
 {
     RecordRunParameters();
-    if (isClosing()) {
-        endRun();
-        return;
-    }
     m_StopWatch.Stop();
     const QString status = m_Generator.IsCancelled() ? QStringLiteral("cancelled") : QStringLiteral("finished");
     setStatus(status, timeNeededText(m_StopWatch.GetRunTime()), true);
-    post(&CQuorvaneDoc::statusWindowRequested);
-    post(&CQuorvaneDoc::poolChanged);
+    if (!isClosing()) {
+        post(&CQuorvaneDoc::statusWindowRequested);
+        post(&CQuorvaneDoc::poolChanged);
+    }
     endRun();
 }
 
@@ -210,16 +209,20 @@ void CQuorvaneDoc::OnRunAborted(const SYSException& error)
 {
     const bool added = m_vecPool.size() > m_nPoolSizeBeforeRun;
     RecordRunParameters();
-    if (isClosing()) {
-        endRun();
-        return;
-    }
     m_StopWatch.Stop();
     setStatus(QStringLiteral("aborted"), QString::fromStdString(error.Message().str()), true);
-    post(&CQuorvaneDoc::statusWindowRequested);
-    if (added)
-        post(&CQuorvaneDoc::poolChanged);
+    if (!isClosing()) {
+        post(&CQuorvaneDoc::statusWindowRequested);
+        if (added)
+            post(&CQuorvaneDoc::poolChanged);
+    }
     endRun();
+}
+
+void CQuorvaneDoc::ShowRunEnd()
+{
+    emit statusWindowRequested();
+    emit poolChanged();
 }
 
 // The document outlives the worker's thread, so the posted signal finds it.

@@ -83,6 +83,9 @@ public:
     bool isClosing() const { return m_bClosing.load() != 0; }
     // Set by the close guard: the end of the run then shows nothing.
     void setClosing(bool closing) { m_bClosing.store(closing ? 1 : 0); }
+    // Shows what the end of a run shows (the status window, the views refreshed): for a run that
+    // ended while the program was closing, when the close did not happen after all.
+    void ShowRunEnd();
     // Blocks until the thread of the last run has ended.
     void waitForRunEnd();
     RunStatus runStatus() const;

@@ -355,7 +355,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         waitForRunEnd();
     }
     if (!m_pCommands->SaveModified()) {
-        m_Document.setClosing(false);
+        if (m_Document.isClosing()) {
+            m_Document.setClosing(false);
+            m_Document.ShowRunEnd();
+        }
         return;
     }
     if (m_pHelpWindow)

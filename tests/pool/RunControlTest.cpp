@@ -258,7 +258,8 @@ TEST_F(RunControlTest, AbortedRunRecordsTheSequencesItAccepted)
     EXPECT_EQ(poolChanges.count(), 1);
 }
 
-TEST_F(RunControlTest, ClosingDuringARunShowsNothingButKeepsRecordsParallel)
+// The status is kept, and shown only when the close does not happen after all.
+TEST_F(RunControlTest, ClosingDuringARunShowsNothingButKeepsRecordsParallelAndTheStatus)
 {
     configureEndlessRun(doc);
     ASSERT_TRUE(doc.StartDeNovoRun());
@@ -268,12 +269,18 @@ TEST_F(RunControlTest, ClosingDuringARunShowsNothingButKeepsRecordsParallel)
     ASSERT_TRUE(waitUntilIdle(doc));
     doc.waitForRunEnd();
 
-    EXPECT_EQ(statusOf(doc), "running");
     EXPECT_FALSE(doc.pool().empty());
     expectParallel(doc);
     QCoreApplication::processEvents();
     EXPECT_EQ(statusRequests.count(), 1);
     EXPECT_EQ(poolChanges.count(), 0);
+    EXPECT_EQ(statusOf(doc), "cancelled");
+    EXPECT_TRUE(doc.runStatus().okEnabled);
+
+    doc.setClosing(false);
+    doc.ShowRunEnd();
+    EXPECT_EQ(statusRequests.count(), 2);
+    EXPECT_EQ(poolChanges.count(), 1);
 }
 
 TEST_F(RunControlTest, SecondRunStartsRightAfterTheFirstHasCleared)

@@ -1,5 +1,6 @@
 #include "ui/CMainFrame.h"
 
+#include "ui/CGeneratorStatusDlg.h"
 #include "ui/CHelpWindow.h"
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
@@ -14,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -300,16 +302,19 @@ TEST_F(CMainFrameTest, CloseDuringRunAnsweredYesEndsTheRunSilentlyAndCloses)
     ASSERT_TRUE(answer.answered());
     EXPECT_FALSE(doc.isRunActive());
     EXPECT_TRUE(doc.isClosing());
-    EXPECT_EQ(doc.runStatus().status, "running");
     EXPECT_FALSE(frame.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.findChild<QLineEdit*>("statusText")->text(), "running");
 }
 
-// Abandoning the close at the save question keeps the window and clears the closing flag.
-TEST_F(CMainFrameTest, CloseAbandonedAtTheSaveQuestionClearsTheClosingFlag)
+// Abandoning the close at the save question keeps the window and clears the closing flag, and
+// shows the end of the run that the close cancelled: its status and the sequences it added.
+TEST_F(CMainFrameTest, CloseAbandonedAtTheSaveQuestionClearsTheClosingFlagAndShowsTheRunsEnd)
 {
     frame.show();
     doc.setModifiedFlag();
     startEndlessRun();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return doc.runStatus().progress.accepted > 0; }, 10000));
     MessageBoxSeen really;
     MessageBoxSeen save;
     ModalAnswers answers({pressInMessageBox(really, QMessageBox::Yes), pressInMessageBox(save, QMessageBox::Cancel)});
@@ -318,6 +323,15 @@ TEST_F(CMainFrameTest, CloseAbandonedAtTheSaveQuestionClearsTheClosingFlag)
     EXPECT_EQ(save.text, "Save changes to Untitled?");
     EXPECT_FALSE(doc.isClosing());
     EXPECT_TRUE(frame.isVisible());
+
+    QCoreApplication::processEvents();
+    auto* status = frame.findChild<CGeneratorStatusDlg*>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->findChild<QLineEdit*>("statusText")->text(), "cancelled");
+    EXPECT_TRUE(status->findChild<QPushButton*>()->isEnabled());
+    EXPECT_GT(doc.pool().size(), 0u);
+    EXPECT_EQ(frame.view().model()->rowCount(), static_cast<int>(doc.pool().size()));
 }
 
 } // namespace
