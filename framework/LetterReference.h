@@ -21,7 +21,7 @@ public:
         return *this;
     }
     template <class V>
-        requires requires(C target, const V& value) { target = value; }
+    requires requires(C target, const V& value) { target = value; }
     LetterReference& operator=(const V& value)
     {
         C target(*m_pLetter);

@@ -6,8 +6,13 @@
 // letter it holds, and EqualLetters is the type's equality on letters. Strings of such values
 // keep only the letters.
 template <class C>
-concept LetterValue = requires(const C value, char letter) {
+concept LetterValue = requires(const C value, char letter)
+{
     C(letter);
-    { value.Letter() } -> std::same_as<char>;
-    { C::EqualLetters(letter, letter) } -> std::same_as<bool>;
+    {
+        value.Letter()
+        } -> std::same_as<char>;
+    {
+        C::EqualLetters(letter, letter)
+        } -> std::same_as<bool>;
 };

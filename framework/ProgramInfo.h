@@ -10,7 +10,6 @@ inline constexpr char version[] = QUORVANE_VERSION;
 inline constexpr char authors[] = "Quorvane developers";
 inline constexpr char homepage[] = "https://quorvane.org";
 inline constexpr char contactCaption[] = "Contact";
-inline constexpr char contactAddress[] =
-    "mailto:contact@quorvane.org?subject=Quorvane%20" QUORVANE_VERSION;
+inline constexpr char contactAddress[] = "mailto:contact@quorvane.org?subject=Quorvane%20" QUORVANE_VERSION;
 
-}  // namespace ProgramInfo
+} // namespace ProgramInfo

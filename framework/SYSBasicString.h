@@ -45,7 +45,9 @@ public:
     explicit SYSBasicString(Content content) : m_content(std::move(content)) {}
     SYSBasicString(size_type count, const C& value) : m_content(count, value) {}
     template <class It>
-    SYSBasicString(It first, It last) : m_content(first, last) {}
+    SYSBasicString(It first, It last) : m_content(first, last)
+    {
+    }
 
     size_type size() const { return m_content.size(); }
     size_type length() const { return m_content.size(); }

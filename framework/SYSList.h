@@ -33,10 +33,7 @@ public:
     const Content& content() const { return m_content; }
     Content& content() { return m_content; }
 
-    bool operator==(const SYSList& rhs) const
-    {
-        return SYSDefault::operator==(rhs) && m_content == rhs.m_content;
-    }
+    bool operator==(const SYSList& rhs) const { return SYSDefault::operator==(rhs) && m_content == rhs.m_content; }
 
     void PrintFields(std::ostream& stream, SYS_INT) const
     {

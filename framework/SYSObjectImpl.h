@@ -39,10 +39,7 @@ public:
         return type == typeid(Base) || Base::IsDerivedFrom(type);
     }
 
-    bool IsDerivedFrom(const SYSObject* other) const override
-    {
-        return other && IsDerivedFrom(other->TypeID());
-    }
+    bool IsDerivedFrom(const SYSObject* other) const override { return other && IsDerivedFrom(other->TypeID()); }
 
     const SYSObjectMeta& GetMeta() const override { return Derived::Meta(); }
 
@@ -63,10 +60,7 @@ public:
 
     SYS_INT InstanceCount() const override { return Derived::Meta().Count(); }
 
-    const SYSObject* GetInstance(SYS_INT index) const override
-    {
-        return Derived::Meta().Instance(index);
-    }
+    const SYSObject* GetInstance(SYS_INT index) const override { return Derived::Meta().Instance(index); }
 
     // One meta object per class and per template instantiation, shared by all translation units.
     // It is never destroyed: objects in static storage that were built before it (test tables,

@@ -43,12 +43,12 @@ private:
 };
 
 // Declares a meta class that adds no data to its base meta class.
-#define SYS_DECLARE_META(MetaName, ...)       \
-    class MetaName : public __VA_ARGS__ {         \
-        using Inherited = __VA_ARGS__;            \
-                                                  \
-    public:                                       \
-        using Inherited::Inherited;               \
+#define SYS_DECLARE_META(MetaName, ...)                                                                                \
+    class MetaName : public __VA_ARGS__ {                                                                              \
+        using Inherited = __VA_ARGS__;                                                                                 \
+                                                                                                                       \
+    public:                                                                                                            \
+        using Inherited::Inherited;                                                                                    \
     }
 
 // Author text carried by the meta objects of this system.

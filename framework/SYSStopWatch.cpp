@@ -5,7 +5,7 @@
 namespace {
 constexpr SYS_INT kStopped = 0;
 constexpr SYS_INT kRunning = 2;
-}
+} // namespace
 
 SYSStopWatch::SYSStopWatch(Clock clock) : m_clock(std::move(clock))
 {

@@ -63,10 +63,7 @@ public:
     const Content& content() const { return m_content; }
     Content& content() { return m_content; }
 
-    bool operator==(const SYSVector& rhs) const
-    {
-        return SYSDefault::operator==(rhs) && m_content == rhs.m_content;
-    }
+    bool operator==(const SYSVector& rhs) const { return SYSDefault::operator==(rhs) && m_content == rhs.m_content; }
 
     void PrintFields(std::ostream& stream, SYS_INT) const
     {

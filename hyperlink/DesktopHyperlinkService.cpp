@@ -4,8 +4,7 @@
 #include <QUrl>
 
 // A desktop handler shows the whole target; there are no frames to name.
-bool DesktopHyperlinkService::navigate(const QString& target, const QString& location,
-                                       const QString& /*frameName*/)
+bool DesktopHyperlinkService::navigate(const QString& target, const QString& location, const QString& /*frameName*/)
 {
     QUrl url(target, QUrl::StrictMode);
     if (target.isEmpty() || !url.isValid() || url.isRelative())

@@ -51,14 +51,13 @@ T readOr(const URLPropertyStore& store, const QString& name, const T& fallback)
 }
 
 template <class T>
-void writeUnlessDefault(URLPropertyStore& store, const QString& name, const T& value,
-                        const T& fallback)
+void writeUnlessDefault(URLPropertyStore& store, const QString& name, const T& value, const T& fallback)
 {
     if (value != fallback)
         store.writeProperty(name, QVariant::fromValue(value));
 }
 
-}  // namespace
+} // namespace
 
 class URLPrivate {
 public:
@@ -79,8 +78,7 @@ public:
     URLHyperlinkService* m_pService = &m_desktopService;
 };
 
-URLPrivate::URLPrivate(URL* control)
-    : m_pControl(control), m_pLabel(new QLabel(newTarget, control))
+URLPrivate::URLPrivate(URL* control) : m_pControl(control), m_pLabel(new QLabel(newTarget, control))
 {
     m_pLabel->setObjectName(QStringLiteral("labURL"));
     m_pLabel->setTextFormat(Qt::PlainText);
@@ -247,8 +245,8 @@ bool URL::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pPrivate->m_pLabel && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_pPrivate->m_pLabel->isEnabled()
-            && m_pPrivate->m_pLabel->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton && m_pPrivate->m_pLabel->isEnabled() &&
+            m_pPrivate->m_pLabel->rect().contains(mouse->position().toPoint())) {
             labURL_Click();
             return true;
         }

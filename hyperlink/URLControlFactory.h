@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QtPlugin>
 #include <QUuid>
+#include <QtPlugin>
 
 class QWidget;
 class URLPropertyStore;

@@ -9,6 +9,5 @@ public:
     virtual ~URLHyperlinkService() = default;
 
     // False when the target cannot be opened: an empty or malformed address, or no handler.
-    virtual bool navigate(const QString& target, const QString& location,
-                          const QString& frameName) = 0;
+    virtual bool navigate(const QString& target, const QString& location, const QString& frameName) = 0;
 };

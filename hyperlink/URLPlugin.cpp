@@ -2,8 +2,7 @@
 
 #include "hyperlink/URL.h"
 
-QWidget* URLPlugin::createControl(const QUuid& classId, QWidget* parent,
-                                  const URLPropertyStore* storedProperties) const
+QWidget* URLPlugin::createControl(const QUuid& classId, QWidget* parent, const URLPropertyStore* storedProperties) const
 {
     if (classId != QUuid::fromString(QLatin1StringView(URLClassId)))
         return nullptr;

@@ -28,4 +28,4 @@ namespace URLColor {
 inline constexpr quint32 systemFlag = 0x80000000;
 inline constexpr quint32 highlight = systemFlag | 0x0D;
 inline constexpr quint32 navyBlue = 0x000080;
-}
+} // namespace URLColor

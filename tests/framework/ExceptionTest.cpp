@@ -116,4 +116,4 @@ TEST_F(ExceptionTest, RestartMovesTheProgramLogOrTurnsItOff)
     EXPECT_EQ(readFile(m_dir / "mine.log"), "ERROR: Runtime error J::o(): logged;");
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,10 @@ TEST(LetterBufferTest, EditsMatchAStringAcrossTheInPlaceLimit)
             const char letter = "acgtACGTx"[rng() % 9];
             switch (rng() % 7) {
             case 0:
-            case 1: buffer.push_back(letter); oracle.push_back(letter); break;
+            case 1:
+                buffer.push_back(letter);
+                oracle.push_back(letter);
+                break;
             case 2: {
                 const std::size_t at = rng() % (oracle.size() + 1);
                 buffer.insert(at, letter);
@@ -41,7 +44,9 @@ TEST(LetterBufferTest, EditsMatchAStringAcrossTheInPlaceLimit)
                 oracle.resize(size, letter);
                 break;
             }
-            case 5: buffer.reserve(rng() % 80); break;
+            case 5:
+                buffer.reserve(rng() % 80);
+                break;
             case 6: {
                 LetterBuffer moved(std::move(buffer));
                 buffer = LetterBuffer(moved);

@@ -151,7 +151,10 @@ TEST(ContainerTest, TextOutput)
         std::string expected;
         std::function<void(std::ostream&)> print;
     } cases[] = {
-        {"[1, 2, ]\n", [](std::ostream& s) { s << SYSVector<int>{1, 2}; }},
+        {"[1, 2, ]\n",
+         [](std::ostream& s) {
+             s << SYSVector<int>{1, 2};
+         }},
         {"[]\n", [](std::ostream& s) { s << SYSVector<int>(); }},
         {"[[1, ]\n, ]\n", [](std::ostream& s) { s << SYSVector<SYSVector<unsigned>>{SYSVector<unsigned>{1}}; }},
         {"abc", [](std::ostream& s) { s << SYSString("abc"); }},
@@ -179,4 +182,4 @@ TEST(ContainerTest, StringFromNumberAndOrdering)
     EXPECT_EQ(SYSString("abc"), SYSString("abc"));
 }
 
-}  // namespace
+} // namespace

@@ -67,4 +67,4 @@ TEST(StopWatchPrintTest, NewWatchPrintsFourZeroLines)
     EXPECT_EQ(out.str(), "Mode: 0\nStart: 0\nLast Start: 0\nTotal runtime: 0\n");
 }
 
-}  // namespace
+} // namespace

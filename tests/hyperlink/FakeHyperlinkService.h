@@ -15,8 +15,7 @@ public:
 
     explicit FakeHyperlinkService(bool succeeds = true) : m_bSucceeds(succeeds) {}
 
-    bool navigate(const QString& target, const QString& location,
-                  const QString& frameName) override
+    bool navigate(const QString& target, const QString& location, const QString& frameName) override
     {
         m_navigations.append({target, location, frameName});
         return m_bSucceeds;

@@ -10,10 +10,7 @@
 class FakePropertyStore final : public URLPropertyStore {
 public:
     FakePropertyStore() = default;
-    FakePropertyStore(std::initializer_list<std::pair<QString, QVariant>> entries)
-        : m_entries(entries)
-    {
-    }
+    FakePropertyStore(std::initializer_list<std::pair<QString, QVariant>> entries) : m_entries(entries) {}
 
     QVariant readProperty(const QString& name) const override { return m_entries.value(name); }
 

@@ -22,8 +22,7 @@ protected:
 
     std::unique_ptr<QWidget> create(const QString& classId, const URLPropertyStore* stored)
     {
-        return std::unique_ptr<QWidget>(m_pFactory->createControl(QUuid::fromString(classId),
-                                                                  nullptr, stored));
+        return std::unique_ptr<QWidget>(m_pFactory->createControl(QUuid::fromString(classId), nullptr, stored));
     }
 
     URLControlFactory* m_pFactory = nullptr;
@@ -55,4 +54,4 @@ TEST_F(URLPluginTest, CreatesNothingForAnotherClassId)
     EXPECT_EQ(create(QStringLiteral("{6424FB37-573A-11D4-8C6E-00A0244EEA3A}"), nullptr), nullptr);
 }
 
-}  // namespace
+} // namespace

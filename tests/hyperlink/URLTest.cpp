@@ -255,8 +255,7 @@ TEST_P(URLWriteTest, WritesOnlyWhatDiffersFromTheDefaultsInOrder)
 
     URL reloaded(m_pHost.get());
     reloaded.UserControl_ReadProperties(written);
-    for (const char* name : {"Caption", "URL", "ForeColor", "Font", "Alignment", "BorderStyle",
-                             "Enabled"})
+    for (const char* name : {"Caption", "URL", "ForeColor", "Font", "Alignment", "BorderStyle", "Enabled"})
         EXPECT_EQ(reloaded.property(name), control().property(name)) << name;
     const auto* reloadedLabel = reloaded.findChild<QLabel*>(QStringLiteral("labURL"));
     EXPECT_EQ(reloadedLabel->isEnabled(), label().isEnabled());
@@ -266,39 +265,41 @@ const auto keep = [](URL&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     , URLWriteTest,
-    ::testing::Values(
-        WriteCase{"EmptyStore", [] { return FakePropertyStore{}; }, keep, {}},
-        WriteCase{"StoredDefaults",
-                  [] {
-                      return FakePropertyStore{{"Caption", QString()},
-                                               {"ForeColor", URLColor::highlight},
-                                               {"BorderStyle", QVariant::fromValue(qint16(0))},
-                                               {"URL", "http://"},
-                                               {"Alignment", QVariant::fromValue(qint16(2))}};
-                  },
-                  keep, {}},
-        WriteCase{"SomeDifferences",
-                  [] {
-                      return FakePropertyStore{{"Caption", "Home"},
-                                               {"URL", "https://example.org"},
-                                               {"Alignment", QVariant::fromValue(qint16(2))}};
-                  },
-                  keep, {"Caption", "URL"}},
-        WriteCase{"AllDifferInTableOrder",
-                  [] {
-                      return FakePropertyStore{{"Alignment", QVariant::fromValue(qint16(0))},
-                                               {"URL", "mailto:a@example.org"},
-                                               {"BorderStyle", QVariant::fromValue(qint16(1))},
-                                               {"Font", QVariant::fromValue(storedFont())},
-                                               {"Enabled", false},
-                                               {"ForeColor", URLColor::navyBlue},
-                                               {"Caption", "Contact"}};
-                  },
-                  keep,
-                  {"Caption", "ForeColor", "Enabled", "Font", "BorderStyle", "URL",
-                   "Alignment"}},
-        WriteCase{"EnabledPropertySetAtRunTime", [] { return FakePropertyStore{}; },
-                  [](URL& control) { control.setEnabledFlag(true); }, {"Enabled"}}),
+    ::testing::Values(WriteCase{"EmptyStore", [] { return FakePropertyStore{}; }, keep, {}},
+                      WriteCase{"StoredDefaults",
+                                [] {
+                                    return FakePropertyStore{{"Caption", QString()},
+                                                             {"ForeColor", URLColor::highlight},
+                                                             {"BorderStyle", QVariant::fromValue(qint16(0))},
+                                                             {"URL", "http://"},
+                                                             {"Alignment", QVariant::fromValue(qint16(2))}};
+                                },
+                                keep,
+                                {}},
+                      WriteCase{"SomeDifferences",
+                                [] {
+                                    return FakePropertyStore{{"Caption", "Home"},
+                                                             {"URL", "https://example.org"},
+                                                             {"Alignment", QVariant::fromValue(qint16(2))}};
+                                },
+                                keep,
+                                {"Caption", "URL"}},
+                      WriteCase{"AllDifferInTableOrder",
+                                [] {
+                                    return FakePropertyStore{{"Alignment", QVariant::fromValue(qint16(0))},
+                                                             {"URL", "mailto:a@example.org"},
+                                                             {"BorderStyle", QVariant::fromValue(qint16(1))},
+                                                             {"Font", QVariant::fromValue(storedFont())},
+                                                             {"Enabled", false},
+                                                             {"ForeColor", URLColor::navyBlue},
+                                                             {"Caption", "Contact"}};
+                                },
+                                keep,
+                                {"Caption", "ForeColor", "Enabled", "Font", "BorderStyle", "URL", "Alignment"}},
+                      WriteCase{"EnabledPropertySetAtRunTime",
+                                [] { return FakePropertyStore{}; },
+                                [](URL& control) { control.setEnabledFlag(true); },
+                                {"Enabled"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(URLTest, NewInstanceWritesItsDesignValues)
@@ -320,8 +321,8 @@ TEST_F(URLTest, WritesBothEnabledEntriesToTheSameName)
     FakePropertyStore written;
     control().UserControl_WriteProperties(written);
 
-    EXPECT_THAT(written.writes(), ElementsAre(QPair<QString, QVariant>("Enabled", false),
-                                              QPair<QString, QVariant>("Enabled", true)));
+    EXPECT_THAT(written.writes(),
+                ElementsAre(QPair<QString, QVariant>("Enabled", false), QPair<QString, QVariant>("Enabled", true)));
 }
 
 struct FailureCase {
@@ -335,8 +336,7 @@ void PrintTo(const FailureCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class URLNavigationFailureTest : public URLTest,
-                                 public ::testing::WithParamInterface<FailureCase> {};
+class URLNavigationFailureTest : public URLTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(URLNavigationFailureTest, ShowsInvalidOrEmptyUrlAndLeavesControlUnchanged)
 {
@@ -349,12 +349,11 @@ TEST_P(URLNavigationFailureTest, ShowsInvalidOrEmptyUrlAndLeavesControlUnchanged
     EXPECT_EQ(control().url(), GetParam().target);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , URLNavigationFailureTest,
-    ::testing::Values(FailureCase{"EmptyAddress", "", true},
-                      FailureCase{"MalformedAddress", "http://exa mple.org", true},
-                      FailureCase{"RelativeAddress", "www.example.org", true},
-                      FailureCase{"NoHandler", "https://example.org", false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, URLNavigationFailureTest,
+                         ::testing::Values(FailureCase{"EmptyAddress", "", true},
+                                           FailureCase{"MalformedAddress", "http://exa mple.org", true},
+                                           FailureCase{"RelativeAddress", "www.example.org", true},
+                                           FailureCase{"NoHandler", "https://example.org", false}),
+                         [](const auto& info) { return info.param.name; });
 
-}  // namespace
+} // namespace
