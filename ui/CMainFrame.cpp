@@ -2,10 +2,13 @@
 
 #include "framework/ProgramInfo.h"
 #include "pool/CQuorvaneDoc.h"
+#include "pool/Origin.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CHelpWindow.h"
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
+#include "ui/PoolOverviewDock.h"
+#include "ui/PoolTableModel.h"
 #include "ui/UniquenessDialog.h"
 
 #include <QAction>
@@ -42,7 +45,7 @@ const Menu menus[] = {
     {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileImport, FileExport, 0, FilePrint, FilePrintPreview, FilePrintSetup, 0,
                FileMruFirst, 0, AppExit}},
     {"&Edit", {EditUndo, 0, EditCut, EditCopy, EditPaste}},
-    {"&View", {ViewToolbar, ViewStatusBar}},
+    {"&View", {ViewToolbar, ViewStatusBar, ViewPoolOverview}},
     {"&Generator", {GeneratorStart, GeneratorCancel}},
     {"&Pool", {PoolTmConditions, PoolCheckUniqueness}},
     {"&Help", {HelpFinder, 0, AppAbout}},
@@ -66,6 +69,17 @@ QLabel* statusPane(const QString& text)
     pane->setAlignment(Qt::AlignCenter);
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
     return pane;
+}
+
+// The bounds of the last run, as the record of its last sequence keeps them, also for a pool read
+// from a file; a pool without generated sequences has none.
+GenerationConstraints lastRunBounds(const CQuorvaneDoc& document)
+{
+    const SYSVector<SYSDNAGenParameters>& records = document.parameters();
+    for (SizeType i = records.size(); i > 0; --i)
+        if (records[i - 1].m_nOrigin != AddedManually)
+            return records[i - 1].constraints();
+    return {};
 }
 
 QString localFileOf(const QMimeData* data)
@@ -98,6 +112,7 @@ void CMainFrame::OnCreate()
     createMenus();
     createToolBar();
     createStatusBar();
+    createOverview();
     paintIcons();
     connectCommands();
     updateRecentFileMenu();
@@ -181,6 +196,23 @@ void CMainFrame::createStatusBar()
     QAction* toggle = action(ViewStatusBar);
     toggle->setChecked(true);
     connect(toggle, &QAction::toggled, statusBar(), &QStatusBar::setVisible);
+}
+
+// Hidden at first; it follows every rebuild of the list's rows.
+void CMainFrame::createOverview()
+{
+    m_pOverview = new PoolOverviewDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_pOverview);
+    m_pOverview->hide();
+    QAction* toggle = action(ViewPoolOverview);
+    toggle->setCheckable(true);
+    connect(toggle, &QAction::toggled, m_pOverview, &QDockWidget::setVisible);
+    // Also sent while the window is destroyed, when only the panel is left to ask.
+    connect(m_pOverview, &QDockWidget::visibilityChanged, toggle,
+            [toggle, dock = m_pOverview] { toggle->setChecked(!dock->isHidden()); });
+    const auto refresh = [this] { m_pOverview->refresh(m_pView->rows().columns(), lastRunBounds(m_Document)); };
+    connect(&m_pView->rows(), &QAbstractItemModel::modelReset, m_pOverview, refresh);
+    refresh();
 }
 
 void CMainFrame::paintIcons()

@@ -11,6 +11,7 @@ class CHelpWindow;
 class CPoolCommands;
 class CQuorvaneDoc;
 class CQuorvaneView;
+class PoolOverviewDock;
 class QDialog;
 class QLabel;
 class QToolBar;
@@ -29,6 +30,7 @@ public:
     CQuorvaneView& view() const { return *m_pView; }
     QAction* action(CommandTable::Id id) const;
     QToolBar& toolBar() const { return *m_pToolBar; }
+    PoolOverviewDock& overview() const { return *m_pOverview; }
     // The most recently used pool files, the latest first.
     QStringList recentFiles() const;
     // Opens a pool file from the recent-file list or a drop, after the save question.
@@ -52,6 +54,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void createOverview();
     void connectCommands();
     void paintIcons();
     void updateTitle();
@@ -68,6 +71,7 @@ private:
     CQuorvaneView* const m_pView;
     CPoolCommands* const m_pCommands;
     QToolBar* m_pToolBar = nullptr;
+    PoolOverviewDock* m_pOverview = nullptr;
     std::map<int, QAction*> m_mapActions;
     QList<QAction*> m_lstRecentFileActions;
     QPointer<CHelpWindow> m_pHelpWindow;

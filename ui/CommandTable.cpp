@@ -24,6 +24,7 @@ const Command table[] = {
     {EditPaste, "&Paste\tCtrl+V", "Ctrl+V; Shift+Ins", "Insert Clipboard contents", "Paste", Icon::Paste},
     {ViewToolbar, "&Toolbar", "", "Show or hide the toolbar", "Toggle ToolBar", {}},
     {ViewStatusBar, "&Status Bar", "", "Show or hide the status bar", "Toggle StatusBar", {}},
+    {ViewPoolOverview, "Pool &Overview", "", "Show or hide the pool overview", "Toggle Pool Overview", {}},
     {GeneratorStart, "&Start", "", "Starts the sequence generator", "Start generator", Icon::Start},
     {GeneratorCancel, "&Cancel", "", "Cancel current run of generator", "Cancel", Icon::Cancel},
     {PoolTmConditions, "Set &Tm Conditions...", "", "Set parameters for melting temperature estimation", "Tm Conditions",

@@ -33,6 +33,7 @@ enum Id {
     PoolCheckUniqueness = 32782,
     FileImport = 32783,
     FileExport = 32784,
+    ViewPoolOverview = 32785,
     AppAbout = 57664,
     HelpFinder = 57667,
     ContextHelp = 57669,

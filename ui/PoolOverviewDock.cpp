@@ -1,0 +1,80 @@
+#include "ui/PoolOverviewDock.h"
+
+#include "ui/HistogramChart.h"
+
+#include <QGridLayout>
+#include <QShowEvent>
+
+#include <optional>
+
+namespace {
+
+const char* const chartTitles[PoolHistograms::ColumnCount] = {
+    "GC content", "Tm (°C)", "Hairpin stem", "Palindrome", "Most stable dimer", "RC repeat",
+};
+
+std::optional<double> drawn(double bound, double noLimit)
+{
+    return bound == noLimit ? std::nullopt : std::optional<double>(bound);
+}
+
+} // namespace
+
+PoolOverviewDock::PoolOverviewDock(QWidget* parent)
+    : QDockWidget(tr("Pool overview"), parent)
+{
+    setObjectName(QStringLiteral("poolOverview"));
+    auto* charts = new QWidget;
+    auto* layout = new QGridLayout(charts);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    for (int c = 0; c < PoolHistograms::ColumnCount; ++c) {
+        m_Charts[c] = new HistogramChart;
+        m_Charts[c]->setTitle(tr(chartTitles[c]));
+        layout->addWidget(m_Charts[c], c / 2, c % 2);
+    }
+    setWidget(charts);
+}
+
+void PoolOverviewDock::refresh(const PoolColumns& columns, const GenerationConstraints& bounds)
+{
+    m_pColumns = &columns;
+    m_Bounds = bounds;
+    m_bStale = true;
+    if (isVisible())
+        draw();
+}
+
+void PoolOverviewDock::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    if (m_bStale)
+        draw();
+}
+
+void PoolOverviewDock::draw()
+{
+    m_bStale = false;
+    if (!m_pColumns)
+        return;
+    const PoolHistograms histograms(*m_pColumns);
+    const GenerationConstraints none;
+    for (int c = 0; c < PoolHistograms::ColumnCount; ++c) {
+        const auto column = static_cast<PoolHistograms::Column>(c);
+        std::optional<double> lower;
+        std::optional<double> upper;
+        if (column == PoolHistograms::GC) {
+            lower = drawn(m_Bounds.gcMin, none.gcMin);
+            upper = drawn(m_Bounds.gcMax, none.gcMax);
+        } else if (column == PoolHistograms::Tm) {
+            lower = drawn(m_Bounds.tmMin, none.tmMin);
+            upper = drawn(m_Bounds.tmMax, none.tmMax);
+        }
+        QString title = tr(chartTitles[c]);
+        if (lower || upper)
+            title += tr(", last run %1 to %2")
+                         .arg(lower ? QString::number(*lower) : tr("any"), upper ? QString::number(*upper) : tr("any"));
+        m_Charts[c]->setTitle(title);
+        m_Charts[c]->showHistogram(histograms[column], lower, upper);
+    }
+}
