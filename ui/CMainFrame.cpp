@@ -71,15 +71,30 @@ QLabel* statusPane(const QString& text)
     return pane;
 }
 
-// The bounds of the last run, as the record of its last sequence keeps them, also for a pool read
-// from a file; a pool without generated sequences has none.
-GenerationConstraints lastRunBounds(const CQuorvaneDoc& document)
+// The record of the last generated sequence, which keeps its run's base strand length and bounds,
+// also in a pool read from a file; nullptr when the pool holds no generated sequence.
+const SYSDNAGenParameters* lastGeneratedRecord(const CQuorvaneDoc& document)
 {
     const SYSVector<SYSDNAGenParameters>& records = document.parameters();
     for (SizeType i = records.size(); i > 0; --i)
         if (records[i - 1].m_nOrigin != AddedManually)
-            return records[i - 1].constraints();
-    return {};
+            return &records[i - 1];
+    return nullptr;
+}
+
+GenerationConstraints lastRunBounds(const CQuorvaneDoc& document)
+{
+    const SYSDNAGenParameters* record = lastGeneratedRecord(document);
+    return record ? record->constraints() : GenerationConstraints{};
+}
+
+// The last run's, or the next run's when the pool holds no generated sequence.
+unsigned int lastBaseLength(const CQuorvaneDoc& document)
+{
+    if (const SYSDNAGenParameters* record = lastGeneratedRecord(document); record && record->m_nBaseLength > 0)
+        return static_cast<unsigned int>(record->m_nBaseLength);
+    const std::vector<GenerationGroup>& groups = document.request().groups;
+    return groups.empty() ? GenerationGroup{}.baseLength : groups.front().baseLength;
 }
 
 QString localFileOf(const QMimeData* data)
@@ -336,12 +351,9 @@ void CMainFrame::showHelp(const QString& topic)
     m_pHelpWindow->showTopic(topic);
 }
 
-// The length of the last run's first group, which a new pool has too.
 void CMainFrame::checkUniqueness()
 {
-    const std::vector<GenerationGroup>& groups = m_Document.request().groups;
-    UniquenessDialog dialog(m_Document.pool(), groups.empty() ? GenerationGroup{}.baseLength : groups.front().baseLength,
-                            this);
+    UniquenessDialog dialog(m_Document.pool(), lastBaseLength(m_Document), this);
     connect(&dialog, &UniquenessDialog::sequencesFound, m_pView, &CQuorvaneView::selectPoolRows);
     dialog.check();
     dialog.exec();

@@ -7,9 +7,11 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
-HistogramChart::HistogramChart(QWidget* parent)
+HistogramChart::HistogramChart(Scale scale, QWidget* parent)
     : QChartView(parent),
+      m_nScale(scale),
       m_pOutline(new QLineSeries),
       m_pArea(new QAreaSeries(m_pOutline)),
       m_pLowerBound(new QLineSeries),
@@ -30,8 +32,9 @@ HistogramChart::HistogramChart(QWidget* parent)
     for (QLineSeries* bound : {m_pLowerBound, m_pUpperBound})
         bound->setPen(boundPen);
     m_pAxisY->setLabelFormat(QStringLiteral("%d"));
+    m_pAxisX->setLabelFormat(QString::fromLatin1(scale == Scale::Lengths ? "%d" : "%g"));
     m_pAxisX->setTickCount(5);
-    m_pAxisY->setTickCount(4);
+    m_pAxisY->setTickCount(5);
     histogramChart->addSeries(m_pArea);
     histogramChart->addSeries(m_pLowerBound);
     histogramChart->addSeries(m_pUpperBound);
@@ -79,9 +82,16 @@ void HistogramChart::showHistogram(const Histogram& histogram, std::optional<dou
             left = std::min(left, *bound);
             right = std::max(right, *bound);
         }
-    const double margin = (right - left) * 0.03;
-    m_pAxisX->setRange(left - margin, right + margin);
     m_pAxisY->setRange(0, top);
+    m_pAxisY->applyNiceNumbers();
+    if (m_nScale == Scale::Lengths) {
+        m_pAxisX->setRange(left, right);
+        setLengthTicks(histogram);
+    } else {
+        const double margin = (right - left) * 0.03;
+        m_pAxisX->setRange(left - margin, right + margin);
+        m_pAxisX->applyNiceNumbers();
+    }
     placeBound(*m_pLowerBound, lowerBound, top);
     placeBound(*m_pUpperBound, upperBound, top);
 }
@@ -94,6 +104,15 @@ void HistogramChart::setTitle(const QString& title)
 QString HistogramChart::title() const
 {
     return chart()->title();
+}
+
+// Ticks on the lengths themselves, at most about six of them.
+void HistogramChart::setLengthTicks(const Histogram& histogram)
+{
+    const double lengths = histogram.high() - histogram.low;
+    m_pAxisX->setTickType(QValueAxis::TicksDynamic);
+    m_pAxisX->setTickAnchor(histogram.low + 0.5);
+    m_pAxisX->setTickInterval(std::max(1.0, std::ceil(lengths / 6)));
 }
 
 void HistogramChart::placeBound(QLineSeries& line, std::optional<double> bound, double top)

@@ -17,7 +17,12 @@ class HistogramChart : public QChartView {
     Q_OBJECT
 
 public:
-    explicit HistogramChart(QWidget* parent = nullptr);
+    // Lengths are whole numbers: one bin per length (or per few), labelled at whole numbers.
+    enum class Scale { Real, Lengths };
+
+    explicit HistogramChart(Scale scale, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return {270, 190}; }
 
     void setTitle(const QString& title);
     QString title() const;
@@ -30,7 +35,9 @@ public:
 
 private:
     void placeBound(QLineSeries& line, std::optional<double> bound, double top);
+    void setLengthTicks(const Histogram& histogram);
 
+    const Scale m_nScale;
     QLineSeries* const m_pOutline;
     QAreaSeries* const m_pArea;
     QLineSeries* const m_pLowerBound;

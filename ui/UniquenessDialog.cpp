@@ -35,7 +35,7 @@ UniquenessDialog::UniquenessDialog(const SYSVector<SYSDNA>& pool, unsigned int b
     lengthRow->addStretch();
 
     m_pSummary->setWordWrap(true);
-    m_pReport->setHeaderLabels({tr("Base strand"), tr("No."), tr("Position"), tr("Read as"), tr("Sequence")});
+    m_pReport->setHeaderLabels({tr("Strand"), tr("No."), tr("Position"), tr("As"), tr("Sequence")});
     m_pReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_pReport->setUniformRowHeights(true);
     m_pReport->setAlternatingRowColors(true);
@@ -91,8 +91,8 @@ void UniquenessDialog::fillReport()
                                           tr("%1 times").arg(strand.occurrences.size())});
         for (const StrandOccurrence& occurrence : strand.occurrences)
             new QTreeWidgetItem(item, {QString(), QString::number(occurrence.sequence),
-                                       QString::number(occurrence.position),
-                                       occurrence.reverse ? tr("reverse complement") : tr("forward"),
+                                       QString::number(occurrence.position + 1),
+                                       occurrence.reverse ? tr("reverse complement") : tr("strand"),
                                        QString::fromStdString(m_Pool[occurrence.sequence].text())});
         items << item;
     }

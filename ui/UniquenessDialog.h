@@ -13,8 +13,9 @@ class QSpinBox;
 class QTreeWidget;
 
 // "Check Uniqueness": the base strands of a chosen length that occur more than once across the
-// pool and its reverse complements, each with the sequences and positions where it occurs. A
-// check tells the sequences found, so that the list can select them.
+// pool and its reverse complements, each with the sequences (numbered from 0, as in the list) and
+// the positions (from 1, as the command-line tool's check shows them) where it occurs. A check
+// tells the sequences found, so that the list can select them.
 class UniquenessDialog : public QDialog {
     Q_OBJECT
 

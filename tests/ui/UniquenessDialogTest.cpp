@@ -1,5 +1,6 @@
 #include "ui/UniquenessDialog.h"
 
+#include "pool/Origin.h"
 #include "ui/CQuorvaneView.h"
 #include "tests/guitest/ModalAnswer.h"
 #include "tests/guitest/QtPrinters.h"
@@ -54,8 +55,8 @@ TEST_F(UniquenessDialogTest, ListsEveryStrandFoundTwiceWithItsPlacesAndTellsThei
     const QTreeWidgetItem& first = *report.topLevelItem(0);
     EXPECT_THAT(textsOf(first).mid(0, 2), ElementsAre("aacg", "2 times"));
     ASSERT_EQ(first.childCount(), 2);
-    EXPECT_THAT(textsOf(*first.child(0)), ElementsAre("", "0", "0", "forward", "aacgg"));
-    EXPECT_THAT(textsOf(*first.child(1)), ElementsAre("", "1", "1", "reverse complement", "ccgtt"));
+    EXPECT_THAT(textsOf(*first.child(0)), ElementsAre("", "0", "1", "strand", "aacgg"));
+    EXPECT_THAT(textsOf(*first.child(1)), ElementsAre("", "1", "2", "reverse complement", "ccgtt"));
     EXPECT_EQ(report.topLevelItem(1)->text(0), "acgg");
 }
 
@@ -81,10 +82,17 @@ TEST_F(UniquenessDialogTest, EachLengthChecksAgainAndAUniquePoolIsSaidSoPlainly)
 
 class UniquenessCommandTest : public FrameFixture {};
 
+// The record of the last generated sequence keeps the last run's length, also in a pool read from
+// a file; the document's request has it only after a run.
 TEST_F(UniquenessCommandTest, PoolMenuOpensTheCheckAtTheLastRunsLengthAndSelectsTheSequencesFound)
 {
     doc.pool() = twoComplementsAndOther();
-    doc.setRequest({{{10, 20, 5}}, 1});
+    doc.setRequest({{{10, 20, 4}}, 1});
+    SYSDNAGenParameters generated;
+    generated.m_nBaseLength = 5;
+    SYSDNAGenParameters added;
+    added.m_nOrigin = AddedManually;
+    doc.parameters() = {generated, generated, added};
     frame.view().OnUpdate();
     QAction* check = frame.action(PoolCheckUniqueness);
     EXPECT_EQ(check->text(), "Check &Uniqueness...");
