@@ -46,4 +46,4 @@ void overviewRefreshOfTwentyMers(benchmark::State& state)
 }
 BENCHMARK(overviewRefreshOfTwentyMers)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}  // namespace
+} // namespace

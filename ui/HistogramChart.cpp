@@ -71,7 +71,7 @@ void HistogramChart::showHistogram(const Histogram& histogram, std::optional<dou
     const double span = histogram.high() - histogram.low;
     const auto near = [&](std::optional<double> bound) {
         return bound && *bound >= histogram.low - span / 2 && *bound <= histogram.high() + span / 2 ? bound
-                                                                                                   : std::nullopt;
+                                                                                                    : std::nullopt;
     };
     lowerBound = near(lowerBound);
     upperBound = near(upperBound);

@@ -122,10 +122,10 @@ std::string PoolExport::csv(const SYSVector<SYSDNA>& pool, const TmConditions& c
     const PoolColumns columns(pool, conditions);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const SequenceAnalysis& a = columns.analysis(i);
-        text += std::to_string(i) + ',' + std::to_string(a.length) + ',' + shortest(a.gcContent) + ',' + shortest(a.tm)
-                + ',' + std::string(columns.letters(i)) + ',' + std::to_string(a.hairpin) + ','
-                + std::to_string(a.palindrome) + ',' + std::to_string(a.dimer) + ',' + std::to_string(a.rcRepeat)
-                + "\r\n";
+        text += std::to_string(i) + ',' + std::to_string(a.length) + ',' + shortest(a.gcContent) + ',' +
+                shortest(a.tm) + ',' + std::string(columns.letters(i)) + ',' + std::to_string(a.hairpin) + ',' +
+                std::to_string(a.palindrome) + ',' + std::to_string(a.dimer) + ',' + std::to_string(a.rcRepeat) +
+                "\r\n";
     }
     return text;
 }

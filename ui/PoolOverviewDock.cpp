@@ -20,8 +20,7 @@ std::optional<double> drawn(double bound, double noLimit)
 
 } // namespace
 
-PoolOverviewDock::PoolOverviewDock(QWidget* parent)
-    : QDockWidget(tr("Pool overview"), parent)
+PoolOverviewDock::PoolOverviewDock(QWidget* parent) : QDockWidget(tr("Pool overview"), parent)
 {
     setObjectName(QStringLiteral("poolOverview"));
     auto* charts = new QWidget;
@@ -29,9 +28,9 @@ PoolOverviewDock::PoolOverviewDock(QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     for (int c = 0; c < PoolHistograms::ColumnCount; ++c) {
-        m_Charts[c] = new HistogramChart(c == PoolHistograms::GC || c == PoolHistograms::Tm
-                                             ? HistogramChart::Scale::Real
-                                             : HistogramChart::Scale::Lengths);
+        m_Charts[c] =
+            new HistogramChart(c == PoolHistograms::GC || c == PoolHistograms::Tm ? HistogramChart::Scale::Real
+                                                                                  : HistogramChart::Scale::Lengths);
         m_Charts[c]->setTitle(tr(chartTitles[c]));
         layout->addWidget(m_Charts[c], c / 2, c % 2);
     }

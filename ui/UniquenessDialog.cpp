@@ -14,11 +14,7 @@
 #include <set>
 
 UniquenessDialog::UniquenessDialog(const SYSVector<SYSDNA>& pool, unsigned int baseLength, QWidget* parent)
-    : QDialog(parent),
-      m_Pool(pool),
-      m_pBaseLength(new QSpinBox),
-      m_pSummary(new QLabel),
-      m_pReport(new QTreeWidget)
+    : QDialog(parent), m_Pool(pool), m_pBaseLength(new QSpinBox), m_pSummary(new QLabel), m_pReport(new QTreeWidget)
 {
     setWindowTitle(tr("Check Uniqueness"));
     m_pBaseLength->setRange(1, 1000);
@@ -67,13 +63,14 @@ QString UniquenessDialog::summary() const
     const int k = m_pBaseLength->value();
     if (m_vecDuplicates.empty())
         return tr("The pool is unique: no base strand of length %1 occurs twice in its sequences and their reverse "
-                  "complements.").arg(k);
+                  "complements.")
+            .arg(k);
     const std::size_t count = m_vecDuplicates.size();
-    QString text = (count == 1 ? tr("The pool is not unique: 1 base strand of length %1 occurs more than once.").arg(k)
-                               : tr("The pool is not unique: %1 base strands of length %2 occur more than once.")
-                                     .arg(count)
-                                     .arg(k))
-                   + QLatin1Char(' ') + tr("The sequences that hold them are selected in the list.");
+    QString text =
+        (count == 1
+             ? tr("The pool is not unique: 1 base strand of length %1 occurs more than once.").arg(k)
+             : tr("The pool is not unique: %1 base strands of length %2 occur more than once.").arg(count).arg(k)) +
+        QLatin1Char(' ') + tr("The sequences that hold them are selected in the list.");
     if (m_vecDuplicates.size() > listedStrands)
         text += QLatin1Char(' ') + tr("The first %1 are listed.").arg(listedStrands);
     return text;
@@ -87,8 +84,8 @@ void UniquenessDialog::fillReport()
     QList<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < shown; ++i) {
         const DuplicateStrand& strand = m_vecDuplicates[i];
-        auto* item = new QTreeWidgetItem({QString::fromStdString(strand.strand),
-                                          tr("%1 times").arg(strand.occurrences.size())});
+        auto* item =
+            new QTreeWidgetItem({QString::fromStdString(strand.strand), tr("%1 times").arg(strand.occurrences.size())});
         for (const StrandOccurrence& occurrence : strand.occurrences)
             new QTreeWidgetItem(item, {QString(), QString::number(occurrence.sequence),
                                        QString::number(occurrence.position + 1),

@@ -1,13 +1,13 @@
 #include "ui/CMainFrame.h"
 
 #include "pool/Origin.h"
-#include "ui/CPoolCommands.h"
-#include "ui/CQuorvaneView.h"
-#include "ui/PoolExport.h"
 #include "tests/guitest/ModalAnswer.h"
 #include "tests/guitest/ModalAnswers.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/CPoolCommands.h"
+#include "ui/CQuorvaneView.h"
+#include "ui/PoolExport.h"
 
 #include <QAction>
 #include <QFile>
@@ -131,7 +131,8 @@ TEST_F(ImportExportTest, ExportWritesEveryFormatUnderItsFilter)
          "1,8,0.5,24,aaaacccc,0,0,0,0\r\n"},
         {PoolExport::Format::SequenceList, "pool.txt", "Number of sequences: 2\r\ngattacagattacaga\r\naaaacccc\r\n"},
         {PoolExport::Format::Tubes, "pool.tubes.csv", "Name,Sequence,Scale,Purification\r\nseq0,GATTACAGATTACAGA,"},
-        {PoolExport::Format::Plate96, "pool.plate96.csv", "Well Position,Name,Sequence\r\nA1,seq0,GATTACAGATTACAGA\r\n"},
+        {PoolExport::Format::Plate96, "pool.plate96.csv",
+         "Well Position,Name,Sequence\r\nA1,seq0,GATTACAGATTACAGA\r\n"},
         {PoolExport::Format::Plate384, "pool.plate384.csv", "Well Position,Name,Sequence\r\nA1,seq0,"},
     };
     for (const auto& c : cases) {
@@ -140,8 +141,9 @@ TEST_F(ImportExportTest, ExportWritesEveryFormatUnderItsFilter)
         frame.action(FileExport)->trigger();
         EXPECT_TRUE(save.answered()) << c.file;
         EXPECT_EQ(title, "Export");
-        EXPECT_TRUE(contentOf(files.filePath(c.file)).startsWith(c.start)) << c.file << "\n"
-                                                                           << contentOf(files.filePath(c.file)).toStdString();
+        EXPECT_TRUE(contentOf(files.filePath(c.file)).startsWith(c.start))
+            << c.file << "\n"
+            << contentOf(files.filePath(c.file)).toStdString();
     }
 }
 
@@ -150,8 +152,9 @@ TEST_F(ImportExportTest, FailedExportSaysWhyAndWritesNothing)
     doc.pool() = {SYSDNA("acgt"), SYSDNA("")};
     MessageBoxSeen seen;
     QString title;
-    ModalAnswers answers({chooseFile(title, files.filePath("order"), PoolExport::choiceOf(PoolExport::Format::Tubes).filter),
-                          pressOkInMessageBox(seen)});
+    ModalAnswers answers(
+        {chooseFile(title, files.filePath("order"), PoolExport::choiceOf(PoolExport::Format::Tubes).filter),
+         pressOkInMessageBox(seen)});
     EXPECT_FALSE(frame.commands().Export());
     EXPECT_EQ(answers.answered(), 2U);
     EXPECT_FALSE(seen.text.isEmpty());

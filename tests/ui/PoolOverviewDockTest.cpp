@@ -1,11 +1,11 @@
 #include "ui/PoolOverviewDock.h"
 
 #include "pool/Origin.h"
+#include "tests/guitest/QtPrinters.h"
+#include "tests/ui/FrameFixture.h"
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
 #include "ui/HistogramChart.h"
-#include "tests/guitest/QtPrinters.h"
-#include "tests/ui/FrameFixture.h"
 
 #include <QAction>
 #include <QMenuBar>

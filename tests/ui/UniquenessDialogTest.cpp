@@ -1,10 +1,10 @@
 #include "ui/UniquenessDialog.h"
 
 #include "pool/Origin.h"
-#include "ui/CQuorvaneView.h"
 #include "tests/guitest/ModalAnswer.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/CQuorvaneView.h"
 
 #include <QAction>
 #include <QSignalSpy>
