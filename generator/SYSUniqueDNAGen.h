@@ -148,7 +148,8 @@ private:
     SYSVector<SYS_DOUBLE> m_vecGCMax;
     SYSVector<SYS_DOUBLE> m_vecTmMin;
     SYSVector<SYS_DOUBLE> m_vecTmMax;
-    // A new generator's conditions; the pool document hands it the pool's before every run.
+    // A new generator's conditions, which differ from a new pool's in the method (NNBreslauer, not
+    // Automatic); the pool document hands the generator the pool's before every run.
     TmConditions m_TmConditions{2e-7, 0.05, 0.0, NNBreslauer};
     SYSVector<unsigned int> m_vecNoOfSeqs;
     SYSVector<unsigned int> m_vecSeqLength;
