@@ -2,6 +2,7 @@
 
 #include "framework/SYSException.h"
 #include "framework/SYSExceptionRange.h"
+#include "sequence/NNInitiation.h"
 #include "sequence/NucleotideCodes.h"
 #include "sequence/PalindromeSearch.h"
 #include "sequence/StretchSearch.h"
@@ -14,8 +15,6 @@
 #include <utility>
 
 namespace {
-
-constexpr SYS_DOUBLE kGasConstant = 1.987; // cal/(mol K)
 
 bool isGC(char letter)
 {
@@ -50,30 +49,12 @@ std::uint64_t drawCovering(std::uint64_t bound)
     return draw;
 }
 
-// Initiation terms and constants of one nearest-neighbour method.
-struct NNInitiation {
-    SYS_DOUBLE enthalpy;      // dH0, kcal/mol
-    SYS_DOUBLE entropy;       // dS0, cal/(mol K)
-    SYS_DOUBLE concentration; // f, the fraction of the sample concentration in the log term
-    SYS_DOUBLE salt;          // k, the coefficient of log10(salt)
-};
-
 NNInitiation nnInitiation(const SYSDNA& sequence, TmMethod method)
 {
-    const bool symmetric = sequence.IsSelfComplementary();
-    switch (method) {
-    case NNSugimoto:
-        return {0.6, symmetric ? -10.4 : -9.0, symmetric ? 1.0 : 0.25, 16.6};
-    case NNSantaLucia: {
-        const std::string_view letters = sequence.letters();
-        const bool terminalAT = !letters.empty() && isAT(letters[0]);
-        const bool anyGC = std::any_of(letters.begin(), letters.end(), isGC);
-        return {terminalAT ? 0.4 : 0.0, (anyGC ? -5.9 : -9.0) - (symmetric ? 1.4 : 0.0), symmetric ? 1.0 : 0.25,
-                12.5};
-    }
-    default:
-        return {0.0, symmetric ? -12.4 : -10.8, 0.25, 16.6};
-    }
+    const std::string_view letters = sequence.letters();
+    const bool terminalAT = !letters.empty() && isAT(letters[0]);
+    const bool anyGC = std::any_of(letters.begin(), letters.end(), isGC);
+    return NNInitiation::of(method, sequence.IsSelfComplementary(), terminalAT, anyGC);
 }
 
 } // namespace
@@ -163,19 +144,12 @@ SYS_DOUBLE SYSDNA::GCContent() const
 
 SYS_DOUBLE SYSDNA::Tm(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc, TmMethod eMethod) const
 {
-    switch (eMethod) {
+    const TmMethod method = methodForLength(eMethod, Length());
+    switch (method) {
     case Wallace: return TmWallace(fSaltConc, fFormamideConc);
     case GCPercent: return TmGCPercent(fSaltConc, fFormamideConc);
-    case NNBreslauer:
-    case NNSugimoto:
-    case NNSantaLucia: return TmNearestNeighbor(fSampleConc, fSaltConc, fFormamideConc, eMethod);
-    default: break;
+    default: return TmNearestNeighbor(fSampleConc, fSaltConc, fFormamideConc, method);
     }
-    if (Length() < 13)
-        return TmWallace(fSaltConc, fFormamideConc);
-    if (Length() > 50)
-        return TmGCPercent(fSaltConc, fFormamideConc);
-    return TmNearestNeighbor(fSampleConc, fSaltConc, fFormamideConc, NNBreslauer);
 }
 
 SYS_DOUBLE SYSDNA::Tm(const TmConditions& conditions) const
@@ -214,8 +188,8 @@ SYS_DOUBLE SYSDNA::TmNearestNeighbor(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltCon
     const NNInitiation initiation = nnInitiation(*this, method);
     const SYS_DOUBLE deltaH = initiation.enthalpy - enthalpy;
     const SYS_DOUBLE deltaS = initiation.entropy - entropy;
-    return 1000.0 * deltaH / (deltaS + kGasConstant * std::log(initiation.concentration * fSampleConc)) - 273.15 +
-           initiation.salt * std::log10(fSaltConc) - 0.62 * fFormamideConc;
+    return initiation.celsius(1000.0 * deltaH / (deltaS + initiation.sampleTerm(fSampleConc)), fSaltConc,
+                              fFormamideConc);
 }
 
 Stretch SYSDNA::LongestCommonStretch(const SYSDNA& other) const

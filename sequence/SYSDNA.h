@@ -41,9 +41,9 @@ public:
     SYS_DOUBLE GCContent() const;
 
     // Melting temperatures in degrees Celsius; concentrations in mol/l.
-    // Tm dispatches on eMethod; Automatic (and any value outside TmMethod) chooses by the length
-    // L: Wallace for L < 13, GCPercent for L > 50, NNBreslauer otherwise. Arguments are not
-    // checked: a salt or sample concentration <= 0 gives -inf or NaN.
+    // Tm dispatches on methodForLength(eMethod, L): Automatic (and any value outside TmMethod)
+    // chooses by the length L, Wallace for L < 13, GCPercent for L > 50, NNBreslauer otherwise.
+    // Arguments are not checked: a salt or sample concentration <= 0 gives -inf or NaN.
     SYS_DOUBLE Tm(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc, TmMethod eMethod) const;
     SYS_DOUBLE Tm(const TmConditions& conditions) const;
     // Wallace rule: 4 per c/g, 2 per other position, + 16.6 log10(salt) - 0.62 formamide.

@@ -10,3 +10,23 @@ enum TmMethod : int {
     NNSugimoto = 4,
     NNSantaLucia = 5,
 };
+
+// The method that method stands for at a length of n bases: itself, or for Automatic (and any
+// value outside TmMethod) Wallace's rule below 13 bases, the GC percent above 50 and Breslauer's
+// nearest neighbours between.
+constexpr TmMethod methodForLength(TmMethod method, unsigned long long n)
+{
+    switch (method) {
+    case Wallace:
+    case GCPercent:
+    case NNBreslauer:
+    case NNSugimoto:
+    case NNSantaLucia: return method;
+    default: break;
+    }
+    if (n < 13)
+        return Wallace;
+    if (n > 50)
+        return GCPercent;
+    return NNBreslauer;
+}
