@@ -28,12 +28,13 @@ bool parseGroup(const std::string& text, std::array<unsigned int, 3>& fields)
 }
 
 // A length below the base length in the tool's words, before the generator would refuse it.
-std::optional<std::string> problemOf(const GenerationGroup& group, const GenerationConstraints& constraints)
+std::optional<std::string> problemOf(const GenerationGroup& group, const GenerationConstraints& constraints,
+                                     const TmConditions& conditions)
 {
     if (group.count > 0 && group.length < group.baseLength)
         return "the sequence length " + std::to_string(group.length) + " is below the base length " +
                std::to_string(group.baseLength);
-    return RequestFeasibility::impossibility(group, constraints);
+    return RequestFeasibility::impossibility(group, constraints, conditions);
 }
 
 } // namespace
@@ -93,16 +94,18 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     }
     std::string problem = m_options.problem().value_or("");
     const std::vector<GenerationGroup> request = problem.empty() ? groups(problem) : std::vector<GenerationGroup>{};
+    // The Tm conditions of the check are the run's: those given, or the pool file's.
+    if (problem.empty())
+        m_options.configure(doc, request);
     for (const GenerationGroup& group : request)
         if (problem.empty())
-            problem = problemOf(group, m_options.constraints()).value_or("");
+            problem = problemOf(group, m_options.constraints(), doc.tmConditions()).value_or("");
     if (!problem.empty())
         return RunReport::usage(err, "generate", problem);
     for (const GenerationGroup& group : request)
         if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(group))
             RunReport::warn(err, "generate", *warning);
 
-    m_options.configure(doc, request);
     unsigned long long requested = 0;
     for (const GenerationGroup& group : request)
         requested += group.count;

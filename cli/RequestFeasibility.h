@@ -2,6 +2,7 @@
 
 #include "generator/GenerationConstraints.h"
 #include "generator/GenerationRequest.h"
+#include "sequence/TmConditions.h"
 
 #include <optional>
 #include <string>
@@ -13,9 +14,11 @@
 class RequestFeasibility {
 public:
     // Why the group cannot be met: a sequence one base strand long, more windows and reverse
-    // complements than strands, or GC bounds that no count of g and c in the length reaches.
+    // complements than strands, GC bounds that no count of g and c in the length reaches, or Tm
+    // bounds that no sequence of the length reaches under the conditions.
     static std::optional<std::string> impossibility(const GenerationGroup& group,
-                                                    const GenerationConstraints& constraints);
+                                                    const GenerationConstraints& constraints,
+                                                    const TmConditions& conditions);
     // The warning of a group that asks for more sequences than the base strands can hold.
     static std::optional<std::string> overCapacity(const GenerationGroup& group);
 };

@@ -36,10 +36,11 @@ PoolData* existingPool(const py::object& argument, PoolData& loaded)
 
 // A de novo request that no search can meet raises ValueError, as the tool refuses it, rather
 // than searching the whole graph; one beyond the graph's capacity gives a warning.
-void checkFeasible(const GenerationRequest& request, const GenerationConstraints& constraints)
+void checkFeasible(const GenerationRequest& request, const RunSettings& settings)
 {
     for (const GenerationGroup& group : request.groups)
-        if (const std::optional<std::string> problem = RequestFeasibility::impossibility(group, constraints))
+        if (const std::optional<std::string> problem =
+                RequestFeasibility::impossibility(group, settings.constraints, settings.conditions))
             throw py::value_error(*problem);
     for (const GenerationGroup& group : request.groups)
         if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(group))
@@ -60,7 +61,7 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     PoolData& source = extended ? *extended : loaded;
     const RunSettings settings = ConstraintsArguments::from(arguments, source.conditions);
     if (kind == PythonRun::Kind::DeNovo)
-        checkFeasible(request, settings.constraints);
+        checkFeasible(request, settings);
     doc.pool() = source.sequences;
     doc.parameters() = source.records;
     doc.setRequest(std::move(request));

@@ -132,15 +132,25 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"generate --count 3 --length 6 --base-length 6",
                               "no sequence of 6 bases at base length 6 can be made"},
                     std::pair{"generate --count 3 --length 5 --base-length 4 --gc-min 0.5 --gc-max 0.5",
-                              "no sequence of 5 bases at base length 4 has a GC content from 0.5 to 0.5"}),
+                              "no sequence of 5 bases at base length 4 has a GC content from 0.5 to 0.5"},
+                    std::pair{"generate --count 1 --tm-min 140",
+                              "no sequence of 20 bases at base length 6 has a Tm from 140 to 150 under the run's Tm "
+                              "method and conditions: none is above 94."},
+                    std::pair{"generate --count 1 --tm-max 5 --tm-method NNSantaLucia --salt-conc 1",
+                              "no sequence of 20 bases at base length 6 has a Tm from 0 to 5"},
+                    std::pair{"generate --count 1 --length 8 --tm-method wallace --tm-min 5 --gc-max 0.5",
+                              "no sequence of 8 bases at base length 6 has a Tm from 5 to 150 under the run's Tm method "
+                              "and conditions: none is above 2.4"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-// Neither request can be met, which only the search finds out; the limits end it with the summary.
+// No second sequence can share no base with the first at any shift, which only the search finds
+// out; the limits end it with the summary.
 TEST_F(GeneratorCliTest, StepAndTimeLimitsEndASearchWithTheSummary)
 {
-    const CliOutput steps = run("generate --count 2 --tm-min 140 --max-steps 100000", "", "timeout 60");
+    const CliOutput steps = run("generate --count 2 --max-homology 0 --max-steps 100000", "", "timeout 60");
     EXPECT_EQ(steps.status, 0) << steps.err;
-    EXPECT_NE(steps.err.find("(2 fewer than requested; stopped at the step limit)"), std::string::npos) << steps.err;
+    EXPECT_EQ(steps.out.size(), 1u);
+    EXPECT_NE(steps.err.find("(1 fewer than requested; stopped at the step limit)"), std::string::npos) << steps.err;
     const CliOutput time = run("generate --count 2 --max-homology 0 --time-limit 0.5", "", "timeout 60");
     EXPECT_EQ(time.status, 0) << time.err;
     EXPECT_EQ(time.out.size(), 1u);
@@ -172,7 +182,7 @@ TEST_F(GeneratorCliTest, InterruptIsHonouredPromptlyAtTheLargestBaseLength)
 // met, so the run lasts until its time limit and redraws the bar a few times.
 TEST_F(GeneratorCliTest, ProgressFitsTheTerminalAndStartsWithTheRequest)
 {
-    const CliOutput result = run("generate --count 2 --tm-min 140 --time-limit 0.5 --progress", "",
+    const CliOutput result = run("generate --count 2 --max-homology 0 --time-limit 0.5 --progress", "",
                                  "timeout 60 sh -c 'exec script -qec \"stty cols 40; $*\" /dev/null' sh");
     EXPECT_EQ(result.status, 0) << result.text;
     std::vector<std::string> bars;
@@ -187,7 +197,7 @@ TEST_F(GeneratorCliTest, ProgressFitsTheTerminalAndStartsWithTheRequest)
         piece.clear();
     }
     ASSERT_FALSE(bars.empty()) << result.text;
-    EXPECT_EQ(bars.front().rfind("0/2 sequences, attempts ", 0), 0u) << bars.front();
+    EXPECT_TRUE(std::regex_search(bars.front(), std::regex("^[01]/2 sequences, attempts "))) << bars.front();
     for (const std::string& bar : bars)
         EXPECT_LE(bar.size(), 39u) << bar;
 }

@@ -47,6 +47,8 @@ def test_groups_and_fill():
         (lambda: quorvane.generate(1, gc_min="high"), TypeError, "gc_min must be a number, not str"),
         (lambda: quorvane.generate(1, salt_conc=float("nan")), ValueError, "salt_conc is not a number"),
         (lambda: quorvane.fill(["nnnnnnnn"], time_limit=-1), ValueError, "time_limit must be 0 or more seconds"),
+        (lambda: quorvane.generate(1, 20, 6, tm_min=140), ValueError,
+         "no sequence of 20 bases at base length 6 has a Tm from 140 to 150"),
     ],
 )
 def test_errors_carry_the_programs_messages(call, error, message):
