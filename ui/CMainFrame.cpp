@@ -3,6 +3,7 @@
 #include "framework/ProgramInfo.h"
 #include "pool/CQuorvaneDoc.h"
 #include "pool/Origin.h"
+#include "ui/Autosave.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CHelpWindow.h"
 #include "ui/CPoolCommands.h"
@@ -19,6 +20,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -113,7 +115,8 @@ CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
     : QMainWindow(parent),
       m_Document(document),
       m_pView(new CQuorvaneView(document)),
-      m_pCommands(new CPoolCommands(document, this))
+      m_pCommands(new CPoolCommands(document, this)),
+      m_pAutosave(new Autosave(document, this))
 {
     OnCreate();
 }
@@ -259,6 +262,7 @@ void CMainFrame::connectCommands()
     connect(&m_Document, &CQuorvaneDoc::poolChanged, m_pView, &CQuorvaneView::OnUpdate);
     connect(&commands, &CPoolCommands::viewsNeedRefresh, m_pView, &CQuorvaneView::OnUpdate);
     connect(&commands, &CPoolCommands::documentStateChanged, this, &CMainFrame::updateTitle);
+    connect(&commands, &CPoolCommands::documentStateChanged, m_pAutosave, &Autosave::follow);
     connect(&commands, &CPoolCommands::recentFileUsed, this, &CMainFrame::addRecentFile);
     connect(&commands, &CPoolCommands::runStateChanged, this, &CMainFrame::updateEnabling);
     connect(&commands, &CPoolCommands::helpRequested, this, &CMainFrame::showHelp);
@@ -384,6 +388,26 @@ void CMainFrame::moveHelpWindow(QWidget& owner)
         m_pHelpWindow->show();
 }
 
+// A copy that cannot be read is reported by Recover and removed as a declined one is.
+bool CMainFrame::offerRecovery()
+{
+    if (!Autosave::exists())
+        return false;
+    const QString title = Autosave::savedTitle();
+    const QString when = QLocale().toString(QFileInfo(Autosave::path()).lastModified(), QLocale::ShortFormat);
+    const bool recovered =
+        QMessageBox::question(this, QString::fromLatin1(ProgramInfo::name),
+                              tr("A copy of the pool %1 with unsaved changes was kept at %2, when the program last "
+                                 "ended without saving it. Recover it?")
+                                  .arg(title.isEmpty() ? tr("Untitled") : title, when),
+                              QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes
+        && m_pCommands->Recover(Autosave::path(), title);
+    if (!recovered)
+        Autosave::discard();
+    return recovered;
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     event->ignore();
@@ -407,6 +431,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     if (m_pHelpWindow)
         m_pHelpWindow->close();
+    Autosave::discard();
     event->accept();
 }
 

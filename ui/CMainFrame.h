@@ -7,6 +7,7 @@
 
 #include <map>
 
+class Autosave;
 class CHelpWindow;
 class CPoolCommands;
 class CQuorvaneDoc;
@@ -38,6 +39,10 @@ public:
     // The help window, created when it is first asked for; nullptr until then.
     CHelpWindow* helpWindow() const;
     void showHelp(const QString& topic);
+    Autosave& autosave() const { return *m_pAutosave; }
+    // At start: an autosaved copy of a pool with unsaved changes is offered; declined, it is
+    // removed. True when the copy was taken.
+    bool offerRecovery();
 
     // How often the close guard looks whether the run has ended.
     static constexpr int runCheckInterval = 1000;
@@ -72,6 +77,7 @@ private:
     CPoolCommands* const m_pCommands;
     QToolBar* m_pToolBar = nullptr;
     PoolOverviewDock* m_pOverview = nullptr;
+    Autosave* const m_pAutosave;
     std::map<int, QAction*> m_mapActions;
     QList<QAction*> m_lstRecentFileActions;
     QPointer<CHelpWindow> m_pHelpWindow;

@@ -2,6 +2,7 @@
 
 #include "framework/ProgramInfo.h"
 #include "pool/CQuorvaneDoc.h"
+#include "pool/PoolFileReader.h"
 #include "pool/PoolInput.h"
 #include "ui/CGeneratorStatusDlg.h"
 #include "ui/CSeqWizPageAddExisting.h"
@@ -132,6 +133,28 @@ bool CPoolCommands::AddSequences(const SYSVector<SYSDNA>& sequences)
         m_Document.pool().push_back(sequence);
         m_Document.parameters().push_back(record);
     }
+    emit viewsNeedRefresh();
+    return true;
+}
+
+bool CPoolCommands::Recover(const QString& path, const QString& title)
+{
+    if (isRunActive())
+        return false;
+    PoolFileContent content = PoolFileReader::read(path);
+    if (!content.result.ok()) {
+        warn(content.result.message);
+        return false;
+    }
+    m_Document.OnNewDocument();
+    m_Document.pool() = std::move(content.pool);
+    m_Document.parameters() = std::move(content.records);
+    if (content.conditions)
+        m_Document.setTmConditions(*content.conditions);
+    if (!title.isEmpty())
+        m_Document.setTitle(title);
+    m_Document.setModifiedFlag();
+    emit documentStateChanged();
     emit viewsNeedRefresh();
     return true;
 }

@@ -38,6 +38,8 @@ public:
     bool Import();            // File > Import...: a file dialog, then ImportFile
     bool ImportFile(const QString& path); // also a dropped file; false when nothing was added
     bool Export();            // File > Export...: a file dialog titled "Export" with the formats
+    // Replaces the pool by the autosaved copy at path: unnamed, titled as the pool was, modified.
+    bool Recover(const QString& path, const QString& title);
     // Adds the sequences as the wizard's add page does, after its uniqueness question.
     bool AddSequences(const SYSVector<SYSDNA>& sequences);
     bool isRunActive() const;

@@ -62,6 +62,7 @@ bool CQuorvaneApp::InitInstance(const QStringList& arguments)
 
     m_pMainFrame->show();
     m_pMainFrame->commands().PrepareNewPool();
+    m_pMainFrame->offerRecovery();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/ui/FrameFixture.h"
 
+#include "ui/Autosave.h"
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneApp.h"
 #include "tests/pool/EndlessRun.h"
@@ -20,6 +21,7 @@ void useTemporarySettings()
     CQuorvaneApp::selectSettings();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings().clear();
+    Autosave::discard();
 }
 
 } // namespace
