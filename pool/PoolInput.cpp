@@ -206,6 +206,16 @@ PoolInput poolFile(std::string_view bytes, const std::string& path)
     return input;
 }
 
+// gzip content is inflated once, as gzip itself reads it; compressed data inside is then refused
+// like any binary, so that a file that inflates to itself cannot make the reader recurse forever.
+std::string_view inflatedOnce(std::string_view bytes, const std::string& path, std::string& inflated)
+{
+    if (!InputFile::isGzip(bytes))
+        return bytes;
+    inflated = InputFile::inflate(bytes, path);
+    return inflated;
+}
+
 std::string_view textOf(std::string_view bytes, const std::string& path)
 {
     bytes = withoutMark(bytes);
@@ -223,9 +233,8 @@ PoolInput PoolInput::read(const std::string& path, const LetterRule& rule)
 
 PoolInput PoolInput::parse(std::string_view bytes, const std::string& path, const LetterRule& rule)
 {
-    if (InputFile::isGzip(bytes))
-        return parse(InputFile::inflate(bytes, path), path, rule);
-    const std::string_view text = textOf(bytes, path);
+    std::string inflated;
+    const std::string_view text = textOf(inflatedOnce(bytes, path, inflated), path);
     if (kindOf(text) == Kind::PoolFile)
         return poolFile(text, path);
     SequenceTexts texts = SequenceTexts::parse(text, path);
@@ -243,9 +252,8 @@ PoolInput PoolInput::parse(std::string_view bytes, const std::string& path, cons
 
 SequenceTexts SequenceTexts::parse(std::string_view bytes, const std::string& path)
 {
-    if (InputFile::isGzip(bytes))
-        return parse(InputFile::inflate(bytes, path), path);
-    const std::string_view text = textOf(bytes, path);
+    std::string inflated;
+    const std::string_view text = textOf(inflatedOnce(bytes, path, inflated), path);
     SequenceTexts out;
     out.kind = kindOf(text);
     switch (out.kind) {

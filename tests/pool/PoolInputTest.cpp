@@ -103,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ListShorterThanItsCount", "Number of sequences: 3\r\nacgt\r\nggcc\r\n",
                     "in:4: the sequence list ends after 2 of the 3 sequences that its first line states"},
         RefusalCase{"PoolFileOfAnUnknownVersion", "[Header]\nVersion=9\n", "Invalid version!"},
-        RefusalCase{"BrokenGzip", std::string("\x1f\x8b\x08\0\0\0", 6), "cannot read in: not valid gzip (the compressed data ends early)"}),
+        RefusalCase{"BrokenGzip", std::string("\x1f\x8b\x08\0\0\0", 6), "cannot read in: not valid gzip (the compressed data ends early)"},
+        // gzip -c of the gzip file of ">s1\nacgt\n": one layer is inflated, as gzip does.
+        RefusalCase{"GzipInsideGzip",
+                    std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x93\xef\xe6\x60\x00\x01\x26\xe6\xcd\xda"
+                                "\x66\x4f\xbc\x7c\xfc\xf4\x1f\x32\x31\xb8\xcc\x2a\x7d\xc6\x09\x14\x04\x00\x11\x86"
+                                "\x39\x60\x1d\x00\x00\x00",
+                                46),
+                    "in is not a sequence file (it holds bytes that no text holds)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PoolInputFileTest, ListAndPoolFileWithMoreRowsThanTheirCountWarnWithTheLine)
