@@ -92,6 +92,23 @@ std::string temporaryBeside(const std::string& target)
            std::to_string(counter.fetch_add(1)) + ".tmp";
 }
 
+// A file that its user may not write, or that nobody may (its write bits cleared to protect it,
+// root's included), is refused as writing into it would be: the new file would replace it
+// through the folder's permission.
+bool protectedFile(const std::string& target)
+{
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0)
+        return false;
+    if (::access(target.c_str(), W_OK) != 0)
+        return true;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Result AtomicFile::write(const std::string& path, std::string_view bytes)
@@ -121,6 +138,8 @@ Result AtomicFile::writeInPlace(const std::string& path, std::string_view bytes)
 
 Result AtomicFile::replace(const std::string& target, std::string_view bytes)
 {
+    if (protectedFile(target))
+        return failure(Status::CannotOpen);
     const std::string temporary = temporaryBeside(target);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)

@@ -83,6 +83,17 @@ TEST_F(OutputSafetyCliTest, AFolderThatCannotHoldTheFileFailsWithTheReason)
     EXPECT_EQ(result.out.size(), 2u);
 }
 
+TEST_F(OutputSafetyCliTest, AReadOnlyFileIsKept)
+{
+    write("kept.txt", "old");
+    std::filesystem::permissions(m_dir / "kept.txt", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const CliOutput result = run("generate --count 2 -o kept.txt");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("couldn't open kept.txt: Permission denied"), std::string::npos) << result.err;
+    EXPECT_EQ(read("kept.txt"), "old");
+    EXPECT_EQ(result.out.size(), 2u);
+}
+
 TEST_F(OutputSafetyCliTest, ASymbolicLinksTargetIsReplacedAndTheLinkKept)
 {
     write("target.fasta", "old");

@@ -350,6 +350,26 @@ TEST(PoolFileTest, SavingIntoAFolderThatIsARegularFileFails)
     EXPECT_EQ(fileBytes(notAFolder.toStdString()), "x");
 }
 
+// Its write bits cleared, the file is kept also from root, who could otherwise replace it.
+TEST(PoolFileTest, SavingOverAReadOnlyFileFailsAndKeepsIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.pool");
+    writeBytes(path, "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    CQuorvaneDoc doc;
+    doc.pool().push_back(SYSDNA("acgtacgt"));
+    doc.parameters().push_back(manual(8));
+    doc.setModifiedFlag();
+
+    const PoolFileResult result = doc.OnSaveDocument(path);
+    EXPECT_EQ(result.status, Status::CannotOpen);
+    EXPECT_EQ(result.message, "Couldn't open file: " + path);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(fileBytes(path.toStdString()), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.pool"});
+}
+
 // The file-size limit holds for every user, root included: a save that outgrows it fails part
 // way through writing.
 TEST(PoolFileTest, SaveThatFailsPartWayLeavesThePreviousFileIntact)
