@@ -3,12 +3,16 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdlib>
 
 // Started for embedding or automation, the program has nothing to serve and ends before it
 // needs a display.
 int main(int argc, char** argv)
 {
+    // A file-size limit then fails a save, which is reported and leaves the old file, instead of
+    // killing the program with the pool unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Every start begins with an empty error log.
     SYSErrorLog::Program().Restart("Batch.log");
     if (CQuorvaneApp::IsAutomationLaunch(argc, argv))
