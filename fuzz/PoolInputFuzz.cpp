@@ -43,6 +43,16 @@ bool holdsLong(const std::vector<std::string>& texts)
     return false;
 }
 
+// The headers that FASTA written from the input holds: a sequence without a name (or with an
+// empty header) is "seq" and its number.
+std::vector<std::string> writtenNames(const PoolInput& input)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < input.pool.size(); ++i)
+        names.push_back(i < input.names.size() && !input.names[i].empty() ? input.names[i] : "seq" + std::to_string(i));
+    return names;
+}
+
 void checkWritten(const PoolInput& input, std::string_view formatName)
 {
     const PoolOutput::Format* format = PoolOutput::formatNamed(std::string(formatName));
@@ -51,8 +61,8 @@ void checkWritten(const PoolInput& input, std::string_view formatName)
                                       input.conditions.value_or(TmConditions())};
     const PoolInput again = PoolInput::parse(format->bytes(content), "written");
     requireProperty(textsOf(again.pool) == textsOf(input.pool), "what the tool wrote reads back to its sequences");
-    if (formatName == "fasta" && input.kind == PoolInput::Kind::Fasta)
-        requireProperty(again.names == input.names, "FASTA written from FASTA keeps the headers");
+    if (formatName == "fasta")
+        requireProperty(again.names == writtenNames(input), "FASTA keeps the headers and names the others by number");
 }
 
 void checkSequences(std::string_view bytes)
