@@ -11,6 +11,14 @@ bool isBlank(std::string_view line)
     return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
+// White space at the end of a header (stray carriage returns, say) is no part of its
+// description, and would not survive the header being written and read again.
+std::string_view withoutTrailingBlanks(std::string_view header)
+{
+    const auto last = header.find_last_not_of(" \t\r\f\v");
+    return last == std::string_view::npos ? std::string_view() : header.substr(0, last + 1);
+}
+
 void refuseEmpty(const FastaRecord& record, const std::string& path)
 {
     if (isBlank(record.text))
@@ -40,7 +48,7 @@ std::vector<FastaRecord> FastaReader::parse(std::string_view text, const std::st
         if (line.starts_with('>')) {
             if (!records.empty())
                 refuseEmpty(records.back(), path);
-            records.push_back({std::string(line.substr(1)), {}, number});
+            records.push_back({std::string(withoutTrailingBlanks(line.substr(1))), {}, number});
         } else if (!line.starts_with(';') && !isBlank(line)) {
             if (records.empty())
                 throw std::runtime_error(path + ":" + std::to_string(number) + ": sequence text before the first FASTA header");

@@ -133,6 +133,12 @@ TEST(PoolInputFileTest, GzipIsReadByItsMagicBytes)
     EXPECT_EQ(input.names, (std::vector<std::string>{"s1", "s1"}));
 }
 
+TEST(PoolInputFileTest, FastaHeadersEndAtTheirLastNonBlank)
+{
+    const PoolInput input = PoolInput::parse(">a two words \t\r\r\r\nacgt\n>\r\r\nggcc\n", "x.fa");
+    EXPECT_EQ(input.names, (std::vector<std::string>{"a two words", ""}));
+}
+
 TEST(PoolInputFileTest, LetterRuleDropsOrReadsRna)
 {
     EXPECT_EQ(PoolInput::parse("ACGTNNACGT\n", "in", {true, false, false}).pool[0], SYSDNA("ACGTACGT"));
