@@ -109,6 +109,15 @@ bool protectedFile(const std::string& target)
     return false;
 }
 
+// The new bytes go into an unnamed file of the target's folder where the file system has them
+// (O_TMPFILE), so that a program killed while writing leaves no part of a file behind; the file
+// is named only once complete, then renamed over the target.
+bool nameUnnamed(int fd, const std::string& name)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 } // namespace
 
 Result AtomicFile::write(const std::string& path, std::string_view bytes)
@@ -141,12 +150,15 @@ Result AtomicFile::replace(const std::string& target, std::string_view bytes)
     if (protectedFile(target))
         return failure(Status::CannotOpen);
     const std::string temporary = temporaryBeside(target);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(directoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = fd >= 0;
+    if (!unnamed)
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return failure(Status::CannotOpen);
     struct stat previous {};
     bool done = (::stat(target.c_str(), &previous) != 0 || ::fchmod(fd, previous.st_mode & 07777) == 0) &&
-                writeAll(fd, bytes) && ::fsync(fd) == 0;
+                writeAll(fd, bytes) && ::fsync(fd) == 0 && (!unnamed || nameUnnamed(fd, temporary));
     int savedErrno = errno;
     if (::close(fd) != 0 && done) {
         done = false;

@@ -1,3 +1,4 @@
+#include "pool/AtomicFile.h"
 #include "pool/CQuorvaneDoc.h"
 #include "pool/PoolFileReader.h"
 #include "pool/PoolFileWriter.h"
@@ -368,6 +369,30 @@ TEST(PoolFileTest, SavingOverAReadOnlyFileFailsAndKeepsIt)
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(fileBytes(path.toStdString()), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.pool"});
+}
+
+// The file-size limit's signal kills the writer part way through: the folder then holds the old
+// file and nothing else.
+TEST(PoolFileDeathTest, WriterKilledWhileWritingLeavesTheOldFileAndNothingElse)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The same folder for the test and the child that runs the statement anew.
+    QDir dir(QString::fromStdString(testing::TempDir()) + QStringLiteral("/killed-while-writing"));
+    dir.removeRecursively();
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    const QString path = dir.filePath("kept.pool");
+    writeBytes(path, "old");
+    const auto writeBeyondTheLimit = [&] {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 16 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        AtomicFile::write(path.toStdString(), std::string(1 << 20, 'a'));
+        std::exit(0);
+    };
+    EXPECT_EXIT(writeBeyondTheLimit(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(fileBytes(path.toStdString()), "old");
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pool"});
 }
 
 // The file-size limit holds for every user, root included: a save that outgrows it fails part
