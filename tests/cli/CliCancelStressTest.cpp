@@ -84,7 +84,7 @@ TEST_F(CliCancelStressTest, RunsInterruptedAtRandomMomentsLeaveTheOldPoolFileOrT
         problems += !problem.empty() || !unique;
     }
     EXPECT_GT(written, 0);
-    std::cout << "interrupt stress: " << written + kept << " runs interrupted, " << written << " wrote the new pool file, "
-              << kept << " left the old one (" << printedOnly << " of them after printing the new sequences), " << problems
-              << " problems\n";
+    std::cout << "interrupt stress: " << written + kept << " runs interrupted, " << written
+              << " wrote the new pool file, " << kept << " left the old one (" << printedOnly
+              << " of them after printing the new sequences), " << problems << " problems\n";
 }
