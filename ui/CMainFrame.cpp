@@ -10,11 +10,13 @@
 #include "ui/CQuorvaneView.h"
 #include "ui/PoolOverviewDock.h"
 #include "ui/PoolTableModel.h"
+#include "ui/StructureView.h"
 #include "ui/UniquenessDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -47,7 +50,7 @@ const Menu menus[] = {
     {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileImport, FileExport, 0, FilePrint, FilePrintPreview, FilePrintSetup, 0,
                FileMruFirst, 0, AppExit}},
     {"&Edit", {EditUndo, 0, EditCut, EditCopy, EditPaste}},
-    {"&View", {ViewToolbar, ViewStatusBar, ViewPoolOverview}},
+    {"&View", {ViewToolbar, ViewStatusBar, ViewPoolOverview, ViewStructure}},
     {"&Generator", {GeneratorStart, GeneratorCancel}},
     {"&Pool", {PoolTmConditions, PoolCheckUniqueness}},
     {"&Help", {HelpFinder, 0, AppAbout}},
@@ -131,6 +134,7 @@ void CMainFrame::OnCreate()
     createToolBar();
     createStatusBar();
     createOverview();
+    createStructureView();
     paintIcons();
     connectCommands();
     updateRecentFileMenu();
@@ -231,6 +235,36 @@ void CMainFrame::createOverview()
     const auto refresh = [this] { m_pOverview->refresh(m_pView->rows().columns(), lastRunBounds(m_Document)); };
     connect(&m_pView->rows(), &QAbstractItemModel::modelReset, m_pOverview, refresh);
     refresh();
+}
+
+// Hidden at first, below the list; it shows the current row's sequence.
+void CMainFrame::createStructureView()
+{
+    m_pStructure = new StructureView;
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(m_pStructure);
+    scroll->setWidgetResizable(true);
+    auto* dock = new QDockWidget(tr("Sequence structure"), this);
+    dock->setObjectName(QStringLiteral("structureView"));
+    dock->setWidget(scroll);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+    QAction* toggle = action(ViewStructure);
+    toggle->setCheckable(true);
+    connect(toggle, &QAction::toggled, dock, &QDockWidget::setVisible);
+    connect(dock, &QDockWidget::visibilityChanged, toggle, [toggle, dock] { toggle->setChecked(!dock->isHidden()); });
+    connect(m_pView->selectionModel(), &QItemSelectionModel::currentRowChanged, m_pStructure,
+            [this](const QModelIndex& current) {
+                if (!current.isValid()) {
+                    m_pStructure->clear();
+                    return;
+                }
+                const int poolIndex = m_pView->rows().poolRow(current.row());
+                const std::string_view letters = m_pView->rows().columns().letters(static_cast<std::size_t>(poolIndex));
+                m_pStructure->showSequence(poolIndex,
+                                           QString::fromLatin1(letters.data(), static_cast<qsizetype>(letters.size())));
+            });
+    connect(&m_pView->rows(), &QAbstractItemModel::modelReset, m_pStructure, &StructureView::clear);
 }
 
 void CMainFrame::paintIcons()

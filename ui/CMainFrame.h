@@ -13,6 +13,7 @@ class CPoolCommands;
 class CQuorvaneDoc;
 class CQuorvaneView;
 class PoolOverviewDock;
+class StructureView;
 class QDialog;
 class QLabel;
 class QToolBar;
@@ -32,6 +33,7 @@ public:
     QAction* action(CommandTable::Id id) const;
     QToolBar& toolBar() const { return *m_pToolBar; }
     PoolOverviewDock& overview() const { return *m_pOverview; }
+    StructureView& structureView() const { return *m_pStructure; }
     // The most recently used pool files, the latest first.
     QStringList recentFiles() const;
     // Opens a pool file from the recent-file list or a drop, after the save question.
@@ -60,6 +62,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void createOverview();
+    void createStructureView();
     void connectCommands();
     void paintIcons();
     void updateTitle();
@@ -77,6 +80,7 @@ private:
     CPoolCommands* const m_pCommands;
     QToolBar* m_pToolBar = nullptr;
     PoolOverviewDock* m_pOverview = nullptr;
+    StructureView* m_pStructure = nullptr;
     Autosave* const m_pAutosave;
     std::map<int, QAction*> m_mapActions;
     QList<QAction*> m_lstRecentFileActions;

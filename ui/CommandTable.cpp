@@ -25,6 +25,8 @@ const Command table[] = {
     {ViewToolbar, "&Toolbar", "", "Show or hide the toolbar", "Toggle ToolBar", {}},
     {ViewStatusBar, "&Status Bar", "", "Show or hide the status bar", "Toggle StatusBar", {}},
     {ViewPoolOverview, "Pool &Overview", "", "Show or hide the pool overview", "Toggle Pool Overview", {}},
+    {ViewStructure, "Structure &View", "", "Show or hide where the structures of the selected sequence lie",
+     "Toggle Structure View", {}},
     {GeneratorStart, "&Start", "", "Starts the sequence generator", "Start generator", Icon::Start},
     {GeneratorCancel, "&Cancel", "", "Cancel current run of generator", "Cancel", Icon::Cancel},
     {PoolTmConditions, "Set &Tm Conditions...", "", "Set parameters for melting temperature estimation", "Tm Conditions",

@@ -34,6 +34,7 @@ enum Id {
     FileImport = 32783,
     FileExport = 32784,
     ViewPoolOverview = 32785,
+    ViewStructure = 32786,
     AppAbout = 57664,
     HelpFinder = 57667,
     ContextHelp = 57669,

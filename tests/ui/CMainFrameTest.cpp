@@ -71,7 +71,7 @@ TEST_F(CMainFrameTest, MenusHoldTheirItemsInOrder)
                             "Print Pre&view", "P&rint Setup...", "|", "Recent File", "|", "E&xit"));
     EXPECT_THAT(textsOf(menu(1).actions()),
                 ElementsAre("&Undo\tCtrl+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"));
-    EXPECT_THAT(textsOf(menu(2).actions()), ElementsAre("&Toolbar", "&Status Bar", "Pool &Overview"));
+    EXPECT_THAT(textsOf(menu(2).actions()), ElementsAre("&Toolbar", "&Status Bar", "Pool &Overview", "Structure &View"));
     EXPECT_THAT(textsOf(menu(3).actions()), ElementsAre("&Start", "&Cancel"));
     EXPECT_THAT(textsOf(menu(4).actions()), ElementsAre("Set &Tm Conditions...", "Check &Uniqueness..."));
     EXPECT_THAT(textsOf(menu(5).actions()), ElementsAre("&Help Topics", "|", "&About Quorvane..."));

@@ -62,7 +62,7 @@ TEST_F(PoolOverviewDockTest, ViewMenuShowsAndHidesThePanelHiddenAtFirst)
     QStringList items;
     for (const QAction* action : frame.menuBar()->actions().at(2)->menu()->actions())
         items << action->text();
-    EXPECT_THAT(items, ElementsAre("&Toolbar", "&Status Bar", "Pool &Overview"));
+    EXPECT_THAT(items, ElementsAre("&Toolbar", "&Status Bar", "Pool &Overview", "Structure &View"));
     EXPECT_EQ(dock().windowTitle(), "Pool overview");
     EXPECT_FALSE(dock().isVisible());
     EXPECT_FALSE(toggle().isChecked());
