@@ -2,6 +2,7 @@
 
 #include "cli/FixedWindowWarnings.h"
 #include "cli/GeneratorRun.h"
+#include "cli/RequestFeasibility.h"
 #include "cli/RunReport.h"
 #include "pool/CQuorvaneDoc.h"
 #include "pool/InputFile.h"
@@ -57,10 +58,14 @@ int FillCommand::run(std::istream&, std::ostream& out, std::ostream& err)
             return RunReport::usage(err, "fill",
                                     "the template '" + templ.text() + "' is shorter than the base length " +
                                         std::to_string(m_options.baseLength()));
+    // The Tm conditions of the check are the run's: those given, or the pool file's.
+    m_options.configure(doc, {{0, 0, m_options.baseLength()}});
+    for (SizeType i = 0; i < doc.templates().size(); ++i)
+        if (const std::optional<std::string> problem = RequestFeasibility::templateImpossibility(
+                doc.templates()[i].text(), i, m_options.constraints(), doc.tmConditions()))
+            return RunReport::usage(err, "fill", *problem);
     for (const std::string& warning : fixedWindowWarnings(doc.pool(), doc.templates(), m_options.baseLength()))
         RunReport::warn(err, "fill", warning);
-
-    m_options.configure(doc, {{0, 0, m_options.baseLength()}});
 
     const std::size_t before = doc.pool().size();
     const std::size_t requested = doc.templates().size();

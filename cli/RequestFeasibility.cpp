@@ -2,6 +2,7 @@
 
 #include "cli/OptionText.h"
 #include "generator/DeNovoRun.h"
+#include "sequence/AsciiCase.h"
 #include "sequence/TmRange.h"
 
 #include <cstdint>
@@ -14,30 +15,41 @@ std::string describe(const GenerationGroup& group)
     return "of " + std::to_string(group.length) + " bases at base length " + std::to_string(group.baseLength);
 }
 
-// The least and the most g and c that a sequence of the length may hold within the GC bounds;
-// nothing when no count does.
-std::optional<std::pair<unsigned int, unsigned int>> gcCounts(unsigned int length,
-                                                              const GenerationConstraints& constraints)
+// The least and the most g and c, from least to most, that a sequence of the length may hold
+// within the GC bounds; nothing when no count does.
+std::optional<std::pair<std::size_t, std::size_t>> gcCounts(std::size_t length, std::size_t least, std::size_t most,
+                                                            const GenerationConstraints& constraints)
 {
-    std::optional<std::pair<unsigned int, unsigned int>> counts;
-    for (unsigned int gc = 0; gc <= length; ++gc) {
-        const double content = static_cast<double>(gc) / length;
+    std::optional<std::pair<std::size_t, std::size_t>> counts;
+    for (std::size_t gc = least; gc <= most; ++gc) {
+        const double content = static_cast<double>(gc) / static_cast<double>(length);
         if (content >= constraints.gcMin && content <= constraints.gcMax)
             counts = std::pair{counts ? counts->first : gc, gc};
     }
     return counts;
 }
 
-// Why no sequence of the group's length meets the Tm bounds, if none does. The range's ends are
-// computed, the sequences' Tm summed in another order: a bound that an end meets to the last
-// digits is not refused.
-std::optional<std::string> tmProblem(const GenerationGroup& group, const GenerationConstraints& constraints,
-                                     const TmConditions& conditions, std::pair<unsigned int, unsigned int> gc)
+// Why no sequence of the length with least to most g and c meets the GC and Tm bounds, if none
+// does; subject names those sequences. Crossed bounds are the generator's own refusals. The
+// range's ends are computed, the sequences' Tm summed in another order: a bound that an end meets
+// to the last digits is not refused.
+std::optional<std::string> boundsProblem(const std::string& subject, std::size_t length, std::size_t least,
+                                         std::size_t most, const GenerationConstraints& constraints,
+                                         const TmConditions& conditions)
 {
     constexpr double kTolerance = 1e-6;
-    const TmRange range = TmRange::of(group.length, gc.first, gc.second, conditions);
-    const std::string wanted = "no sequence " + describe(group) + " has a Tm from " + shortNumber(constraints.tmMin) +
-                               " to " + shortNumber(constraints.tmMax) + " under the run's Tm method and conditions";
+    if (constraints.gcMin > constraints.gcMax)
+        return std::nullopt;
+    const std::optional<std::pair<std::size_t, std::size_t>> gc = gcCounts(length, least, most, constraints);
+    if (!gc)
+        return subject + " has a GC content from " + shortNumber(constraints.gcMin) + " to " +
+               shortNumber(constraints.gcMax);
+    if (constraints.tmMin > constraints.tmMax)
+        return std::nullopt;
+    const TmRange range = TmRange::of(static_cast<SizeType>(length), static_cast<SizeType>(gc->first),
+                                      static_cast<SizeType>(gc->second), conditions);
+    const std::string wanted = subject + " has a Tm from " + shortNumber(constraints.tmMin) + " to " +
+                               shortNumber(constraints.tmMax) + " under the run's Tm method and conditions";
     if (range.highest + kTolerance < constraints.tmMin)
         return wanted + ": none is above " + shortNumber(range.highest);
     if (range.lowest - kTolerance > constraints.tmMax)
@@ -58,15 +70,25 @@ std::optional<std::string> RequestFeasibility::impossibility(const GenerationGro
     if (DeNovoRun::capacity(group.baseLength, group.length) < 1)
         return "no sequence " + describe(group) +
                " can be made: its windows and their reverse complements outnumber the base strands that exist";
-    if (constraints.gcMin > constraints.gcMax)
+    return boundsProblem("no sequence " + describe(group), group.length, 0, group.length, constraints, conditions);
+}
+
+std::optional<std::string> RequestFeasibility::templateImpossibility(const std::string& templ, std::size_t number,
+                                                                     const GenerationConstraints& constraints,
+                                                                     const TmConditions& conditions)
+{
+    if (templ.empty())
         return std::nullopt;
-    const std::optional<std::pair<unsigned int, unsigned int>> gc = gcCounts(group.length, constraints);
-    if (!gc)
-        return "no sequence " + describe(group) + " has a GC content from " + shortNumber(constraints.gcMin) + " to " +
-               shortNumber(constraints.gcMax);
-    if (constraints.tmMin > constraints.tmMax)
-        return std::nullopt;
-    return tmProblem(group, constraints, conditions, *gc);
+    // c, g and s (strong) stand for c or g only; a, t and w (weak) for a or t only.
+    std::size_t strong = 0;
+    std::size_t weak = 0;
+    for (const char letter : templ) {
+        const char code = toLowerAscii(letter);
+        strong += code == 'c' || code == 'g' || code == 's';
+        weak += code == 'a' || code == 't' || code == 'w';
+    }
+    return boundsProblem("no completion of template No. " + std::to_string(number), templ.size(), strong,
+                         templ.size() - weak, constraints, conditions);
 }
 
 std::optional<std::string> RequestFeasibility::overCapacity(const GenerationGroup& group)

@@ -4,6 +4,7 @@
 #include "generator/GenerationRequest.h"
 #include "sequence/TmConditions.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,11 @@ public:
     static std::optional<std::string> impossibility(const GenerationGroup& group,
                                                     const GenerationConstraints& constraints,
                                                     const TmConditions& conditions);
+    // Why no completion of template No. number meets the GC and Tm bounds: its bases fixed as c
+    // or g and as a or t bound its count of c and g.
+    static std::optional<std::string> templateImpossibility(const std::string& templ, std::size_t number,
+                                                            const GenerationConstraints& constraints,
+                                                            const TmConditions& conditions);
     // The warning of a group that asks for more sequences than the base strands can hold.
     static std::optional<std::string> overCapacity(const GenerationGroup& group);
 };

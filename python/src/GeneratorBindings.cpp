@@ -35,7 +35,8 @@ PoolData* existingPool(const py::object& argument, PoolData& loaded)
 }
 
 // A de novo request that no search can meet raises ValueError, as the tool refuses it, rather
-// than searching the whole graph; one beyond the graph's capacity gives a warning.
+// than searching the whole graph; one beyond the graph's capacity gives a warning. Templates
+// whose bounds no completion meets raise ValueError in run().
 void checkFeasible(const GenerationRequest& request, const RunSettings& settings)
 {
     for (const GenerationGroup& group : request.groups)
@@ -62,6 +63,10 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     const RunSettings settings = ConstraintsArguments::from(arguments, source.conditions);
     if (kind == PythonRun::Kind::DeNovo)
         checkFeasible(request, settings);
+    for (SizeType i = 0; i < doc.templates().size(); ++i)
+        if (const std::optional<std::string> problem = RequestFeasibility::templateImpossibility(
+                doc.templates()[i].text(), i, settings.constraints, settings.conditions))
+            throw py::value_error(*problem);
     doc.pool() = source.sequences;
     doc.parameters() = source.records;
     doc.setRequest(std::move(request));

@@ -140,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "no sequence of 20 bases at base length 6 has a Tm from 0 to 5"},
                     std::pair{"generate --count 1 --length 8 --tm-method wallace --tm-min 5 --gc-max 0.5",
                               "no sequence of 8 bases at base length 6 has a Tm from 5 to 150 under the run's Tm method "
-                              "and conditions: none is above 2.4"}),
+                              "and conditions: none is above 2.4"},
+                    std::pair{"fill --tm-min 140 acgtnnnnnnnnnnnnnnnn",
+                              "no completion of template No. 0 has a Tm from 140 to 150"},
+                    std::pair{"fill --base-length 4 --gc-max 0.2 nnnnnnnnnnnn ggscgnnnnwnnnnnn",
+                              "no completion of template No. 1 has a GC content from 0 to 0.2"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // No second sequence can share no base with the first at any shift, which only the search finds

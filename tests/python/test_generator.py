@@ -49,6 +49,8 @@ def test_groups_and_fill():
         (lambda: quorvane.fill(["nnnnnnnn"], time_limit=-1), ValueError, "time_limit must be 0 or more seconds"),
         (lambda: quorvane.generate(1, 20, 6, tm_min=140), ValueError,
          "no sequence of 20 bases at base length 6 has a Tm from 140 to 150"),
+        (lambda: quorvane.fill(["n" * 20], tm_min=140), ValueError,
+         "no completion of template No. 0 has a Tm from 140 to 150"),
     ],
 )
 def test_errors_carry_the_programs_messages(call, error, message):
