@@ -3,6 +3,7 @@
 #include "cli/ConvertCommand.h"
 #include "cli/FillCommand.h"
 #include "cli/GenerateCommand.h"
+#include "cli/PlotCommand.h"
 #include "cli/RunReport.h"
 #include "framework/ProgramInfo.h"
 #include "framework/SYSErrorLog.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     commands.push_back(std::make_unique<FillCommand>(app));
     commands.push_back(std::make_unique<ConvertCommand>(app));
     commands.push_back(std::make_unique<CheckCommand>(app));
+    commands.push_back(std::make_unique<PlotCommand>(app));
     app.require_subcommand(0, 1);
 
     try {

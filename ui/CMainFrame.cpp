@@ -2,7 +2,7 @@
 
 #include "framework/ProgramInfo.h"
 #include "pool/CQuorvaneDoc.h"
-#include "pool/Origin.h"
+#include "pool/LastRun.h"
 #include "ui/Autosave.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CHelpWindow.h"
@@ -76,27 +76,18 @@ QLabel* statusPane(const QString& text)
     return pane;
 }
 
-// The record of the last generated sequence, which keeps its run's base strand length and bounds,
-// also in a pool read from a file; nullptr when the pool holds no generated sequence.
-const SYSDNAGenParameters* lastGeneratedRecord(const CQuorvaneDoc& document)
-{
-    const SYSVector<SYSDNAGenParameters>& records = document.parameters();
-    for (SizeType i = records.size(); i > 0; --i)
-        if (records[i - 1].m_nOrigin != AddedManually)
-            return &records[i - 1];
-    return nullptr;
-}
-
+// The bounds of the last run; none for a pool without generated sequences.
 GenerationConstraints lastRunBounds(const CQuorvaneDoc& document)
 {
-    const SYSDNAGenParameters* record = lastGeneratedRecord(document);
+    const SYSDNAGenParameters* record = lastGeneratedRecord(document.parameters());
     return record ? record->constraints() : GenerationConstraints{};
 }
 
 // The last run's, or the next run's when the pool holds no generated sequence.
 unsigned int lastBaseLength(const CQuorvaneDoc& document)
 {
-    if (const SYSDNAGenParameters* record = lastGeneratedRecord(document); record && record->m_nBaseLength > 0)
+    if (const SYSDNAGenParameters* record = lastGeneratedRecord(document.parameters());
+        record && record->m_nBaseLength > 0)
         return static_cast<unsigned int>(record->m_nBaseLength);
     const std::vector<GenerationGroup>& groups = document.request().groups;
     return groups.empty() ? GenerationGroup{}.baseLength : groups.front().baseLength;

@@ -1,0 +1,59 @@
+#include "tests/cli/CliFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+
+namespace {
+
+class PlotCliTest : public CliFixture {
+protected:
+    void SetUp() override
+    {
+        CliFixture::SetUp();
+        std::ofstream(m_dir / "pool.fa") << ">a\nacgtacgtggcc\n>b\nttttccccaaaa\n>c\ngattacagattaca\n";
+    }
+};
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// No display: the tool draws on the offscreen platform whatever DISPLAY says.
+TEST_F(PlotCliTest, DrawsTheOverviewAsSvgOrAsPngAtTwiceItsSize)
+{
+    const CliOutput svg = run("plot pool.fa -o overview.svg", "", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    ASSERT_EQ(svg.status, 0) << svg.err;
+    const std::string picture = readFile(m_dir / "overview.svg");
+    EXPECT_EQ(picture.rfind("<?xml", 0), 0U);
+    EXPECT_NE(picture.find("<title>pool.fa: 3 sequences</title>"), std::string::npos);
+    EXPECT_NE(picture.find("Hairpin stem"), std::string::npos);
+
+    const CliOutput png = run("plot pool.fa -o overview.PNG", "", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    ASSERT_EQ(png.status, 0) << png.err;
+    const std::string image = readFile(m_dir / "overview.PNG");
+    ASSERT_GT(image.size(), 24U);
+    EXPECT_EQ(image.substr(1, 3), "PNG");
+    EXPECT_EQ(bigEndian(image, 16), 1920U);
+    EXPECT_EQ(bigEndian(image, 20), 1240U);
+}
+
+TEST_F(PlotCliTest, RefusesOtherPicturesAndUnreadablePools)
+{
+    const CliOutput gif = run("plot pool.fa -o overview.gif");
+    EXPECT_EQ(gif.status, 2);
+    EXPECT_NE(gif.err.find(".svg or .png"), std::string::npos) << gif.err;
+    const CliOutput missing = run("plot none.fa -o overview.svg");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "overview.svg"));
+    const CliOutput unwritable = run("plot pool.fa -o no/such/folder/overview.png");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("Couldn't write file"), std::string::npos) << unwritable.err;
+}
+
+} // namespace
