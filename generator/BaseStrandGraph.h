@@ -33,6 +33,8 @@ public:
     std::uint64_t successor(std::uint64_t v, unsigned h) const { return m_coding.successor(v, h); }
 
     void forbid(std::uint64_t v) { m_forbidden.set(v); }
+    // forbid() that other threads may call at the same time; whether v was allowed before.
+    bool forbidShared(std::uint64_t v) { return m_forbidden.setShared(v); }
     bool isForbidden(std::uint64_t v) const { return m_forbidden.test(v); }
     void markUsed(std::uint64_t v) { m_used.set(v); }
     void unmark(std::uint64_t v) { m_used.reset(v); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +19,13 @@ public:
     bool test(std::uint64_t i) const { return (m_pWords[i >> 6] >> (i & 63)) & 1; }
     void set(std::uint64_t i) { m_pWords[i >> 6] |= std::uint64_t{1} << (i & 63); }
     void reset(std::uint64_t i) { m_pWords[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
+
+    // set() that other threads may call at the same time; whether the bit was clear before.
+    bool setShared(std::uint64_t i)
+    {
+        const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+        return (std::atomic_ref<std::uint64_t>(m_pWords[i >> 6]).fetch_or(bit, std::memory_order_relaxed) & bit) == 0;
+    }
 
     std::uint64_t word(std::uint64_t w) const { return m_pWords[w]; }
     std::uint64_t& word(std::uint64_t w) { return m_pWords[w]; }
