@@ -37,8 +37,15 @@ std::uint64_t DeNovoRun::attemptsAllowed(const SYSVector<unsigned int>& lengths,
 unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
                                  const SYSVector<unsigned int>& baseLengths, std::uint64_t requested)
 {
+    const bool walks = m_context.strategy == DesignStrategy::Walk;
     const std::uint64_t allowed = attemptsAllowed(lengths, baseLengths);
-    m_context.progress.start(requested, allowed);
+    m_context.progress.start(requested, walks ? allowed : 0);
+    if (!walks) {
+        const PrunedSearch::Settings settings{m_context.conditions, m_context.constraints.maxHomology,
+                                              m_context.constraints.noFraying != 0,
+                                              static_cast<std::uint64_t>(m_context.rng.Counter())};
+        m_search.emplace(m_walk.graph(), m_context.pool, settings);
+    }
     SYSVector<SYSDNA>& pool = m_context.pool;
     pool.reserve(pool.size() + std::min({requested, allowed, kReservedSequences}));
     for (std::size_t g = 0; g < counts.size(); ++g) {
@@ -50,7 +57,8 @@ unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVecto
         if ((g == 0 || k != baseLengths[g - 1]) && !prepareGraph(k))
             return 0;
         m_vecAddedPerGroup.push_back(0);
-        const std::optional<unsigned int> added = generateGroup(counts[g], lengths[g], capacity(k, lengths[g]));
+        const std::optional<unsigned int> added = walks ? generateGroup(counts[g], lengths[g], capacity(k, lengths[g]))
+                                                        : searchGroup(counts[g], lengths[g]);
         if (!added)
             return 0;
         counts[g] -= *added;
@@ -72,13 +80,13 @@ bool DeNovoRun::prepareGraph(unsigned int k)
 
 std::optional<unsigned int> DeNovoRun::generateGroup(unsigned int count, SizeType n, SYS_DOUBLE capacity)
 {
-    unsigned int& addedInGroup = m_vecAddedPerGroup.back();
+    const unsigned int& addedInGroup = m_vecAddedPerGroup.back();
     SYSDNA seq;
     seq.Resize(n, SYSDNAChar('a'));
     const auto successor = [this](SYS_INT, StrandWalk::Step& step, bool last) {
         return m_walk.chooseSuccessor(step, last);
     };
-    const auto accept = [this](const SYSDNA& candidate) { return m_test.passes(candidate, m_nAdded); };
+    const auto passes = [this](const SYSDNA& candidate) { return m_test.passes(candidate, m_nAdded); };
     // A group that asks for no sequence makes no attempt.
     for (std::uint64_t attempt = 0; static_cast<SYS_DOUBLE>(attempt) < capacity && addedInGroup != count; ++attempt) {
         m_context.progress.setAttempts(++m_nAttempts);
@@ -86,14 +94,37 @@ std::optional<unsigned int> DeNovoRun::generateGroup(unsigned int count, SizeTyp
         if (!start)
             break;
         m_walk.begin(*start);
-        const StrandWalk::Outcome outcome = m_walk.walk(seq, *start, n, successor, accept);
+        const StrandWalk::Outcome outcome = m_walk.walk(seq, *start, n, successor, passes);
         if (outcome == StrandWalk::Outcome::Cancelled)
             return std::nullopt;
-        if (outcome == StrandWalk::Outcome::Completed) {
-            m_context.pool.push_back(seq);
-            ++addedInGroup;
-            m_context.progress.setAccepted(++m_nAdded);
-        }
+        if (outcome == StrandWalk::Outcome::Completed)
+            accept(seq);
     }
     return addedInGroup;
+}
+
+std::optional<unsigned int> DeNovoRun::searchGroup(unsigned int count, SizeType n)
+{
+    const unsigned int& addedInGroup = m_vecAddedPerGroup.back();
+    const SequenceBounds& bounds = m_context.bounds;
+    while (addedInGroup != count) {
+        m_context.progress.setAttempts(++m_nAttempts);
+        const PrefixBounds::Limits limits{bounds.gcMin(m_nAdded), bounds.gcMax(m_nAdded), bounds.tmMin(m_nAdded),
+                                          bounds.tmMax(m_nAdded)};
+        const std::optional<SYSDNA> found = m_search->next(n, limits, m_context.cancel);
+        m_context.progress.setSteps(m_search->steps());
+        if (m_context.cancelled())
+            return std::nullopt;
+        if (!found)
+            break;
+        accept(*found);
+    }
+    return addedInGroup;
+}
+
+void DeNovoRun::accept(const SYSDNA& seq)
+{
+    m_context.pool.push_back(seq);
+    ++m_vecAddedPerGroup.back();
+    m_context.progress.setAccepted(++m_nAdded);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/SYSVector.h"
 #include "generator/CompletionTest.h"
+#include "generator/PrunedSearch.h"
 #include "generator/RunContext.h"
 #include "generator/StrandWalk.h"
 
@@ -15,6 +16,8 @@
 // otherwise every mark carries over. A group makes as many attempts as its capacity (the usable
 // nodes over the nodes a sequence and its complement take) rounded up, or fewer when the start
 // candidates run out or its count is reached; each attempt starts at a random candidate and walks.
+// Under the pruned strategy a group searches instead until its count is reached or the start
+// candidates run out.
 class DeNovoRun {
 public:
     // addedPerGroup receives the number of sequences that each group added, in order, for the
@@ -43,10 +46,13 @@ private:
     bool prepareGraph(unsigned int k);
     // The attempts of one group; the number it added, or nothing when cancelled.
     std::optional<unsigned int> generateGroup(unsigned int count, SizeType n, SYS_DOUBLE capacity);
+    std::optional<unsigned int> searchGroup(unsigned int count, SizeType n);
+    void accept(const SYSDNA& seq);
 
     const RunContext& m_context;
     StrandWalk m_walk;
     CompletionTest m_test;
+    std::optional<PrunedSearch> m_search;
     std::vector<unsigned int>& m_vecAddedPerGroup;
     std::uint64_t m_nAttempts = 0;
     unsigned int m_nAdded = 0;

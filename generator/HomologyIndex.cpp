@@ -1,6 +1,7 @@
 #include "generator/HomologyIndex.h"
 
 #include "generator/BitCount.h"
+#include "sequence/BaseCode.h"
 
 #include <algorithm>
 
@@ -8,21 +9,6 @@ namespace {
 
 constexpr std::uint64_t kEvenBits = 0x5555555555555555;
 constexpr SizeType kWordPositions = 32;
-
-std::uint8_t codeOf(const SYSDNAChar& nucleotide)
-{
-    switch (nucleotide.Letter()) {
-    case 'a':
-    case 'A': return 0;
-    case 'c':
-    case 'C': return 1;
-    case 'g':
-    case 'G': return 2;
-    case 't':
-    case 'T': return 3;
-    default: return 4; // matches no base of a candidate
-    }
-}
 
 } // namespace
 
@@ -66,15 +52,15 @@ void HomologyIndex::catchUp()
         Indexed indexed;
         indexed.least = m_filter.leastExceedingCount(shorter);
         for (const SYSDNAChar& nucleotide : sequence)
-            indexed.strands[0].push_back(codeOf(nucleotide));
+            indexed.strands[0].push_back(static_cast<std::uint8_t>(BaseCode::of(nucleotide.Letter())));
         indexed.strands[1].assign(indexed.strands[0].rbegin(), indexed.strands[0].rend());
         for (std::uint8_t& code : indexed.strands[1])
-            code = code < 4 ? static_cast<std::uint8_t>(3 - code) : code;
+            code = code != BaseCode::kNone ? static_cast<std::uint8_t>(BaseCode::complement(code)) : code;
         for (unsigned strand = 0; strand < 2 && sequence.Length() <= kWordPositions; ++strand)
             for (SizeType i = 0; i < sequence.Length(); ++i) {
                 const std::uint8_t code = indexed.strands[strand][i];
                 indexed.packed[strand] |= std::uint64_t{code & 3u} << (2 * i);
-                indexed.plain[strand] |= std::uint64_t{code < 4 ? 1u : 0u} << (2 * i);
+                indexed.plain[strand] |= std::uint64_t{code != BaseCode::kNone ? 1u : 0u} << (2 * i);
             }
         if (shorter < m_nLength && !blocksCover(m_nBlock, shorter, true)) {
             m_vecCompared.push_back(std::move(indexed));
@@ -90,7 +76,7 @@ void HomologyIndex::catchUp()
             const std::vector<std::uint8_t>& codes = indexed.strands[strand];
             for (SizeType start = 0; start + m_nBlock <= codes.size(); ++start) {
                 const auto window = codes.begin() + static_cast<std::ptrdiff_t>(start);
-                if (std::find(window, window + m_nBlock, 4) == window + m_nBlock)
+                if (std::find(window, window + m_nBlock, BaseCode::kNone) == window + m_nBlock)
                     m_vecPostings[gramAt(codes.data(), start) * kPositions + std::min(start, kPositions - 1)].push_back(
                         {indexed.packed[strand], static_cast<std::uint32_t>(id << 1 | strand),
                          static_cast<std::uint16_t>(start), static_cast<std::uint8_t>(word ? codes.size() : 0),

@@ -1,5 +1,6 @@
 #include "generator/PrefixBounds.h"
 
+#include "sequence/BaseCode.h"
 #include "sequence/SYSDNA.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr char kLetters[] = "acgt";
 // Slack for the difference between a bound's arithmetic and that of the exact test.
 constexpr SYS_DOUBLE kTemperatureSlack = 1e-6;
 
@@ -41,8 +41,8 @@ PrefixBounds::PrefixBounds(SizeType n, const Limits& limits, const TmConditions&
         return;
     for (unsigned a = 0; a < 4; ++a)
         for (unsigned b = 0; b < 4; ++b) {
-            m_arrEnthalpy[a][b] = SYSDNAChar(kLetters[a]).NNEnthalpy(SYSDNAChar(kLetters[b]), method);
-            m_arrEntropy[a][b] = SYSDNAChar(kLetters[a]).NNEntropy(SYSDNAChar(kLetters[b]), method);
+            m_arrEnthalpy[a][b] = SYSDNAChar(BaseCode::letter(a)).NNEnthalpy(SYSDNAChar(BaseCode::letter(b)), method);
+            m_arrEntropy[a][b] = SYSDNAChar(BaseCode::letter(a)).NNEntropy(SYSDNAChar(BaseCode::letter(b)), method);
         }
     const NNInitiation terms = NNInitiation::of(method, false, false, false);
     m_dOffset = terms.celsius(0.0, conditions.saltConc, conditions.formamideConc);

@@ -1,16 +1,10 @@
 #include "generator/PrunedSearch.h"
 
 #include "generator/BitCount.h"
+#include "generator/StrandWalk.h"
+#include "sequence/BaseCode.h"
 
 #include <bit>
-
-namespace {
-
-constexpr unsigned kAllBases = 0b1111; // bit h for base h: a 0, c 1, g 2, t 3
-constexpr unsigned kStrongBases = 0b0110;
-constexpr char kLetters[] = "acgt";
-
-} // namespace
 
 PrunedSearch::PrunedSearch(BaseStrandGraph& graph, const SYSVector<SYSDNA>& pool, const Settings& settings)
     : m_graph(graph), m_pool(pool), m_settings(settings), m_random(settings.seed)
@@ -20,6 +14,8 @@ PrunedSearch::PrunedSearch(BaseStrandGraph& graph, const SYSVector<SYSDNA>& pool
 std::optional<SYSDNA> PrunedSearch::next(SizeType n, const PrefixBounds::Limits& limits,
                                          const std::atomic<SYS_INT>& cancel)
 {
+    if (n <= m_graph.baseLength())
+        return std::nullopt;
     const PrefixBounds bounds(n, limits, m_settings.conditions);
     if (homologyActive() && (!m_pHomology || m_nIndexedLength != n)) {
         m_pHomology = std::make_unique<HomologyIndex>(m_pool, m_settings.maxHomology, n);
@@ -74,15 +70,11 @@ bool PrunedSearch::search(SizeType n, const PrefixBounds& bounds, const PrefixBo
         Level& level = m_vecPath.back();
         const SizeType w = m_vecPath.size() - 1;
         const bool last = m_settings.noFraying && w + 1 == span;
-        unsigned open = m_graph.openSuccessors(level.node) & (last ? kStrongBases : kAllBases) & ~level.tried;
+        unsigned open = m_graph.openSuccessors(level.node) & (last ? StrandWalk::kStrongBases : StrandWalk::kAllBases) & ~level.tried;
         bool advanced = false;
         while (open && !advanced) {
             ++m_nSteps;
-            std::uint64_t pick = m_random.below(bitCount(open));
-            unsigned choice = open;
-            for (; pick > 0; --pick)
-                choice &= choice - 1;
-            const auto h = static_cast<unsigned>(std::countr_zero(choice));
+            const unsigned h = chooseSuccessor(level.node, open);
             open &= ~(1u << h);
             level.tried |= 1u << h;
             const PrefixBounds::Prefix prefix = bounds.extended(level.prefix, h);
@@ -120,12 +112,33 @@ bool PrunedSearch::search(SizeType n, const PrefixBounds& bounds, const PrefixBo
     return false;
 }
 
+// Among the open successors, one of those with the fewest open successors of their own, at random:
+// a path that first uses the nodes which few paths can still reach leaves the rest of the graph
+// better connected, so that more sequences fit before the graph runs out.
+unsigned PrunedSearch::chooseSuccessor(std::uint64_t node, unsigned open)
+{
+    unsigned fewest = 5, ties = 0;
+    for (unsigned rest = open; rest; rest &= rest - 1) {
+        const auto h = static_cast<unsigned>(std::countr_zero(rest));
+        const unsigned onward = bitCount(m_graph.openSuccessors(m_graph.successor(node, h)));
+        if (onward < fewest) {
+            fewest = onward;
+            ties = 0;
+        }
+        ties |= onward == fewest ? 1u << h : 0u;
+    }
+    std::uint64_t pick = m_random.below(bitCount(ties));
+    for (; pick > 0; --pick)
+        ties &= ties - 1;
+    return static_cast<unsigned>(std::countr_zero(ties));
+}
+
 // The exact test of the complete candidate, as the walk's completion test makes it.
 bool PrunedSearch::accepts(SizeType n, const PrefixBounds::Limits& limits)
 {
     m_candidate.Resize(n, SYSDNAChar('a'));
     for (SizeType i = 0; i < n; ++i)
-        m_candidate[i] = SYSDNAChar(kLetters[m_vecCodes[i]]);
+        m_candidate[i] = SYSDNAChar(BaseCode::letter(m_vecCodes[i]));
     const SYS_DOUBLE gc = m_candidate.GCContent();
     const SYS_DOUBLE tm = m_candidate.Tm(m_settings.conditions);
     if (gc < limits.gcMin || gc > limits.gcMax || tm < limits.tmMin || tm > limits.tmMax)

@@ -56,6 +56,7 @@ private:
     bool startFeasible(std::uint64_t v, const PrefixBounds& bounds);
     // From the start on the path; true when the path spans n positions and passed the tests.
     bool search(SizeType n, const PrefixBounds& bounds, const PrefixBounds::Limits& limits);
+    unsigned chooseSuccessor(std::uint64_t node, unsigned open);
     bool accepts(SizeType n, const PrefixBounds::Limits& limits);
     bool homologyActive() const { return m_settings.maxHomology < 1.0; }
     bool prunesByHomology() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sequence/BaseCode.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -36,22 +38,6 @@ private:
     std::uint64_t m_nBases = 0;
 };
 
-// 2-bit code of a plain base, 4 for any other letter.
-inline unsigned referenceBaseCode(char letter)
-{
-    switch (letter) {
-    case 'a':
-    case 'A': return 0;
-    case 'c':
-    case 'C': return 1;
-    case 'g':
-    case 'G': return 2;
-    case 't':
-    case 'T': return 3;
-    default: return 4;
-    }
-}
-
 // The windows starting at first ... last - 1 (each reaching k - 1 letters further, within the
 // sequence), their codes rolled along.
 template <class Visit>
@@ -63,8 +49,8 @@ void ReferenceStrands::forEachStrand(const std::string& letters, unsigned k, std
     std::uint64_t code = 0;
     std::size_t plain = 0;
     for (std::size_t i = first; i < end; ++i) {
-        const unsigned base = referenceBaseCode(letters[i]);
-        plain = base < 4 ? plain + 1 : 0;
+        const unsigned base = BaseCode::of(letters[i]);
+        plain = base != BaseCode::kNone ? plain + 1 : 0;
         code = ((code << 2) | (base & 3)) & mask;
         if (plain >= k)
             visit(i + 1 - k, code);

@@ -2,6 +2,7 @@
 
 #include "framework/SYSTypes.h"
 #include "framework/SYSVector.h"
+#include "generator/DesignStrategy.h"
 #include "generator/GenerationConstraints.h"
 #include "generator/RunProgress.h"
 #include "generator/SYSRngDes.h"
@@ -11,9 +12,12 @@
 
 #include <atomic>
 
+class ReferenceStrands;
+
 // What one run works on and with, lent by the generator for as long as the run lasts: the pool
 // it appends to, the random source of every choice, the settings, the cancel flag that another
-// thread may set, and the progress figures that another thread may read.
+// thread may set, the progress figures that another thread may read, the strategy of a de novo
+// run and the reference whose strands no new sequence may hold (none when null).
 struct RunContext {
     SYSVector<SYSDNA>& pool;
     SYSRngDes& rng;
@@ -22,6 +26,8 @@ struct RunContext {
     const SequenceBounds& bounds;
     const std::atomic<SYS_INT>& cancel;
     RunProgress& progress;
+    DesignStrategy strategy = DesignStrategy::Walk;
+    const ReferenceStrands* avoid = nullptr;
 
     bool cancelled() const { return cancel.load(std::memory_order_relaxed) != 0; }
 };

@@ -14,18 +14,20 @@ public:
         m_nAccepted.store(0, std::memory_order_relaxed);
         m_nAttempts.store(0, std::memory_order_relaxed);
         m_nSteps.store(0, std::memory_order_relaxed);
+        m_nAvoided.store(0, std::memory_order_relaxed);
         m_nRequested.store(requested, std::memory_order_relaxed);
         m_nAttemptsAllowed.store(attemptsAllowed, std::memory_order_relaxed);
     }
     void setAccepted(std::uint64_t n) { m_nAccepted.store(n, std::memory_order_relaxed); }
     void setAttempts(std::uint64_t n) { m_nAttempts.store(n, std::memory_order_relaxed); }
     void setSteps(std::uint64_t n) { m_nSteps.store(n, std::memory_order_relaxed); }
+    void setAvoided(std::uint64_t n) { m_nAvoided.store(n, std::memory_order_relaxed); }
 
     GeneratorProgress snapshot() const
     {
         return {m_nAccepted.load(std::memory_order_relaxed), m_nRequested.load(std::memory_order_relaxed),
                 m_nAttempts.load(std::memory_order_relaxed), m_nAttemptsAllowed.load(std::memory_order_relaxed),
-                m_nSteps.load(std::memory_order_relaxed)};
+                m_nSteps.load(std::memory_order_relaxed), m_nAvoided.load(std::memory_order_relaxed)};
     }
 
 private:
@@ -34,4 +36,5 @@ private:
     std::atomic<std::uint64_t> m_nAttempts{0};
     std::atomic<std::uint64_t> m_nAttemptsAllowed{0};
     std::atomic<std::uint64_t> m_nSteps{0};
+    std::atomic<std::uint64_t> m_nAvoided{0};
 };

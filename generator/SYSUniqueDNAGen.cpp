@@ -38,6 +38,8 @@ void SYSUniqueDNAGen::copyConfiguration(const SYSUniqueDNAGen& other)
     m_TmConditions = other.m_TmConditions;
     m_nFunction = other.m_nFunction;
     m_bCancel.store(other.m_bCancel.load());
+    m_eStrategy = other.m_eStrategy;
+    m_pAvoid = other.m_pAvoid;
 }
 
 bool SYSUniqueDNAGen::operator==(const SYSUniqueDNAGen& rhs) const
@@ -46,7 +48,7 @@ bool SYSUniqueDNAGen::operator==(const SYSUniqueDNAGen& rhs) const
            m_Rng == rhs.m_Rng && m_Constraints == rhs.m_Constraints && m_vecGCMin == rhs.m_vecGCMin &&
            m_vecGCMax == rhs.m_vecGCMax && m_vecTmMin == rhs.m_vecTmMin && m_vecTmMax == rhs.m_vecTmMax &&
            m_TmConditions == rhs.m_TmConditions && m_nFunction == rhs.m_nFunction &&
-           m_bCancel.load() == rhs.m_bCancel.load();
+           m_bCancel.load() == rhs.m_bCancel.load() && m_eStrategy == rhs.m_eStrategy && m_pAvoid == rhs.m_pAvoid;
 }
 
 void SYSUniqueDNAGen::SetTmConditions(SYS_DOUBLE sample, SYS_DOUBLE salt, SYS_DOUBLE formamide, SYS_INT method)
@@ -85,8 +87,7 @@ unsigned int SYSUniqueDNAGen::GenerateDNA(SYSVector<unsigned int>& counts, const
         checkDeNovoRequest(m_pPool, counts, lengths, baseLengths, boundLists(), m_Constraints);
     const SequenceBounds bounds(boundLists(), m_Constraints);
     bounds.checkOrder(requested, "GenerateDNA");
-    const RunContext context{*m_pPool, m_Rng, m_Constraints, m_TmConditions, bounds, m_bCancel, m_progress};
-    return DeNovoRun(context, m_vecAddedPerGroup).generate(counts, lengths, baseLengths, requested);
+    return DeNovoRun(runContext(bounds), m_vecAddedPerGroup).generate(counts, lengths, baseLengths, requested);
 }
 
 unsigned int SYSUniqueDNAGen::FillTemplates(unsigned int k)
@@ -95,6 +96,10 @@ unsigned int SYSUniqueDNAGen::FillTemplates(unsigned int k)
         return 0;
     const SequenceBounds bounds(boundLists(), m_Constraints);
     bounds.checkOrder(m_pTemplatePool->size(), "FillTemplates");
-    const RunContext context{*m_pPool, m_Rng, m_Constraints, m_TmConditions, bounds, m_bCancel, m_progress};
-    return TemplateFill(context, *m_pTemplatePool).fill(k);
+    return TemplateFill(runContext(bounds), *m_pTemplatePool).fill(k);
+}
+
+RunContext SYSUniqueDNAGen::runContext(const SequenceBounds& bounds)
+{
+    return {*m_pPool, m_Rng, m_Constraints, m_TmConditions, bounds, m_bCancel, m_progress, m_eStrategy, m_pAvoid.get()};
 }

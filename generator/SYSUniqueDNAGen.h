@@ -2,9 +2,11 @@
 
 #include "framework/SYSDefault.h"
 #include "framework/SYSVector.h"
+#include "generator/DesignStrategy.h"
 #include "generator/GenerationConstraints.h"
 #include "generator/GenerationRequest.h"
 #include "generator/GeneratorProgress.h"
+#include "generator/RunContext.h"
 #include "generator/RunProgress.h"
 #include "generator/SYSRngDes.h"
 #include "generator/SequenceBounds.h"
@@ -13,7 +15,10 @@
 #include "sequence/TmConditions.h"
 
 #include <atomic>
+#include <memory>
 #include <vector>
+
+class ReferenceStrands;
 
 SYS_DECLARE_META(SYSUniqueDNAGenMeta, SYSDefaultMeta);
 
@@ -108,6 +113,13 @@ public:
     void SetBaseLength(const SYSVector<unsigned int>& baseLengths) { m_vecBaseLength = baseLengths; }
     const SYSVector<unsigned int>& GetBaseLength() const { return m_vecBaseLength; }
 
+    // How a de novo run finds its sequences; the walk unless set.
+    void setStrategy(DesignStrategy strategy) { m_eStrategy = strategy; }
+    DesignStrategy strategy() const { return m_eStrategy; }
+    // Sequences whose strands, in either orientation, no new sequence may hold; none when null.
+    void setAvoid(std::shared_ptr<const ReferenceStrands> avoid) { m_pAvoid = std::move(avoid); }
+    const std::shared_ptr<const ReferenceStrands>& avoid() const { return m_pAvoid; }
+
     void SetFunction(SYS_INT n) { m_nFunction = n; }
     SYS_INT GetFunction() const { return m_nFunction; }
 
@@ -138,6 +150,7 @@ public:
 private:
     void copyConfiguration(const SYSUniqueDNAGen& other);
     SequenceBounds::Lists boundLists() const { return {m_vecGCMin, m_vecGCMax, m_vecTmMin, m_vecTmMax}; }
+    RunContext runContext(const SequenceBounds& bounds);
 
     // Configuration.
     SYSVector<SYSDNA>* m_pPool;
@@ -156,6 +169,8 @@ private:
     SYSVector<unsigned int> m_vecBaseLength;
     SYS_INT m_nFunction = 0;
     std::atomic<SYS_INT> m_bCancel{0};
+    DesignStrategy m_eStrategy = DesignStrategy::Walk;
+    std::shared_ptr<const ReferenceStrands> m_pAvoid;
 
     RunProgress m_progress;
     std::vector<unsigned int> m_vecAddedPerGroup;

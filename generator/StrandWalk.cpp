@@ -1,6 +1,7 @@
 #include "generator/StrandWalk.h"
 
 #include "generator/BitCount.h"
+#include "generator/ReferenceStrands.h"
 #include "sequence/BaseCode.h"
 
 #include <bit>
@@ -54,6 +55,8 @@ void StrandWalk::forbidPoolStrands()
             }
         }
     }
+    if (m_context.avoid)
+        m_context.progress.setAvoided(m_context.avoid->forbidIn(m_graph));
 }
 
 std::optional<std::uint64_t> StrandWalk::pickStart()

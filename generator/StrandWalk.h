@@ -40,7 +40,8 @@ public:
     // The graph for strands of k bases under the run's bans and base-strand GC bounds; no node
     // used, none retired, the pool's strands not yet forbidden.
     void build(unsigned int k);
-    // Forbids every base strand of the pool and its reverse complement.
+    // Forbids every base strand of the pool and of the run's reference, with their reverse
+    // complements; the number of nodes that the reference took besides goes to the progress.
     void forbidPoolStrands();
 
     // A start candidate drawn at random; with the end rule, one beginning with a or t is retired

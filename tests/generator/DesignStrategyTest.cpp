@@ -1,0 +1,249 @@
+#include "generator/ReferenceStrands.h"
+#include "generator/SYSUniqueDNAGen.h"
+#include "tests/generator/PoolTexts.h"
+#include "tests/generator/UniquenessChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string randomLetters(std::mt19937& random, std::size_t length, const char* alphabet)
+{
+    const std::size_t size = std::char_traits<char>::length(alphabet);
+    std::string letters;
+    for (std::size_t i = 0; i < length; ++i)
+        letters += alphabet[std::uniform_int_distribution<std::size_t>(0, size - 1)(random)];
+    return letters;
+}
+
+struct Request {
+    unsigned k = 6;
+    unsigned n = 20;
+    unsigned count = 50;
+    SYSVector<SYSDNA> pool;
+    std::vector<std::string> reference;
+};
+
+// Bounds, bans, conditions and homology drawn at random; a quarter of the requests each ask
+// for one constraint. The walk tests the Tm band and homology on complete sequences only and
+// can search for minutes under them, so requests for it (narrow = false) leave them out.
+Request randomRequest(std::mt19937& random, SYSUniqueDNAGen& gen, unsigned maxK, bool narrow)
+{
+    Request r;
+    r.k = std::uniform_int_distribution<unsigned>(1, maxK)(random);
+    r.n = std::uniform_int_distribution<unsigned>(r.k + 1, r.k + 20)(random);
+    r.count = std::uniform_int_distribution<unsigned>(1, 80)(random);
+    const auto coin = [&random] { return std::uniform_int_distribution<int>(0, 3)(random) == 0 ? 1 : 0; };
+    gen.SetNoGGG(coin());
+    gen.SetNoAUG(coin());
+    gen.SetNoGUG(coin());
+    gen.SetNoUUG(coin());
+    gen.SetNoFraying(coin());
+    if (coin()) {
+        gen.SetBaseGCMin(0.25);
+        gen.SetBaseGCMax(0.75);
+    }
+    gen.SetTmConditions(2e-7, 0.05, 0.0, std::uniform_int_distribution<int>(0, 5)(random));
+    if (narrow && coin())
+        gen.SetMaxHomology(std::uniform_real_distribution<SYS_DOUBLE>(0.6, 0.95)(random));
+    if (coin()) {
+        gen.SetGCMin(0.3);
+        gen.SetGCMax(0.7);
+    }
+    gen.SetTmMin(-1000.0);
+    if (narrow && coin()) {
+        const SYSDNA low(std::string(r.n, 'a').c_str()), high(std::string(r.n, 'g').c_str());
+        const auto tm = [&gen](const SYSDNA& s) {
+            return s.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(), static_cast<TmMethod>(gen.GetTmMethod()));
+        };
+        gen.SetTmMin(tm(low) + (tm(high) - tm(low)) * 0.35);
+        gen.SetTmMax(tm(low) + (tm(high) - tm(low)) * 0.65);
+    }
+    for (int i = std::uniform_int_distribution<int>(0, 3)(random); i > 0; --i)
+        r.pool.push_back(SYSDNA(randomLetters(random, std::uniform_int_distribution<std::size_t>(1, 40)(random), "acgtACGT").c_str()));
+    gen.SetRandomSeed(static_cast<SYS_INT>(random() >> 1));
+    return r;
+}
+
+std::vector<std::string> randomReference(std::mt19937& random)
+{
+    std::vector<std::string> reference;
+    for (int i = std::uniform_int_distribution<int>(1, 3)(random); i > 0; --i)
+        reference.push_back(randomLetters(random, std::uniform_int_distribution<std::size_t>(1, 400)(random), "acgtACGTnNrY"));
+    return reference;
+}
+
+// Every window of a new sequence and of its reverse complement, against every plain window of
+// the reference, as strings.
+testing::AssertionResult ShareNoStrand(const std::vector<std::string>& added, const std::vector<std::string>& reference,
+                                       unsigned k)
+{
+    std::set<std::string> windows;
+    for (const std::string& record : reference)
+        for (std::size_t i = 0; i + k <= record.size(); ++i) {
+            std::string window = record.substr(i, k);
+            for (char& letter : window)
+                letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+            if (window.find_first_not_of("acgt") == std::string::npos)
+                windows.insert(window);
+        }
+    for (const std::string& letters : added)
+        for (const std::string& strand : {letters, ReverseComplementOf(letters)})
+            for (std::size_t i = 0; i + k <= strand.size(); ++i)
+                if (windows.count(strand.substr(i, k)))
+                    return testing::AssertionFailure() << strand.substr(i, k) << " of " << letters << " is in the reference";
+    return testing::AssertionSuccess();
+}
+
+void expectConstraints(const SYSUniqueDNAGen& gen, const std::vector<std::string>& existing,
+                       const std::vector<std::string>& added, unsigned k, unsigned n)
+{
+    std::vector<SYSDNA> earlier;
+    for (const std::string& letters : existing)
+        earlier.emplace_back(letters.c_str());
+    for (const std::string& letters : added) {
+        const SYSDNA sequence(letters.c_str());
+        ASSERT_EQ(letters.size(), n);
+        const std::string both = letters + "|" + ReverseComplementOf(letters);
+        const auto has = [&both](const char* triple) { return both.find(triple) != std::string::npos; };
+        EXPECT_FALSE(gen.GetNoGGG() && (has("ggg") || has("ccc"))) << letters;
+        EXPECT_FALSE(gen.GetNoAUG() && has("atg")) << letters;
+        EXPECT_FALSE(gen.GetNoGUG() && has("gtg")) << letters;
+        EXPECT_FALSE(gen.GetNoUUG() && has("ttg")) << letters;
+        const auto strong = [](char letter) { return letter == 'c' || letter == 'g'; };
+        EXPECT_TRUE(!gen.GetNoFraying() || (strong(letters.front()) && strong(letters.back()))) << letters;
+        EXPECT_GE(sequence.GCContent(), gen.GetGCMin());
+        EXPECT_LE(sequence.GCContent(), gen.GetGCMax());
+        const SYS_DOUBLE tm =
+            sequence.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(), static_cast<TmMethod>(gen.GetTmMethod()));
+        EXPECT_GE(tm, gen.GetTmMin());
+        EXPECT_LE(tm, gen.GetTmMax());
+        for (std::size_t i = 0; i + k <= letters.size(); ++i) {
+            const SYS_DOUBLE gc = SYSDNA(letters.substr(i, k).c_str()).GCContent();
+            EXPECT_TRUE(gen.GetBaseGCMin() <= gc && gc <= gen.GetBaseGCMax()) << letters;
+        }
+        for (const SYSDNA& other : earlier) {
+            if (gen.GetMaxHomology() >= 1.0)
+                break;
+            EXPECT_LE(sequence.Homology(other), gen.GetMaxHomology()) << letters << " " << other.text();
+            EXPECT_LE(sequence.GetReverseComplement().Homology(other), gen.GetMaxHomology());
+        }
+        earlier.push_back(sequence);
+    }
+}
+
+// The same promise for every strategy: an independent check of uniqueness, the reference's
+// strands absent in both orientations, and every constraint of the request.
+class DesignStrategyTest : public testing::TestWithParam<DesignStrategy> {};
+
+TEST_P(DesignStrategyTest, RandomRequestsKeepThePromise)
+{
+    std::mt19937 random(909 + static_cast<unsigned>(GetParam()));
+    for (int round = 0; round < 200; ++round) {
+        SYSUniqueDNAGen gen(nullptr, nullptr, 1);
+        gen.setStrategy(GetParam());
+        Request r = randomRequest(random, gen, 9, GetParam() != DesignStrategy::Walk);
+        const std::vector<std::string> existing = Texts(r.pool);
+        std::vector<std::string> reference;
+        if (round % 2) {
+            reference = randomReference(random);
+            auto strands = std::make_shared<ReferenceStrands>();
+            for (const std::string& record : reference)
+                strands->add("record", record);
+            gen.setAvoid(strands);
+        }
+        gen.SetPool(&r.pool);
+        SYSVector<unsigned int> counts{r.count};
+        const unsigned added = gen.GenerateDNA(counts, {r.n}, {r.k});
+        const std::vector<std::string> texts = Texts(r.pool, existing.size());
+        ASSERT_EQ(texts.size(), added);
+        EXPECT_EQ(counts[0], r.count - added);
+        ASSERT_TRUE(DeNovoAreUnique(existing, texts, r.k)) << "round " << round;
+        ASSERT_TRUE(ShareNoStrand(texts, reference, r.k)) << "round " << round;
+        expectConstraints(gen, existing, texts, r.k, r.n);
+    }
+}
+
+TEST_P(DesignStrategyTest, SameSeedSameSequences)
+{
+    const auto design = [](SYS_INT seed) {
+        SYSVector<SYSDNA> pool;
+        SYSUniqueDNAGen gen(&pool, nullptr, seed);
+        gen.setStrategy(GetParam());
+        SYSVector<unsigned int> counts{20};
+        gen.GenerateDNA(counts, {20}, {6});
+        return Texts(pool);
+    };
+    EXPECT_EQ(design(5), design(5));
+}
+
+// The modes beside the walk draw from a source whose neighbouring seeds give unrelated pools.
+TEST_P(DesignStrategyTest, NeighbouringSeedsShareNoSequence)
+{
+    if (GetParam() == DesignStrategy::Walk)
+        GTEST_SKIP() << "the walk's seeds count on from each other";
+    const auto design = [](SYS_INT seed) {
+        SYSVector<SYSDNA> pool;
+        SYSUniqueDNAGen gen(&pool, nullptr, seed);
+        gen.setStrategy(GetParam());
+        SYSVector<unsigned int> counts{20};
+        gen.GenerateDNA(counts, {20}, {6});
+        const std::vector<std::string> texts = Texts(pool);
+        return std::set<std::string>(texts.begin(), texts.end());
+    };
+    const std::set<std::string> first = design(5), second = design(6);
+    for (const std::string& letters : second)
+        EXPECT_EQ(first.count(letters), 0u) << letters;
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, DesignStrategyTest, testing::Values(DesignStrategy::Walk, DesignStrategy::Pruned),
+                         [](const auto& info) { return std::string(strategyName(info.param)); });
+
+// The pruned search fills every request that the walk fills. At capacity either may fit one
+// sequence more on a given request (both choose at random), so there the totals are compared.
+TEST(PrunedStrategyTest, FindsAtLeastAsManyAsTheWalk)
+{
+    std::mt19937 random(31337);
+    unsigned walkTotal = 0, prunedTotal = 0;
+    for (int round = 0; round < 400; ++round) {
+        SYSUniqueDNAGen walk(nullptr, nullptr, 1);
+        Request r = randomRequest(random, walk, 8, false);
+        SYSUniqueDNAGen pruned(walk);
+        pruned.setStrategy(DesignStrategy::Pruned);
+        SYSVector<SYSDNA> walkPool = r.pool, prunedPool = r.pool;
+        walk.SetPool(&walkPool);
+        pruned.SetPool(&prunedPool);
+        SYSVector<unsigned int> walkCounts{r.count}, prunedCounts{r.count};
+        const unsigned walked = walk.GenerateDNA(walkCounts, {r.n}, {r.k});
+        const unsigned found = pruned.GenerateDNA(prunedCounts, {r.n}, {r.k});
+        if (walked == r.count)
+            EXPECT_EQ(found, r.count) << "round " << round;
+        walkTotal += walked;
+        prunedTotal += found;
+    }
+    EXPECT_GE(prunedTotal, walkTotal);
+}
+
+// A request that the walk answers slowly: tight GC and Tm bounds with homology.
+TEST(PrunedStrategyTest, FillsATightRequest)
+{
+    SYSVector<SYSDNA> pool;
+    SYSUniqueDNAGen gen(&pool, nullptr, 12345);
+    gen.setStrategy(DesignStrategy::Pruned);
+    gen.SetTmConditions(2e-7, 0.05, 0.0, Automatic);
+    gen.SetGCMin(0.45);
+    gen.SetGCMax(0.55);
+    gen.SetTmMin(55.0);
+    gen.SetTmMax(57.0);
+    gen.SetMaxHomology(0.75);
+    SYSVector<unsigned int> counts{300};
+    EXPECT_EQ(gen.GenerateDNA(counts, {20}, {8}), 300u);
+    EXPECT_TRUE(DeNovoAreUnique({}, Texts(pool), 8));
+}
+
+} // namespace
