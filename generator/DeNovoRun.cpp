@@ -42,7 +42,6 @@ unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVecto
     m_context.progress.start(requested, walks ? allowed : 0);
     if (!walks) {
         const PrunedSearch::Settings settings{m_context.conditions, m_context.constraints.maxHomology,
-                                              m_context.constraints.noFraying != 0,
                                               static_cast<std::uint64_t>(m_context.rng.Counter())};
         m_search.emplace(m_walk.graph(), m_context.pool, settings);
     }
@@ -106,12 +105,11 @@ std::optional<unsigned int> DeNovoRun::generateGroup(unsigned int count, SizeTyp
 std::optional<unsigned int> DeNovoRun::searchGroup(unsigned int count, SizeType n)
 {
     const unsigned int& addedInGroup = m_vecAddedPerGroup.back();
-    const SequenceBounds& bounds = m_context.bounds;
+    const PrunedSearch::Pattern pattern = PrunedSearch::Pattern::free(n, m_context.constraints.noFraying != 0);
     while (addedInGroup != count) {
         m_context.progress.setAttempts(++m_nAttempts);
-        const PrefixBounds::Limits limits{bounds.gcMin(m_nAdded), bounds.gcMax(m_nAdded), bounds.tmMin(m_nAdded),
-                                          bounds.tmMax(m_nAdded)};
-        const std::optional<SYSDNA> found = m_search->next(n, limits, m_context.cancel);
+        const std::optional<SYSDNA> found =
+            m_search->next(pattern, PrefixBounds::Limits::of(m_context.bounds, m_nAdded), m_context.cancel);
         m_context.progress.setSteps(m_search->steps());
         if (m_context.cancelled())
             return std::nullopt;

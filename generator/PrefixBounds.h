@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/SYSTypes.h"
+#include "generator/SequenceBounds.h"
 #include "sequence/NNInitiation.h"
 #include "sequence/TmConditions.h"
 
@@ -17,6 +18,12 @@ public:
     struct Limits {
         SYS_DOUBLE gcMin = 0.0, gcMax = 1.0; // fractions
         SYS_DOUBLE tmMin = 0.0, tmMax = 150.0; // degrees Celsius
+
+        // The bounds of the i-th sequence of a run.
+        static Limits of(const SequenceBounds& bounds, SizeType i)
+        {
+            return {bounds.gcMin(i), bounds.gcMax(i), bounds.tmMin(i), bounds.tmMax(i)};
+        }
     };
 
     // What a prefix has added up: its c and g, and its nearest-neighbour stacking sums.

@@ -4,6 +4,7 @@
 #include "generator/StrandWalk.h"
 #include "sequence/BaseCode.h"
 
+#include <algorithm>
 #include <bit>
 
 PrunedSearch::PrunedSearch(BaseStrandGraph& graph, const SYSVector<SYSDNA>& pool, const Settings& settings)
@@ -11,10 +12,21 @@ PrunedSearch::PrunedSearch(BaseStrandGraph& graph, const SYSVector<SYSDNA>& pool
 {
 }
 
-std::optional<SYSDNA> PrunedSearch::next(SizeType n, const PrefixBounds::Limits& limits,
+PrunedSearch::Pattern PrunedSearch::Pattern::free(SizeType n, bool noFraying)
+{
+    Pattern pattern{std::vector<unsigned>(n, StrandWalk::kAllBases), std::vector<bool>(n, false)};
+    if (noFraying && n > 0) {
+        pattern.allowed.front() = StrandWalk::kStrongBases;
+        pattern.allowed.back() = StrandWalk::kStrongBases;
+    }
+    return pattern;
+}
+
+std::optional<SYSDNA> PrunedSearch::next(const Pattern& pattern, const PrefixBounds::Limits& limits,
                                          const std::atomic<SYS_INT>& cancel)
 {
-    if (n <= m_graph.baseLength())
+    const SizeType n = pattern.allowed.size();
+    if (n < m_graph.baseLength())
         return std::nullopt;
     const PrefixBounds bounds(n, limits, m_settings.conditions);
     if (homologyActive() && (!m_pHomology || m_nIndexedLength != n)) {
@@ -24,33 +36,56 @@ std::optional<SYSDNA> PrunedSearch::next(SizeType n, const PrefixBounds::Limits&
     if (m_pHomology)
         m_pHomology->catchUp();
     m_vecCodes.assign(n, 0);
-    StartCandidates& candidates = m_graph.candidates();
-    while (!candidates.empty()) {
-        if (cancel.load(std::memory_order_relaxed))
+    m_vecStartAllowed.assign(pattern.allowed.begin(), pattern.allowed.begin() + m_graph.baseLength());
+    while (!cancel.load(std::memory_order_relaxed)) {
+        const std::optional<std::uint64_t> v = pickStart(pattern);
+        if (!v)
             return std::nullopt;
-        const std::uint64_t v = candidates.select(m_random.below(candidates.size()));
-        retire(v);
-        retire(m_graph.complement(v));
-        if (!startFeasible(v, bounds))
-            continue;
-        if (search(n, bounds, limits))
+        if (startFeasible(*v, pattern, bounds) && search(pattern, bounds, limits))
             return m_candidate;
     }
     return std::nullopt;
 }
 
-// The start's bases, their bounds and, for every q-gram within them, the homology of the prefix.
-bool PrunedSearch::startFeasible(std::uint64_t v, const PrefixBounds& bounds)
+// A start whose window a template fixes is that window's strand, even though it is forbidden.
+// Where only the end rule narrows the first base, a candidate is drawn among all and one that
+// breaks the rule is retired, as the walk retires it; a narrower pattern draws among the
+// candidates that fit it, since those that do not may still start another template.
+std::optional<std::uint64_t> PrunedSearch::pickStart(const Pattern& pattern)
+{
+    StartCandidates& candidates = m_graph.candidates();
+    const unsigned k = m_graph.baseLength();
+    std::optional<std::uint64_t> v;
+    if (pattern.fixed.front()) {
+        std::uint64_t code = 0;
+        for (unsigned i = 0; i < k; ++i)
+            code = code << 2 | static_cast<unsigned>(std::countr_zero(pattern.allowed[i]));
+        if (!m_graph.isUsed(code) && !candidates.isRetired(code))
+            v = code;
+    } else if (std::all_of(m_vecStartAllowed.begin() + 1, m_vecStartAllowed.end(),
+                           [](unsigned bases) { return bases == StrandWalk::kAllBases; }) &&
+               (m_vecStartAllowed.front() | StrandWalk::kStrongBases) == m_vecStartAllowed.front()) {
+        if (!candidates.empty())
+            v = candidates.select(m_random.below(candidates.size()));
+    } else if (const std::uint64_t count = candidates.countMatching(m_vecStartAllowed)) {
+        v = candidates.selectMatching(m_vecStartAllowed, m_random.below(count));
+    }
+    if (v) {
+        retire(*v);
+        retire(m_graph.complement(*v));
+    }
+    return v;
+}
+
+// The start's bases against the pattern and the bounds.
+bool PrunedSearch::startFeasible(std::uint64_t v, const Pattern& pattern, const PrefixBounds& bounds)
 {
     const unsigned k = m_graph.baseLength();
-    if (m_settings.noFraying) {
-        const unsigned first = m_graph.coding().firstBase(v);
-        if (first == 0 || first == 3)
-            return false;
-    }
     PrefixBounds::Prefix prefix;
     for (unsigned i = 0; i < k; ++i) {
         const auto h = static_cast<unsigned>(v >> (2 * (k - 1 - i)) & 3);
+        if (!(pattern.allowed[i] >> h & 1))
+            return false;
         m_vecCodes[i] = static_cast<std::uint8_t>(h);
         prefix = bounds.extended(prefix, h);
         if (!bounds.feasible(prefix))
@@ -60,29 +95,42 @@ bool PrunedSearch::startFeasible(std::uint64_t v, const PrefixBounds& bounds)
     return true;
 }
 
-bool PrunedSearch::search(SizeType n, const PrefixBounds& bounds, const PrefixBounds::Limits& limits)
+unsigned PrunedSearch::options(const Pattern& pattern, std::uint64_t node, SizeType w) const
+{
+    const unsigned allowed = pattern.allowed[w + m_graph.baseLength()];
+    if (!pattern.fixed[w + 1])
+        return m_graph.openSuccessors(node) & allowed;
+    const auto h = static_cast<unsigned>(std::countr_zero(allowed));
+    return m_graph.isUsed(m_graph.successor(node, h)) ? 0 : allowed;
+}
+
+bool PrunedSearch::search(const Pattern& pattern, const PrefixBounds& bounds, const PrefixBounds::Limits& limits)
 {
     const SizeType k = m_graph.baseLength();
+    const SizeType n = pattern.allowed.size();
     const SizeType span = n - k;
     const std::uint64_t budget = m_nSteps + kBaseBudget + kBudgetPerPosition * span;
     mark(m_vecPath.front().node);
-    while (!m_vecPath.empty() && m_nSteps < budget) {
+    if (span == 0 && !accepts(n, limits)) {
+        unmark(m_vecPath.front().node);
+        m_vecPath.clear();
+    }
+    while (!m_vecPath.empty() && m_vecPath.size() <= span && m_nSteps < budget) {
         Level& level = m_vecPath.back();
         const SizeType w = m_vecPath.size() - 1;
-        const bool last = m_settings.noFraying && w + 1 == span;
-        unsigned open = m_graph.openSuccessors(level.node) & (last ? StrandWalk::kStrongBases : StrandWalk::kAllBases) & ~level.tried;
+        unsigned open = options(pattern, level.node, w) & ~level.tried;
         bool advanced = false;
         while (open && !advanced) {
             ++m_nSteps;
-            const unsigned h = chooseSuccessor(level.node, open);
+            const unsigned h = chooseSuccessor(pattern, level.node, w, open);
             open &= ~(1u << h);
             level.tried |= 1u << h;
             const PrefixBounds::Prefix prefix = bounds.extended(level.prefix, h);
             if (!bounds.feasible(prefix))
                 continue;
             const std::uint64_t u = m_graph.successor(level.node, h);
-            // A node without an open successor ends every path through it; cheaper to see than homology.
-            if (w + 1 < span && m_graph.openSuccessors(u) == 0)
+            // A node without an option ends every path through it; cheaper to see than homology.
+            if (w + 1 < span && options(pattern, u, w + 1) == 0)
                 continue;
             m_vecCodes[w + k] = static_cast<std::uint8_t>(h);
             if (w + 1 < span && prunesByHomology() && m_pHomology->prefixExceeds(m_vecCodes.data(), w + k + 1))
@@ -99,28 +147,30 @@ bool PrunedSearch::search(SizeType n, const PrefixBounds& bounds, const PrefixBo
         if (!advanced) {
             unmark(m_vecPath.back().node);
             m_vecPath.pop_back();
-        } else if (m_vecPath.size() == span + 1) {
-            for (const Level& step : m_vecPath) {
-                retire(step.node);
-                retire(m_graph.complement(step.node));
-            }
-            return true;
         }
+    }
+    if (m_vecPath.size() == span + 1) {
+        for (const Level& step : m_vecPath) {
+            retire(step.node);
+            retire(m_graph.complement(step.node));
+        }
+        return true;
     }
     for (const Level& step : m_vecPath)
         unmark(step.node);
     return false;
 }
 
-// Among the open successors, one of those with the fewest open successors of their own, at random:
-// a path that first uses the nodes which few paths can still reach leaves the rest of the graph
-// better connected, so that more sequences fit before the graph runs out.
-unsigned PrunedSearch::chooseSuccessor(std::uint64_t node, unsigned open)
+// Among the open successors, one of those with the fewest options of their own, at random: a
+// path that first uses the nodes which few paths can still reach leaves the rest of the graph
+// better connected, so that more sequences fit before it runs out.
+unsigned PrunedSearch::chooseSuccessor(const Pattern& pattern, std::uint64_t node, SizeType w, unsigned open)
 {
+    const bool last = w + 1 + m_graph.baseLength() == pattern.allowed.size();
     unsigned fewest = 5, ties = 0;
     for (unsigned rest = open; rest; rest &= rest - 1) {
         const auto h = static_cast<unsigned>(std::countr_zero(rest));
-        const unsigned onward = bitCount(m_graph.openSuccessors(m_graph.successor(node, h)));
+        const unsigned onward = last ? 0 : bitCount(options(pattern, m_graph.successor(node, h), w + 1));
         if (onward < fewest) {
             fewest = onward;
             ties = 0;

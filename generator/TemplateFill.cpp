@@ -50,7 +50,8 @@ unsigned int TemplateFill::fill(unsigned int k)
     m_walk.graph().resetMarks();
 
     SYSVector<std::size_t> done;
-    const unsigned int completed = completeInOrder(done);
+    const unsigned int completed =
+        m_context.strategy == DesignStrategy::Walk ? completeInOrder(done) : searchInOrder(done);
     for (auto position = done.content().rbegin(); position != done.content().rend(); ++position)
         m_templates.erase(m_templates.begin() + static_cast<std::ptrdiff_t>(*position));
     return completed;
@@ -77,19 +78,63 @@ unsigned int TemplateFill::completeInOrder(SYSVector<std::size_t>& done)
         const auto successor = [this, &templ, k](SYS_INT w, StrandWalk::Step& step, bool last) {
             return chooseSuccessor(templ, static_cast<SizeType>(w) + k, step, last);
         };
-        const auto accept = [this, completed](const SYSDNA& candidate) { return m_test.passes(candidate, completed); };
-        const StrandWalk::Outcome outcome = m_walk.walk(seq, *start, n, successor, accept);
+        const auto passes = [this, completed](const SYSDNA& candidate) { return m_test.passes(candidate, completed); };
+        const StrandWalk::Outcome outcome = m_walk.walk(seq, *start, n, successor, passes);
         if (outcome == StrandWalk::Outcome::Cancelled)
             break;
         if (outcome == StrandWalk::Outcome::Failed)
             continue;
-        m_context.pool.push_back(seq);
-        ++completed;
-        m_context.progress.setAccepted(completed);
-        done.push_back(current);
-        ++current;
+        accept(seq, ++completed, current++, done);
     }
     return completed;
+}
+
+unsigned int TemplateFill::searchInOrder(SYSVector<std::size_t>& done)
+{
+    PrunedSearch search(m_walk.graph(), m_context.pool,
+                        {m_context.conditions, m_context.constraints.maxHomology,
+                         static_cast<std::uint64_t>(m_context.rng.Counter())});
+    unsigned int completed = 0;
+    for (std::size_t current = 0; current < m_templates.size() && !m_context.cancelled(); ++current) {
+        m_context.progress.setAttempts(current + 1);
+        const std::optional<SYSDNA> found = search.next(
+            patternOf(m_templates[current]), PrefixBounds::Limits::of(m_context.bounds, completed), m_context.cancel);
+        m_context.progress.setSteps(search.steps());
+        if (!found)
+            break;
+        accept(*found, ++completed, current, done);
+    }
+    return completed;
+}
+
+void TemplateFill::accept(const SYSDNA& seq, unsigned int completed, std::size_t current,
+                          SYSVector<std::size_t>& done)
+{
+    m_context.pool.push_back(seq);
+    m_context.progress.setAccepted(completed);
+    done.push_back(current);
+}
+
+// A fixed position allows its base, a free one the bases of its code, c or g alone at a free end
+// under the end rule, as the walk chooses them.
+PrunedSearch::Pattern TemplateFill::patternOf(const SYSDNAEx& templ) const
+{
+    const SizeType n = templ.Length(), k = m_walk.baseLength();
+    PrunedSearch::Pattern pattern{std::vector<unsigned>(n), std::vector<bool>(n, false)};
+    SizeType plainRun = 0;
+    for (SizeType i = 0; i < n; ++i) {
+        const SYSDNACharEx& code = templ[i];
+        const bool end = i == 0 || i + 1 == n;
+        if (isFree(code))
+            pattern.allowed[i] = basesOf(code) & (m_context.constraints.noFraying && end ? StrandWalk::kStrongBases
+                                                                                           : StrandWalk::kAllBases);
+        else
+            pattern.allowed[i] = 1u << BaseCode::digit(code.Letter());
+        plainRun = isFree(code) ? 0 : plainRun + 1;
+        if (plainRun >= k)
+            pattern.fixed[i + 1 - k] = true;
+    }
+    return pattern;
 }
 
 // The windows of k plain bases, by a code rolled along each template.

@@ -201,6 +201,47 @@ TEST_P(DesignStrategyTest, NeighbouringSeedsShareNoSequence)
         EXPECT_EQ(first.count(letters), 0u) << letters;
 }
 
+// Templates of fixed bases, ambiguity codes and open positions: each result follows its template,
+// is unique where it was free (the independent check) and lies within the bounds.
+TEST_P(DesignStrategyTest, RandomTemplatesKeepThePromise)
+{
+    std::mt19937 random(77 + static_cast<unsigned>(GetParam()));
+    for (int round = 0; round < 100; ++round) {
+        SYSUniqueDNAGen gen(nullptr, nullptr, 1);
+        gen.setStrategy(GetParam());
+        Request r = randomRequest(random, gen, 7, GetParam() != DesignStrategy::Walk);
+        const std::vector<std::string> existing = Texts(r.pool);
+        SYSVector<SYSDNAEx> templates;
+        std::vector<std::string> texts;
+        for (int i = std::uniform_int_distribution<int>(1, 8)(random); i > 0; --i) {
+            texts.push_back(randomLetters(random, r.n, "nnnnnnnnnnnnacgtrykmswbdhvN"));
+            templates.push_back(SYSDNAEx(texts.back().c_str()));
+        }
+        gen.SetPool(&r.pool);
+        gen.SetTemplatePool(&templates);
+        const unsigned completed = gen.FillTemplates(r.k);
+        ASSERT_EQ(templates.size(), texts.size() - completed);
+        std::vector<AddedSequence> added;
+        for (unsigned i = 0; i < completed; ++i) {
+            const SYSDNAEx templ(texts[i].c_str());
+            AddedSequence sequence{r.pool[existing.size() + i].text(), {}};
+            for (std::size_t w = 0; w + r.k <= texts[i].size(); ++w)
+                sequence.freeWindows.push_back(texts[i].substr(w, r.k).find_first_not_of("acgt") != std::string::npos);
+            for (SizeType p = 0; p < templ.Length(); ++p)
+                EXPECT_TRUE(templ[p].Matches(SYSDNACharEx(sequence.letters[p]))) << texts[i] << " " << sequence.letters;
+            const SYSDNA result(sequence.letters.c_str());
+            const SYS_DOUBLE tm =
+                result.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(), static_cast<TmMethod>(gen.GetTmMethod()));
+            EXPECT_TRUE(gen.GetGCMin() <= result.GCContent() && result.GCContent() <= gen.GetGCMax()) << sequence.letters;
+            EXPECT_TRUE(gen.GetTmMin() <= tm && tm <= gen.GetTmMax()) << sequence.letters;
+            for (std::size_t j = 0; j < existing.size() + i && gen.GetMaxHomology() < 1.0; ++j)
+                EXPECT_LE(result.Homology(r.pool[j]), gen.GetMaxHomology()) << sequence.letters;
+            added.push_back(sequence);
+        }
+        ASSERT_TRUE(AddedAreUnique(existing, added, r.k)) << "round " << round;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Strategies, DesignStrategyTest, testing::Values(DesignStrategy::Walk, DesignStrategy::Pruned),
                          [](const auto& info) { return std::string(strategyName(info.param)); });
 
