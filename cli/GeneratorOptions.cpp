@@ -86,6 +86,13 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
                     "Stop the search after about this many seconds, with the run's summary (0: no limit)")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    command
+        .add_option("--strategy", m_strStrategy,
+                    "How sequences are found: walk (the random walk; its pool records reproduce it), pruned (a "
+                    "search that drops prefixes which cannot meet the bounds: fast under tight GC, Tm and homology "
+                    "bounds)")
+        ->capture_default_str()
+        ->check(CLI::IsMember({strategyName(DesignStrategy::Walk), strategyName(DesignStrategy::Pruned)}));
 }
 
 std::optional<std::string> GeneratorOptions::boundProblem() const
@@ -167,8 +174,14 @@ std::optional<GenerationRequest> GeneratorOptions::applyParameterFile(std::ostre
     return request;
 }
 
+DesignStrategy GeneratorOptions::strategy() const
+{
+    return strategyNamed(m_strStrategy).value_or(DesignStrategy::Walk);
+}
+
 void GeneratorOptions::configure(CQuorvaneDoc& doc, std::vector<GenerationGroup> groups) const
 {
+    doc.generator().setStrategy(strategy());
     doc.setRequest({std::move(groups), m_nSeed});
     // A flag counts its occurrences, and its opposite counts down: what is left above 0 is on.
     GenerationConstraints constraints = m_Constraints;
@@ -221,5 +234,8 @@ int GeneratorOptions::finishRun(std::ostream& out, std::ostream& err, const std:
     } catch (const std::exception& error) {
         return RunReport::fail(err, command, error.what());
     }
-    return RunReport::finish(err, command, outcome, tally);
+    RunReport::Tally named = tally;
+    if (strategy() != DesignStrategy::Walk)
+        named.strategy = strategyName(strategy());
+    return RunReport::finish(err, command, outcome, named);
 }

@@ -6,6 +6,7 @@
 #include "cli/RunReport.h"
 #include "cli/TmConditionOptions.h"
 #include "framework/SYSTypes.h"
+#include "generator/DesignStrategy.h"
 #include "generator/GenerationConstraints.h"
 #include "generator/GenerationRequest.h"
 
@@ -22,8 +23,8 @@ class CQuorvaneDoc;
 // --tm-min/max, --base-gc-min/max, --max-homology), the bans (--no-ggg, --no-fraying, --no-aug,
 // --no-gug, --no-uug, each with its --allow- opposite), the Tm conditions, the input letters,
 // --pool FILE, --params FILE, -o FILE and --format NAME with the order sheet options, --progress,
-// --max-steps and --time-limit. Bounds and bans start as a new generator has them, the seed and base
-// length as a new pool has them.
+// --max-steps, --time-limit and --strategy. Bounds and bans start as a new generator has them, the
+// seed and base length as a new pool has them.
 class GeneratorOptions {
 public:
     explicit GeneratorOptions(CLI::App& command);
@@ -34,6 +35,7 @@ public:
     const InputOptions& input() const { return m_inputOptions; }
     const GenerationConstraints& constraints() const { return m_Constraints; }
     GeneratorRun::Limits limits() const { return m_Limits; }
+    DesignStrategy strategy() const;
 
     // The first setting that makes the run impossible or meaningless, as a message; nothing when
     // all hold.
@@ -76,4 +78,5 @@ private:
     bool m_bProgress = false;
     GeneratorRun::Limits m_Limits;
     std::vector<std::string> m_vecNames;
+    std::string m_strStrategy = strategyName(DesignStrategy::Walk);
 };

@@ -28,6 +28,7 @@ public:
         std::string shortfall; // "fewer than requested" or "not completed"
         std::uint64_t done;
         std::uint64_t requested;
+        std::string strategy = {}; // named after the time when not the walk
     };
 
     // The message and ExitStatus::kUsage.

@@ -103,6 +103,26 @@ TEST_F(GeneratorCliTest, FillsTemplatesFromArgumentsOrInput)
     EXPECT_TRUE(std::regex_match(input.out[1], std::regex("[ag]{4}[acgt]{4}[ct]{2}"))) << input.out[1];
 }
 
+// The pruned search under a new pool's bounds: the request filled, the summary naming it, the
+// pool passing check; then the same for templates.
+TEST_F(GeneratorCliTest, PrunedStrategyFillsTightBoundsAndSaysSo)
+{
+    const CliOutput result = run("generate --count 300 --base-length 8 --gc-min 0.4 --gc-max 0.6 --tm-min 50 "
+                                 "--tm-max 60 --max-homology 0.8 --strategy pruned -o pool.txt");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.size(), 300u);
+    EXPECT_EQ(result.err.rfind("added 300 of 300 sequences in ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find(" by strategy pruned"), std::string::npos) << result.err;
+    EXPECT_EQ(run("check pool.txt --base-length 8").status, 0);
+
+    const CliOutput filled = run("fill --base-length 4 --strategy pruned acgtnnnnnn aaccggtnnn nnnnnnnnnn");
+    EXPECT_EQ(filled.status, 0) << filled.err;
+    ASSERT_EQ(filled.out.size(), 1u);
+    EXPECT_EQ(filled.out[0].substr(0, 4), "acgt");
+    EXPECT_NE(filled.err.find("completed 1 of 3 templates in "), std::string::npos) << filled.err;
+    EXPECT_NE(filled.err.find(" by strategy pruned"), std::string::npos) << filled.err;
+}
+
 // The second template holds accg and its reverse complement cggt after thirty open positions, so
 // its search runs until the interrupt.
 TEST_F(GeneratorCliTest, InterruptCancelsAndKeepsWhatWasFound)

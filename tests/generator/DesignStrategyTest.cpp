@@ -262,13 +262,39 @@ TEST(PrunedStrategyTest, FindsAtLeastAsManyAsTheWalk)
         SYSVector<unsigned int> walkCounts{r.count}, prunedCounts{r.count};
         const unsigned walked = walk.GenerateDNA(walkCounts, {r.n}, {r.k});
         const unsigned found = pruned.GenerateDNA(prunedCounts, {r.n}, {r.k});
-        if (walked == r.count)
+        if (walked == r.count) {
             EXPECT_EQ(found, r.count) << "round " << round;
+        }
         walkTotal += walked;
         prunedTotal += found;
     }
     EXPECT_GE(prunedTotal, walkTotal);
 }
+
+// Base lengths whose node codes need 64 bits, under a new pool's bounds and a homology bound.
+class PrunedLargeBaseLengthTest : public testing::TestWithParam<unsigned int> {};
+
+TEST_P(PrunedLargeBaseLengthTest, SequencesAreUniqueWithinTheBounds)
+{
+    const unsigned int k = GetParam();
+    SYSVector<SYSDNA> pool{SYSDNA("ACGTTGCAAGTCCTGAAGTCGGATCCTTAAGCATGCATTG")};
+    const std::vector<std::string> existing = Texts(pool);
+    SYSUniqueDNAGen gen(&pool, nullptr, 99);
+    gen.setStrategy(DesignStrategy::Pruned);
+    gen.SetNoFraying(1);
+    gen.SetGCMin(0.4);
+    gen.SetGCMax(0.6);
+    gen.SetTmMin(50.0);
+    gen.SetTmMax(60.0);
+    gen.SetMaxHomology(0.8);
+    SYSVector<unsigned int> counts{20};
+    EXPECT_EQ(gen.GenerateDNA(counts, {k + 8}, {k}), 20u);
+    const std::vector<std::string> added = Texts(pool, 1);
+    EXPECT_TRUE(DeNovoAreUnique(existing, added, k));
+    expectConstraints(gen, existing, added, k, k + 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(BaseLengths, PrunedLargeBaseLengthTest, testing::Values(12u, 14u, 16u));
 
 // A request that the walk answers slowly: tight GC and Tm bounds with homology.
 TEST(PrunedStrategyTest, FillsATightRequest)

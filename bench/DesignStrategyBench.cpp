@@ -1,0 +1,90 @@
+#include "generator/SYSUniqueDNAGen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+// One de novo request under a new pool's Tm conditions, seed 12345. A count of 0 asks for the
+// bound on a library free of reverse-complement repeats, (4^k - [k even] 4^(k/2)) / (2 (L - k + 1)),
+// rounded up: more than either strategy can reach, so the run goes to capacity.
+struct Request {
+    unsigned int k;
+    unsigned int length;
+    unsigned int count;
+    SYS_DOUBLE gcMin = 0.0, gcMax = 1.0;
+    SYS_DOUBLE tmMin = 0.0, tmMax = 150.0;
+    SYS_DOUBLE maxHomology = 1.0;
+    bool bans = false; // no ggg, the end rule
+};
+
+SYS_DOUBLE boundOf(const Request& r)
+{
+    const SYS_DOUBLE nodes = std::ldexp(1.0, static_cast<int>(2 * r.k));
+    const SYS_DOUBLE usable = r.k % 2 ? nodes : nodes - std::ldexp(1.0, static_cast<int>(r.k));
+    return usable / (2.0 * (r.length - r.k + 1));
+}
+
+void design(benchmark::State& state, Request r, DesignStrategy strategy)
+{
+    unsigned int added = 0;
+    for (auto _ : state) {
+        SYSVector<SYSDNA> pool;
+        SYSUniqueDNAGen gen(&pool, nullptr, 12345);
+        gen.setStrategy(strategy);
+        GenerationConstraints constraints;
+        constraints.gcMin = r.gcMin;
+        constraints.gcMax = r.gcMax;
+        constraints.tmMin = r.tmMin;
+        constraints.tmMax = r.tmMax;
+        constraints.maxHomology = r.maxHomology;
+        constraints.noGGG = constraints.noFraying = r.bans ? 1 : 0;
+        gen.setConstraints(constraints);
+        SYSVector<unsigned int> counts{r.count ? r.count : static_cast<unsigned int>(std::ceil(boundOf(r)))};
+        const auto start = std::chrono::steady_clock::now();
+        added = gen.GenerateDNA(counts, {r.length}, {r.k});
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["added"] = added;
+    state.counters["of_bound"] = added / boundOf(r);
+}
+
+// Each request runs under both strategies, the walk first, except where the walk does not finish
+// in minutes.
+void registerBoth(const char* name, const Request& r, bool walkToo = true)
+{
+    for (const DesignStrategy strategy : {DesignStrategy::Walk, DesignStrategy::Pruned}) {
+        if (strategy == DesignStrategy::Walk && !walkToo)
+            continue;
+        benchmark::RegisterBenchmark((std::string(name) + "/" + strategyName(strategy)).c_str(), design, r, strategy)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+}
+
+const int kRegistered = [] {
+    // A new pool's bounds at k = 10.
+    registerBoth("GcTm/10000", {10, 20, 10000, 0.4, 0.6, 50.0, 60.0});
+    registerBoth("GcTmHomology/3000", {10, 20, 3000, 0.4, 0.6, 50.0, 60.0, 0.8});
+    registerBoth("GcTmHomology/100000", {10, 20, 100000, 0.4, 0.6, 50.0, 60.0, 0.8}, false);
+    // Other bounds: GC alone, Tm alone, homology alone, bans with a narrow Tm band.
+    registerBoth("Gc/k8", {8, 20, 2000, 0.45, 0.55});
+    registerBoth("Tm/k9", {9, 24, 2000, 0.0, 1.0, 62.0, 64.0});
+    registerBoth("Homology/k8", {8, 20, 1000, 0.0, 1.0, 0.0, 150.0, 0.75});
+    registerBoth("BansTm/k10", {10, 25, 3000, 0.0, 1.0, 60.0, 65.0, 1.0, true});
+    // At capacity, without bounds: L and k as in the table of library sizes.
+    registerBoth("Capacity/L15k5", {5, 15, 0});
+    registerBoth("Capacity/L20k6", {6, 20, 0});
+    registerBoth("Capacity/L15k7", {7, 15, 0});
+    registerBoth("Capacity/L25k8", {8, 25, 0});
+    registerBoth("Capacity/L25k9", {9, 25, 0});
+    registerBoth("Capacity/L25k12", {12, 25, 0});
+    return 0;
+}();
+
+} // namespace
+
+BENCHMARK_MAIN();
