@@ -72,9 +72,9 @@ const int kRegistered = [] {
     registerBoth("GcTmHomology/100000", {10, 20, 100000, 0.4, 0.6, 50.0, 60.0, 0.8}, false);
     // Other bounds: GC alone, Tm alone, homology alone, bans with a narrow Tm band.
     registerBoth("Gc/k8", {8, 20, 2000, 0.45, 0.55});
-    registerBoth("Tm/k9", {9, 24, 2000, 0.0, 1.0, 62.0, 64.0});
+    registerBoth("Tm/k9", {9, 20, 2000, 0.0, 1.0, 55.0, 60.0});
     registerBoth("Homology/k8", {8, 20, 1000, 0.0, 1.0, 0.0, 150.0, 0.75});
-    registerBoth("BansTm/k10", {10, 25, 3000, 0.0, 1.0, 60.0, 65.0, 1.0, true});
+    registerBoth("BansTm/k10", {10, 25, 500, 0.0, 1.0, 60.0, 65.0, 1.0, true});
     // At capacity, without bounds: L and k as in the table of library sizes.
     registerBoth("Capacity/L15k5", {5, 15, 0});
     registerBoth("Capacity/L20k6", {6, 20, 0});

@@ -110,6 +110,9 @@ bool PrunedSearch::search(const Pattern& pattern, const PrefixBounds& bounds, co
     const SizeType n = pattern.allowed.size();
     const SizeType span = n - k;
     const std::uint64_t budget = m_nSteps + kBaseBudget + kBudgetPerPosition * span;
+    // The path never grows beyond span + 1 levels, so a reference to its last level stays valid
+    // while a trial level is pushed and popped after it.
+    m_vecPath.reserve(span + 1);
     mark(m_vecPath.front().node);
     if (span == 0 && !accepts(n, limits)) {
         unmark(m_vecPath.front().node);

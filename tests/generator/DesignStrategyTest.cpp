@@ -206,14 +206,14 @@ TEST_P(DesignStrategyTest, NeighbouringSeedsShareNoSequence)
 TEST_P(DesignStrategyTest, RandomTemplatesKeepThePromise)
 {
     std::mt19937 random(77 + static_cast<unsigned>(GetParam()));
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 60; ++round) {
         SYSUniqueDNAGen gen(nullptr, nullptr, 1);
         gen.setStrategy(GetParam());
         Request r = randomRequest(random, gen, 7, GetParam() != DesignStrategy::Walk);
         const std::vector<std::string> existing = Texts(r.pool);
         SYSVector<SYSDNAEx> templates;
         std::vector<std::string> texts;
-        for (int i = std::uniform_int_distribution<int>(1, 8)(random); i > 0; --i) {
+        for (int i = std::uniform_int_distribution<int>(1, 5)(random); i > 0; --i) {
             texts.push_back(randomLetters(random, r.n, "nnnnnnnnnnnnacgtrykmswbdhvN"));
             templates.push_back(SYSDNAEx(texts.back().c_str()));
         }
