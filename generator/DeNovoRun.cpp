@@ -42,7 +42,7 @@ unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVecto
     m_context.progress.start(requested, walks ? allowed : 0);
     if (!walks) {
         const PrunedSearch::Settings settings{m_context.conditions, m_context.constraints.maxHomology,
-                                              static_cast<std::uint64_t>(m_context.rng.Counter())};
+                                              static_cast<std::uint64_t>(m_context.rng.counter())};
         m_search.emplace(m_walk.graph(), m_context.pool, settings);
     }
     SYSVector<SYSDNA>& pool = m_context.pool;
@@ -56,8 +56,8 @@ unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVecto
         if ((g == 0 || k != baseLengths[g - 1]) && !prepareGraph(k))
             return 0;
         m_vecAddedPerGroup.push_back(0);
-        const std::optional<unsigned int> added = walks ? generateGroup(counts[g], lengths[g], capacity(k, lengths[g]))
-                                                        : searchGroup(counts[g], lengths[g]);
+        const std::optional<unsigned int> added =
+            walks ? generateGroup(counts[g], lengths[g], capacity(k, lengths[g])) : searchGroup(counts[g], lengths[g]);
         if (!added)
             return 0;
         counts[g] -= *added;

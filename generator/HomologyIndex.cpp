@@ -32,7 +32,8 @@ bool HomologyIndex::blocksCover(unsigned b, SizeType shorter, bool anywhere)
     const SizeType n = m_nLength, blocks = n / b;
     for (SizeType overlap = least; overlap <= shorter; ++overlap) {
         const SizeType mismatches = overlap - least;
-        for (SizeType start = 0; start + overlap <= n; start = anywhere || start + overlap == n ? start + 1 : n - overlap) {
+        for (SizeType start = 0; start + overlap <= n;
+             start = anywhere || start + overlap == n ? start + 1 : n - overlap) {
             const SizeType whole = std::min(blocks, (start + overlap) / b) - std::min(blocks, (start + b - 1) / b);
             if (whole <= mismatches)
                 return false;
@@ -67,7 +68,8 @@ void HomologyIndex::catchUp()
             continue;
         }
         const std::size_t id = m_vecIndexed.size();
-        const bool word = sequence.Length() > 0 && sequence.Length() <= kWordPositions && indexed.plain[0] == (kEvenBits >> (64 - 2 * sequence.Length()));
+        const bool word = sequence.Length() > 0 && sequence.Length() <= kWordPositions &&
+                          indexed.plain[0] == (kEvenBits >> (64 - 2 * sequence.Length()));
         m_nFewestLeast = std::min(m_nFewestLeast, indexed.least);
         m_nLongest = std::max(m_nLongest, sequence.Length());
         m_nLowestShift = static_cast<std::ptrdiff_t>(m_nFewestLeast) - static_cast<std::ptrdiff_t>(m_nLength);
@@ -111,8 +113,8 @@ bool HomologyIndex::diagonalReaches(const std::uint8_t* codes, std::uint64_t pac
 {
     const std::vector<std::uint8_t>& other = indexed.strands[strand];
     const std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, -shift);
-    const std::ptrdiff_t end =
-        std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(length), static_cast<std::ptrdiff_t>(other.size()) - shift);
+    const std::ptrdiff_t end = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(length),
+                                                        static_cast<std::ptrdiff_t>(other.size()) - shift);
     if (end - first < static_cast<std::ptrdiff_t>(indexed.least))
         return false;
     if (length <= kWordPositions && other.size() <= kWordPositions)
@@ -134,8 +136,7 @@ bool HomologyIndex::wordReaches(std::uint64_t packed, std::uint64_t other, std::
 }
 
 // The diagonals on which the block at codes[start] meets the same bases of a pool sequence.
-bool HomologyIndex::blockReaches(const std::uint8_t* codes, std::uint64_t packed, SizeType length,
-                                 SizeType start) const
+bool HomologyIndex::blockReaches(const std::uint8_t* codes, std::uint64_t packed, SizeType length, SizeType start) const
 {
     const std::uint64_t gram = gramAt(codes, start) * kPositions;
     const auto at = static_cast<std::ptrdiff_t>(start);

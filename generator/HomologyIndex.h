@@ -40,7 +40,7 @@ private:
 
     struct Indexed {
         std::vector<std::uint8_t> strands[2]; // the sequence and its reverse complement, as codes
-        SizeType least;                        // matches on a diagonal that exceed the bound
+        SizeType least;                       // matches on a diagonal that exceed the bound
         // For sequences of at most 32 positions: the strands at 2 bits a position (position i at
         // bits 2i), and bit 2i set where position i holds a base.
         std::uint64_t packed[2] = {0, 0};

@@ -84,7 +84,8 @@ bool PrefixBounds::nearestNeighbourFeasible(const Prefix& prefix) const
     const SizeType remaining = m_nLength - prefix.length;
     const bool terminalAT = !isStrong(prefix.first);
     const auto passes = [&](bool anyGC) {
-        const auto [low, high] = temperatureRange(prefix, remaining, NNInitiation::of(m_nMethod, false, terminalAT, anyGC));
+        const auto [low, high] =
+            temperatureRange(prefix, remaining, NNInitiation::of(m_nMethod, false, terminalAT, anyGC));
         return !(high < m_limits.tmMin - kTemperatureSlack || low > m_limits.tmMax + kTemperatureSlack);
     };
     if (prefix.gc > 0 || remaining == 0)

@@ -16,7 +16,7 @@
 class PrefixBounds {
 public:
     struct Limits {
-        SYS_DOUBLE gcMin = 0.0, gcMax = 1.0; // fractions
+        SYS_DOUBLE gcMin = 0.0, gcMax = 1.0;   // fractions
         SYS_DOUBLE tmMin = 0.0, tmMax = 150.0; // degrees Celsius
 
         // The bounds of the i-th sequence of a run.

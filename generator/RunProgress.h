@@ -27,7 +27,7 @@ public:
     {
         return {m_nAccepted.load(std::memory_order_relaxed), m_nRequested.load(std::memory_order_relaxed),
                 m_nAttempts.load(std::memory_order_relaxed), m_nAttemptsAllowed.load(std::memory_order_relaxed),
-                m_nSteps.load(std::memory_order_relaxed), m_nAvoided.load(std::memory_order_relaxed)};
+                m_nSteps.load(std::memory_order_relaxed),    m_nAvoided.load(std::memory_order_relaxed)};
     }
 
 private:

@@ -91,9 +91,9 @@ unsigned int TemplateFill::completeInOrder(SYSVector<std::size_t>& done)
 
 unsigned int TemplateFill::searchInOrder(SYSVector<std::size_t>& done)
 {
-    PrunedSearch search(m_walk.graph(), m_context.pool,
-                        {m_context.conditions, m_context.constraints.maxHomology,
-                         static_cast<std::uint64_t>(m_context.rng.Counter())});
+    PrunedSearch search(
+        m_walk.graph(), m_context.pool,
+        {m_context.conditions, m_context.constraints.maxHomology, static_cast<std::uint64_t>(m_context.rng.counter())});
     unsigned int completed = 0;
     for (std::size_t current = 0; current < m_templates.size() && !m_context.cancelled(); ++current) {
         m_context.progress.setAttempts(current + 1);
@@ -107,8 +107,7 @@ unsigned int TemplateFill::searchInOrder(SYSVector<std::size_t>& done)
     return completed;
 }
 
-void TemplateFill::accept(const SYSDNA& seq, unsigned int completed, std::size_t current,
-                          SYSVector<std::size_t>& done)
+void TemplateFill::accept(const SYSDNA& seq, unsigned int completed, std::size_t current, SYSVector<std::size_t>& done)
 {
     m_context.pool.push_back(seq);
     m_context.progress.setAccepted(completed);
@@ -127,7 +126,7 @@ PrunedSearch::Pattern TemplateFill::patternOf(const SYSDNAEx& templ) const
         const bool end = i == 0 || i + 1 == n;
         if (isFree(code))
             pattern.allowed[i] = basesOf(code) & (m_context.constraints.noFraying && end ? StrandWalk::kStrongBases
-                                                                                           : StrandWalk::kAllBases);
+                                                                                         : StrandWalk::kAllBases);
         else
             pattern.allowed[i] = 1u << BaseCode::digit(code.Letter());
         plainRun = isFree(code) ? 0 : plainRun + 1;

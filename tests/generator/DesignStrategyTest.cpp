@@ -59,13 +59,15 @@ Request randomRequest(std::mt19937& random, SYSUniqueDNAGen& gen, unsigned maxK,
     if (narrow && coin()) {
         const SYSDNA low(std::string(r.n, 'a').c_str()), high(std::string(r.n, 'g').c_str());
         const auto tm = [&gen](const SYSDNA& s) {
-            return s.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(), static_cast<TmMethod>(gen.GetTmMethod()));
+            return s.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(),
+                        static_cast<TmMethod>(gen.GetTmMethod()));
         };
         gen.SetTmMin(tm(low) + (tm(high) - tm(low)) * 0.35);
         gen.SetTmMax(tm(low) + (tm(high) - tm(low)) * 0.65);
     }
     for (int i = std::uniform_int_distribution<int>(0, 3)(random); i > 0; --i)
-        r.pool.push_back(SYSDNA(randomLetters(random, std::uniform_int_distribution<std::size_t>(1, 40)(random), "acgtACGT").c_str()));
+        r.pool.push_back(SYSDNA(
+            randomLetters(random, std::uniform_int_distribution<std::size_t>(1, 40)(random), "acgtACGT").c_str()));
     gen.SetRandomSeed(static_cast<SYS_INT>(random() >> 1));
     return r;
 }
@@ -74,7 +76,8 @@ std::vector<std::string> randomReference(std::mt19937& random)
 {
     std::vector<std::string> reference;
     for (int i = std::uniform_int_distribution<int>(1, 3)(random); i > 0; --i)
-        reference.push_back(randomLetters(random, std::uniform_int_distribution<std::size_t>(1, 400)(random), "acgtACGTnNrY"));
+        reference.push_back(
+            randomLetters(random, std::uniform_int_distribution<std::size_t>(1, 400)(random), "acgtACGTnNrY"));
     return reference;
 }
 
@@ -96,7 +99,8 @@ testing::AssertionResult ShareNoStrand(const std::vector<std::string>& added, co
         for (const std::string& strand : {letters, ReverseComplementOf(letters)})
             for (std::size_t i = 0; i + k <= strand.size(); ++i)
                 if (windows.count(strand.substr(i, k)))
-                    return testing::AssertionFailure() << strand.substr(i, k) << " of " << letters << " is in the reference";
+                    return testing::AssertionFailure()
+                           << strand.substr(i, k) << " of " << letters << " is in the reference";
     return testing::AssertionSuccess();
 }
 
@@ -119,8 +123,8 @@ void expectConstraints(const SYSUniqueDNAGen& gen, const std::vector<std::string
         EXPECT_TRUE(!gen.GetNoFraying() || (strong(letters.front()) && strong(letters.back()))) << letters;
         EXPECT_GE(sequence.GCContent(), gen.GetGCMin());
         EXPECT_LE(sequence.GCContent(), gen.GetGCMax());
-        const SYS_DOUBLE tm =
-            sequence.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(), static_cast<TmMethod>(gen.GetTmMethod()));
+        const SYS_DOUBLE tm = sequence.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(),
+                                          static_cast<TmMethod>(gen.GetTmMethod()));
         EXPECT_GE(tm, gen.GetTmMin());
         EXPECT_LE(tm, gen.GetTmMax());
         for (std::size_t i = 0; i + k <= letters.size(); ++i) {
@@ -230,9 +234,10 @@ TEST_P(DesignStrategyTest, RandomTemplatesKeepThePromise)
             for (SizeType p = 0; p < templ.Length(); ++p)
                 EXPECT_TRUE(templ[p].Matches(SYSDNACharEx(sequence.letters[p]))) << texts[i] << " " << sequence.letters;
             const SYSDNA result(sequence.letters.c_str());
-            const SYS_DOUBLE tm =
-                result.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(), static_cast<TmMethod>(gen.GetTmMethod()));
-            EXPECT_TRUE(gen.GetGCMin() <= result.GCContent() && result.GCContent() <= gen.GetGCMax()) << sequence.letters;
+            const SYS_DOUBLE tm = result.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(),
+                                            static_cast<TmMethod>(gen.GetTmMethod()));
+            EXPECT_TRUE(gen.GetGCMin() <= result.GCContent() && result.GCContent() <= gen.GetGCMax())
+                << sequence.letters;
             EXPECT_TRUE(gen.GetTmMin() <= tm && tm <= gen.GetTmMax()) << sequence.letters;
             for (std::size_t j = 0; j < existing.size() + i && gen.GetMaxHomology() < 1.0; ++j)
                 EXPECT_LE(result.Homology(r.pool[j]), gen.GetMaxHomology()) << sequence.letters;
