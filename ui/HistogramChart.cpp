@@ -92,8 +92,8 @@ void HistogramChart::showHistogram(const Histogram& histogram, std::optional<dou
         m_pAxisX->setRange(left - margin, right + margin);
         m_pAxisX->applyNiceNumbers();
     }
-    placeBound(*m_pLowerBound, lowerBound, top);
-    placeBound(*m_pUpperBound, upperBound, top);
+    placeBound(*m_pLowerBound, lowerBound, m_pAxisY->max());
+    placeBound(*m_pUpperBound, upperBound, m_pAxisY->max());
 }
 
 void HistogramChart::setTitle(const QString& title)
