@@ -1,4 +1,5 @@
 #include "cli/AnalyzeCommand.h"
+#include "cli/BashCompletion.h"
 #include "cli/CheckCommand.h"
 #include "cli/ConvertCommand.h"
 #include "cli/FillCommand.h"
@@ -63,6 +64,11 @@ int main(int argc, char** argv)
     app.footer(kFooter);
     std::string logFile;
     app.add_option("--log", logFile, "Append an entry to FILE for every internal error (none by default)");
+    std::string completion;
+    app.add_option("--completion", completion,
+                   "Print the completion script of the shell and exit: "
+                   "quorvane-cli --completion bash > ~/.local/share/bash-completion/completions/quorvane-cli")
+        ->check(CLI::IsMember({"bash"}));
 
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<AnalyzeCommand>(app));
@@ -78,6 +84,10 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error);
         return status == 0 ? ExitStatus::kSuccess : ExitStatus::kUsage;
+    }
+    if (!completion.empty()) {
+        std::cout << BashCompletion::script(app);
+        return ExitStatus::kSuccess;
     }
     if (app.get_subcommands().empty()) {
         std::cerr << "quorvane-cli: name a subcommand: " << subcommandList(app) << " (see quorvane-cli --help)\n";

@@ -50,6 +50,30 @@ TEST_F(CliProgramTest, LongWorkShowsItsProgressOnATerminal)
     EXPECT_EQ(run("analyze", sequence).err, "");
 }
 
+// The script's function is called as bash calls it for the words typed so far, the last one the
+// word to complete.
+TEST_F(CliProgramTest, BashCompletesSubcommandsAndTheirOptions)
+{
+    const CliOutput script = run("--completion bash");
+    ASSERT_EQ(script.status, 0) << script.err;
+    std::ofstream(m_dir / "completion.bash") << script.text;
+    const auto complete = [this](const std::string& words) {
+        const std::string command = "cd '" + m_dir.string() + "' && bash -c 'source ./completion.bash; COMP_WORDS=(" +
+                                    words +
+                                    "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _quorvane_cli; "
+                                    "echo \"${COMPREPLY[*]}\"' > completed";
+        EXPECT_EQ(std::system(command.c_str()), 0) << words;
+        return linesOf(readFile(m_dir / "completed")).at(0);
+    };
+    EXPECT_EQ(complete("quorvane-cli gen"), "generate");
+    EXPECT_EQ(complete("quorvane-cli generate --co"), "--count");
+    EXPECT_EQ(complete("quorvane-cli fill --allow-f"), "--allow-fraying");
+    EXPECT_EQ(complete("quorvane-cli check pool.txt --na"), "--names");
+    EXPECT_EQ(complete("quorvane-cli --vers"), "--version");
+    EXPECT_EQ(complete("quorvane-cli convert completion.b"), "completion.bash");
+    EXPECT_EQ(run("--completion zsh").status, 2);
+}
+
 class CliBadInputTest : public CliProgramTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(CliBadInputTest, FailsWithAMessageAndTheUsageStatus)
