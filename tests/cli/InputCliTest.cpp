@@ -176,8 +176,8 @@ TEST_F(InputCliTest, MessagesAndStatusesFollowOneRule)
 {
     const CliOutput none = run("");
     EXPECT_EQ(none.status, 2);
-    EXPECT_EQ(none.err, "quorvane-cli: name a subcommand: analyze, generate, fill, convert, check (see quorvane-cli "
-                        "--help)\n");
+    EXPECT_EQ(none.err, "quorvane-cli: name a subcommand: analyze, generate, fill, convert, check, plot (see "
+                        "quorvane-cli --help)\n");
     const CliOutput version = run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.text.rfind("quorvane-cli ", 0), 0u) << version.text;
