@@ -8,7 +8,9 @@
 #include "tests/ui/FrameFixture.h"
 #include "ui/CPoolCommands.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -78,6 +80,8 @@ protected:
         crashed.pool().push_back(SYSDNA("aaaaccccggggtttt"));
         crashed.parameters().push_back(SYSDNAGenParameters());
         crashed.setTmConditions({1e-6, 0.5, 0.0, Wallace});
+        // The program makes the settings' folder before its first copy; a test in a process of its own has none.
+        QDir().mkpath(QFileInfo(Autosave::path()).absolutePath());
         ASSERT_TRUE(
             PoolFileWriter::write(Autosave::path(), crashed.pool(), crashed.parameters(), crashed.tmConditions()).ok());
         QSettings().setValue(QStringLiteral("Autosave/Title"), title);
