@@ -2,6 +2,7 @@
 #include "python/src/Bindings.h"
 
 #include "cli/RequestFeasibility.h"
+#include "generator/DesignStrategy.h"
 #include "pool/CQuorvaneDoc.h"
 #include "python/src/ConstraintsArguments.h"
 #include "python/src/PoolData.h"
@@ -11,6 +12,8 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace py = pybind11;
@@ -18,6 +21,27 @@ namespace py = pybind11;
 namespace {
 
 using Group = std::tuple<unsigned int, unsigned int, unsigned int>;
+
+// The strategies that quorvane-cli's --strategy offers.
+constexpr std::array kOffered{DesignStrategy::Walk, DesignStrategy::Pruned};
+
+// How a run searches: its strategy and the limits of steps and time that stop it early.
+struct Search {
+    std::string strategy;
+    GeneratorRun::Limits limits;
+};
+
+DesignStrategy strategyOf(const std::string& name)
+{
+    const std::optional<DesignStrategy> strategy = strategyNamed(name);
+    if (!strategy || std::find(kOffered.begin(), kOffered.end(), *strategy) == kOffered.end()) {
+        std::string names;
+        for (const DesignStrategy offered : kOffered)
+            names += std::string(names.empty() ? "" : " or ") + strategyName(offered);
+        throw py::value_error("unknown strategy '" + name + "' (expected " + names + ")");
+    }
+    return *strategy;
+}
 
 // The pool argument of a run: None, a Pool (which the run extends), the path of a file that
 // Pool.read takes, or a list of sequences.
@@ -53,10 +77,11 @@ void checkFeasible(const GenerationRequest& request, const RunSettings& settings
 // sequences. A Pool argument gets the run's sequences, records and Tm conditions, also when the
 // run is interrupted or fails.
 py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request, const py::object& poolArgument,
-             const GeneratorRun::Limits& limits, const py::object& progress, const py::kwargs& arguments)
+             const Search& search, const py::object& progress, const py::kwargs& arguments)
 {
-    if (!(limits.seconds >= 0))
+    if (!(search.limits.seconds >= 0))
         throw py::value_error("time_limit must be 0 or more seconds");
+    doc.generator().setStrategy(strategyOf(search.strategy));
     PoolData loaded;
     PoolData* extended = existingPool(poolArgument, loaded);
     PoolData& source = extended ? *extended : loaded;
@@ -74,7 +99,7 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     doc.setTmConditions(settings.conditions);
 
     const std::size_t before = doc.pool().size();
-    const PythonRun::Outcome outcome = PythonRun::execute(doc, kind, limits, progress);
+    const PythonRun::Outcome outcome = PythonRun::execute(doc, kind, search.limits, progress);
     py::list found = py::cast(SequenceText::texts(doc.pool(), before));
     if (extended) {
         extended->sequences = std::move(doc.pool());
@@ -111,6 +136,8 @@ constexpr char kKeywords[] =
     "no_ggg, no_fraying, no_aug, no_gug, no_uug, and the Tm conditions sample_conc, salt_conc, formamide_conc "
     "and method, which default to the pool's. pool is a Pool (extended in place with the new sequences and "
     "their records), the path of a file, or a list of sequences that the new ones must not collide with. "
+    "strategy is how the sequences are found: walk (the random walk; its pool records reproduce it) or pruned "
+    "(a search that drops prefixes which cannot meet the bounds: fast under tight GC, Tm and homology bounds). "
     "progress, when given, is called with a Progress about ten times a second and once at the end. max_steps "
     "and time_limit (seconds), when above 0, stop the search after about that many walk steps or seconds and "
     "return what it found, as the tool's --max-steps and --time-limit. The run "
@@ -125,11 +152,12 @@ void bindGenerator(py::module_& module)
     const GenerationGroup group;
     const GenerationRequest request;
     const GeneratorRun::Limits limits;
+    const std::string walk = strategyName(DesignStrategy::Walk);
     module.def(
         "generate",
         [](unsigned int count, unsigned int length, unsigned int baseLength, SYS_INT seed,
-           const std::optional<std::vector<Group>>& groups, const py::object& pool, std::uint64_t maxSteps,
-           double timeLimit, const py::object& progress, const py::kwargs& arguments) {
+           const std::optional<std::vector<Group>>& groups, const py::object& pool, const std::string& strategy,
+           std::uint64_t maxSteps, double timeLimit, const py::object& progress, const py::kwargs& arguments) {
             GenerationRequest wanted{{{count, length, baseLength}}, seed};
             if (groups) {
                 wanted.groups.clear();
@@ -137,13 +165,13 @@ void bindGenerator(py::module_& module)
                     wanted.groups.push_back({n, l, k});
             }
             CQuorvaneDoc doc;
-            return run(doc, PythonRun::Kind::DeNovo, std::move(wanted), pool, {maxSteps, timeLimit}, progress,
-                       arguments);
+            return run(doc, PythonRun::Kind::DeNovo, std::move(wanted), pool, {strategy, {maxSteps, timeLimit}},
+                       progress, arguments);
         },
         py::arg("count") = group.count, py::arg("length") = group.length, py::arg("base_length") = group.baseLength,
         py::arg("seed") = request.randomSeed, py::kw_only(), py::arg("groups") = py::none(),
-        py::arg("pool") = py::none(), py::arg("max_steps") = limits.steps, py::arg("time_limit") = limits.seconds,
-        py::arg("progress") = py::none(),
+        py::arg("pool") = py::none(), py::arg("strategy") = walk, py::arg("max_steps") = limits.steps,
+        py::arg("time_limit") = limits.seconds, py::arg("progress") = py::none(),
         (std::string("New sequences de novo: count sequences of length bases whose base strands (windows of "
                      "base_length bases) occur nowhere else in the pool or its reverse complements. groups, a "
                      "list of (count, length, base_length), replaces the first three. Returns the new sequences; "
@@ -155,14 +183,15 @@ void bindGenerator(py::module_& module)
     module.def(
         "fill",
         [](const std::vector<std::string>& templates, unsigned int baseLength, SYS_INT seed, const py::object& pool,
-           std::uint64_t maxSteps, double timeLimit, const py::object& progress, const py::kwargs& arguments) {
+           const std::string& strategy, std::uint64_t maxSteps, double timeLimit, const py::object& progress,
+           const py::kwargs& arguments) {
             CQuorvaneDoc doc;
             doc.templates() = SequenceText::toTemplates(templates);
-            return run(doc, PythonRun::Kind::Template, {{{0, 0, baseLength}}, seed}, pool, {maxSteps, timeLimit},
-                       progress, arguments);
+            return run(doc, PythonRun::Kind::Template, {{{0, 0, baseLength}}, seed}, pool,
+                       {strategy, {maxSteps, timeLimit}}, progress, arguments);
         },
         py::arg("templates"), py::arg("base_length") = group.baseLength, py::arg("seed") = request.randomSeed,
-        py::kw_only(), py::arg("pool") = py::none(), py::arg("max_steps") = limits.steps,
+        py::kw_only(), py::arg("pool") = py::none(), py::arg("strategy") = walk, py::arg("max_steps") = limits.steps,
         py::arg("time_limit") = limits.seconds, py::arg("progress") = py::none(),
         (std::string("Completes templates whose open positions are N (other IUPAC codes draw among the bases "
                      "they stand for), in order; stops at the first that cannot be completed. Returns the "

@@ -51,6 +51,7 @@ def test_groups_and_fill():
          "no sequence of 20 bases at base length 6 has a Tm from 140 to 150"),
         (lambda: quorvane.fill(["n" * 20], tm_min=140), ValueError,
          "no completion of template No. 0 has a Tm from 140 to 150"),
+        (lambda: quorvane.generate(1, strategy="max"), ValueError, "unknown strategy 'max' (expected walk or pruned)"),
     ],
 )
 def test_errors_carry_the_programs_messages(call, error, message):

@@ -34,6 +34,10 @@ GENERATE_CASES = [
           tm_min=40, salt_conc=0.5)),
     (["--group", "3,12,4", "--group", "4,30,7", "--max-homology", "0.8", "--no-aug", "--base-gc-max", "0.8"],
      dict(groups=[(3, 12, 4), (4, 30, 7)], max_homology=0.8, no_aug=True, base_gc_max=0.8)),
+    (["--count", "200", "--base-length", "10", "--gc-min", "0.4", "--gc-max", "0.6", "--tm-min", "50", "--tm-max",
+      "60", "--max-homology", "0.8", "--strategy", "pruned", "--seed", "4"],
+     dict(count=200, base_length=10, gc_min=0.4, gc_max=0.6, tm_min=50, tm_max=60, max_homology=0.8,
+          strategy="pruned", seed=4)),
 ]
 
 
@@ -51,10 +55,11 @@ def test_generate_on_a_pool_file_and_its_output(cli):
     assert (cli.folder / "module.pool").read_bytes() == (cli.folder / "cli.pool").read_bytes()
 
 
-def test_fill(cli):
+@pytest.mark.parametrize("strategy", ["walk", "pruned"])
+def test_fill(cli, strategy):
     templates = ["acgtnnnnnnnnnnnnnnnn", "nnnnnnrynnnnnnnnsw", "ttttnnnnnnnnnnnnnnnnnnnnggcc"]
-    assert quorvane.fill(templates, base_length=5, seed=17, no_uug=True) == cli.lines(
-        "fill", "--base-length", "5", "--seed", "17", "--no-uug", *templates)
+    assert quorvane.fill(templates, base_length=5, seed=17, no_uug=True, strategy=strategy) == cli.lines(
+        "fill", "--base-length", "5", "--seed", "17", "--no-uug", "--strategy", strategy, *templates)
 
 
 def test_check(cli):
