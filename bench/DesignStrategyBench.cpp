@@ -1,9 +1,12 @@
+#include "generator/BaseStrandGraph.h"
+#include "generator/ReferenceStrands.h"
 #include "generator/SYSUniqueDNAGen.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -50,6 +53,29 @@ void design(benchmark::State& state, Request r, DesignStrategy strategy)
     state.counters["added"] = added;
     state.counters["of_bound"] = added / boundOf(r);
 }
+
+// A reference of a bacterial genome's size (5 Mb, random letters with an N run every 100 kb)
+// marked in a built graph of base length k: the time beyond the run itself.
+void markReference(benchmark::State& state)
+{
+    const auto k = static_cast<unsigned>(state.range(0));
+    std::mt19937_64 random(5);
+    std::string letters(5'000'000, 'a');
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        letters[i] = i % 100'000 < 50 ? 'N' : "acgt"[random() & 3];
+    ReferenceStrands references;
+    references.add("genome", letters);
+    std::uint64_t taken = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BaseStrandGraph graph;
+        graph.build(k, {});
+        state.ResumeTiming();
+        taken = references.forbidIn(graph);
+    }
+    state.counters["taken"] = static_cast<double>(taken);
+}
+BENCHMARK(markReference)->DenseRange(12, 16, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Each request runs under both strategies, the walk first, except where the walk does not finish
 // in minutes.

@@ -6,9 +6,11 @@
 #include "pool/InputFile.h"
 #include "pool/ParameterFile.h"
 #include "pool/PoolInput.h"
+#include "pool/ReferenceFile.h"
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -93,6 +95,9 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
                     "bounds)")
         ->capture_default_str()
         ->check(CLI::IsMember({strategyName(DesignStrategy::Walk), strategyName(DesignStrategy::Pruned)}));
+    command.add_option("--avoid", m_vecAvoidFiles,
+                       "Sequences whose base strands no new sequence may hold, in either orientation: FASTA or one "
+                       "per line, gzip-compressed or not (repeatable); letters other than a, c, g, t split them");
 }
 
 std::optional<std::string> GeneratorOptions::boundProblem() const
@@ -203,6 +208,12 @@ void GeneratorOptions::configure(CQuorvaneDoc& doc, std::vector<GenerationGroup>
 
 void GeneratorOptions::loadPool(CQuorvaneDoc& doc, std::ostream& err)
 {
+    if (!m_vecAvoidFiles.empty()) {
+        auto references = std::make_shared<ReferenceStrands>();
+        for (const std::string& path : m_vecAvoidFiles)
+            ReferenceFile::read(path, *references);
+        doc.generator().setAvoid(std::move(references));
+    }
     if (m_strPoolFile.empty())
         return;
     PoolInput input = PoolInput::read(m_strPoolFile, m_inputOptions.rule());
@@ -237,5 +248,7 @@ int GeneratorOptions::finishRun(std::ostream& out, std::ostream& err, const std:
     RunReport::Tally named = tally;
     if (strategy() != DesignStrategy::Walk)
         named.strategy = strategyName(strategy());
+    if (!m_vecAvoidFiles.empty())
+        named.avoided = doc.generator().progress().avoided;
     return RunReport::finish(err, command, outcome, named);
 }

@@ -23,7 +23,7 @@ class CQuorvaneDoc;
 // --tm-min/max, --base-gc-min/max, --max-homology), the bans (--no-ggg, --no-fraying, --no-aug,
 // --no-gug, --no-uug, each with its --allow- opposite), the Tm conditions, the input letters,
 // --pool FILE, --params FILE, -o FILE and --format NAME with the order sheet options, --progress,
-// --max-steps, --time-limit and --strategy. Bounds and bans start as a new generator has them, the
+// --max-steps, --time-limit, --strategy and --avoid FILE. Bounds and bans start as a new generator has them, the
 // seed and base length as a new pool has them.
 class GeneratorOptions {
 public:
@@ -49,7 +49,8 @@ public:
     // conditions: those given as options, the others as the document has them (from a pool file,
     // say).
     void configure(CQuorvaneDoc& doc, std::vector<GenerationGroup> groups) const;
-    // The sequences, records and Tm conditions (from a pool file) of --pool into the document,
+    // The references of --avoid into the document's generator; the sequences, records and Tm
+    // conditions (from a pool file) of --pool into the document,
     // its FASTA names kept for the output; warnings go to err. Throws std::runtime_error when the
     // file cannot be read or is refused.
     void loadPool(CQuorvaneDoc& doc, std::ostream& err);
@@ -79,4 +80,5 @@ private:
     GeneratorRun::Limits m_Limits;
     std::vector<std::string> m_vecNames;
     std::string m_strStrategy = strategyName(DesignStrategy::Walk);
+    std::vector<std::string> m_vecAvoidFiles;
 };

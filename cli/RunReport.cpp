@@ -10,7 +10,8 @@ std::string counted(const RunReport::Tally& tally, double seconds)
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", seconds);
     return tally.verb + " " + std::to_string(tally.done) + " of " + std::to_string(tally.requested) + " " + tally.unit +
-           " in " + time + " s" + (tally.strategy.empty() ? std::string() : " by strategy " + tally.strategy);
+           " in " + time + " s" + (tally.strategy.empty() ? std::string() : " by strategy " + tally.strategy) +
+           (tally.avoided ? ", " + std::to_string(*tally.avoided) + " base strands taken by the references" : "");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 // The exit statuses of quorvane-cli, one rule for every command.
@@ -29,6 +30,7 @@ public:
         std::uint64_t done;
         std::uint64_t requested;
         std::string strategy = {}; // named after the time when not the walk
+        std::optional<std::uint64_t> avoided = {}; // strands that the references took, with --avoid
     };
 
     // The message and ExitStatus::kUsage.

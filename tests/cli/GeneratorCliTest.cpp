@@ -123,6 +123,49 @@ TEST_F(GeneratorCliTest, PrunedStrategyFillsTightBoundsAndSaysSo)
     EXPECT_NE(filled.err.find(" by strategy pruned"), std::string::npos) << filled.err;
 }
 
+// Two references, FASTA with an N run, an IUPAC code and soft-masked letters, and one per line:
+// no new sequence holds one of their plain 5-mers in either orientation, under either strategy,
+// and the summary counts the strands they took (each 5-mer and its reverse complement; none is its
+// own at odd k).
+TEST_F(GeneratorCliTest, AvoidedReferencesShareNoStrandWithTheNewSequences)
+{
+    const std::vector<std::string> records{"ACGTACGTTTGACNNNNNacgtgcatgcaRYaaacccgggtttacgatcgatcga",
+                                           "ttgacaagcttgcatgcctgcaggtcgactctagaggatcc", "gattacagattaca"};
+    std::ofstream(m_dir / "host.fa") << ">chr1 a host\n" << records[0].substr(0, 20) << "\n" << records[0].substr(20)
+                                     << "\n>plasmid\n" << records[1] << "\n";
+    std::ofstream(m_dir / "order.txt") << records[2] << "\n";
+    const auto complement = [](std::string letters) {
+        std::string reverse(letters.rbegin(), letters.rend());
+        for (char& letter : reverse)
+            letter = "tgca"[std::string("acgt").find(letter)];
+        return reverse;
+    };
+    std::set<std::string> taken;
+    for (const std::string& record : records)
+        for (std::size_t i = 0; i + 5 <= record.size(); ++i) {
+            std::string window = record.substr(i, 5);
+            for (char& letter : window)
+                letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+            if (window.find_first_not_of("acgt") == std::string::npos) {
+                taken.insert(window);
+                taken.insert(complement(window));
+            }
+        }
+    for (const char* strategy : {"walk", "pruned"}) {
+        const CliOutput result = run(std::string("generate --count 40 --length 15 --base-length 5 --avoid host.fa "
+                                                 "--avoid order.txt --strategy ") +
+                                     strategy);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_FALSE(result.out.empty());
+        for (const std::string& line : result.out)
+            for (std::size_t i = 0; i + 5 <= line.size(); ++i)
+                EXPECT_EQ(taken.count(line.substr(i, 5)), 0u) << line << " holds " << line.substr(i, 5);
+        EXPECT_NE(result.err.find(", " + std::to_string(taken.size()) + " base strands taken by the references"),
+                  std::string::npos)
+            << result.err;
+    }
+}
+
 // The second template holds accg and its reverse complement cggt after thirty open positions, so
 // its search runs until the interrupt.
 TEST_F(GeneratorCliTest, InterruptCancelsAndKeepsWhatWasFound)
