@@ -23,8 +23,8 @@ void ReferenceFile::read(const std::string& path, ReferenceStrands& references)
 
 void ReferenceFile::parse(std::string_view text, const std::string& path, ReferenceStrands& references)
 {
-    const bool fasta = text.find_first_not_of(" \t\r\n") != std::string_view::npos &&
-                       text[text.find_first_not_of(" \t\r\n")] == '>';
+    const bool fasta =
+        text.find_first_not_of(" \t\r\n") != std::string_view::npos && text[text.find_first_not_of(" \t\r\n")] == '>';
     std::string name, letters;
     const auto flush = [&] {
         if (!letters.empty())
@@ -40,7 +40,7 @@ void ReferenceFile::parse(std::string_view text, const std::string& path, Refere
         if (fasta && !line.empty() && line.front() == '>') {
             flush();
             name = withoutBlanks(line.substr(1)).empty() ? path + ":" + std::to_string(number)
-                                                           : std::string(line.substr(1, line.find_last_not_of(" \t\r")));
+                                                         : std::string(line.substr(1, line.find_last_not_of(" \t\r")));
         } else if (fasta) {
             letters += withoutBlanks(line);
         } else {
