@@ -4,6 +4,7 @@
 #include "cli/RequestFeasibility.h"
 #include "generator/DesignStrategy.h"
 #include "pool/CQuorvaneDoc.h"
+#include "python/src/AvoidArgument.h"
 #include "python/src/ConstraintsArguments.h"
 #include "python/src/PoolData.h"
 #include "python/src/PythonRun.h"
@@ -25,10 +26,12 @@ using Group = std::tuple<unsigned int, unsigned int, unsigned int>;
 // The strategies that quorvane-cli's --strategy offers.
 constexpr std::array kOffered{DesignStrategy::Walk, DesignStrategy::Pruned};
 
-// How a run searches: its strategy and the limits of steps and time that stop it early.
+// How a run searches: its strategy, the limits of steps and time that stop it early, and the
+// references whose strands it avoids.
 struct Search {
     std::string strategy;
     GeneratorRun::Limits limits;
+    py::object avoid;
 };
 
 DesignStrategy strategyOf(const std::string& name)
@@ -82,6 +85,7 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     if (!(search.limits.seconds >= 0))
         throw py::value_error("time_limit must be 0 or more seconds");
     doc.generator().setStrategy(strategyOf(search.strategy));
+    doc.generator().setAvoid(AvoidArgument::references(search.avoid));
     PoolData loaded;
     PoolData* extended = existingPool(poolArgument, loaded);
     PoolData& source = extended ? *extended : loaded;
@@ -138,6 +142,9 @@ constexpr char kKeywords[] =
     "their records), the path of a file, or a list of sequences that the new ones must not collide with. "
     "strategy is how the sequences are found: walk (the random walk; its pool records reproduce it) or pruned "
     "(a search that drops prefixes which cannot meet the bounds: fast under tight GC, Tm and homology bounds). "
+    "avoid is a list of references whose base strands no new sequence holds in either orientation: paths of "
+    "FASTA or one-per-line files (gzip or not), as --avoid, or sequences; a str that names an existing file or "
+    "holds other characters than letters is a path. Letters other than a, c, g, t split a reference. "
     "progress, when given, is called with a Progress about ten times a second and once at the end. max_steps "
     "and time_limit (seconds), when above 0, stop the search after about that many walk steps or seconds and "
     "return what it found, as the tool's --max-steps and --time-limit. The run "
@@ -157,7 +164,8 @@ void bindGenerator(py::module_& module)
         "generate",
         [](unsigned int count, unsigned int length, unsigned int baseLength, SYS_INT seed,
            const std::optional<std::vector<Group>>& groups, const py::object& pool, const std::string& strategy,
-           std::uint64_t maxSteps, double timeLimit, const py::object& progress, const py::kwargs& arguments) {
+           const py::object& avoid, std::uint64_t maxSteps, double timeLimit, const py::object& progress,
+           const py::kwargs& arguments) {
             GenerationRequest wanted{{{count, length, baseLength}}, seed};
             if (groups) {
                 wanted.groups.clear();
@@ -165,13 +173,13 @@ void bindGenerator(py::module_& module)
                     wanted.groups.push_back({n, l, k});
             }
             CQuorvaneDoc doc;
-            return run(doc, PythonRun::Kind::DeNovo, std::move(wanted), pool, {strategy, {maxSteps, timeLimit}},
+            return run(doc, PythonRun::Kind::DeNovo, std::move(wanted), pool, {strategy, {maxSteps, timeLimit}, avoid},
                        progress, arguments);
         },
         py::arg("count") = group.count, py::arg("length") = group.length, py::arg("base_length") = group.baseLength,
         py::arg("seed") = request.randomSeed, py::kw_only(), py::arg("groups") = py::none(),
-        py::arg("pool") = py::none(), py::arg("strategy") = walk, py::arg("max_steps") = limits.steps,
-        py::arg("time_limit") = limits.seconds, py::arg("progress") = py::none(),
+        py::arg("pool") = py::none(), py::arg("strategy") = walk, py::arg("avoid") = py::none(),
+        py::arg("max_steps") = limits.steps, py::arg("time_limit") = limits.seconds, py::arg("progress") = py::none(),
         (std::string("New sequences de novo: count sequences of length bases whose base strands (windows of "
                      "base_length bases) occur nowhere else in the pool or its reverse complements. groups, a "
                      "list of (count, length, base_length), replaces the first three. Returns the new sequences; "
@@ -183,16 +191,16 @@ void bindGenerator(py::module_& module)
     module.def(
         "fill",
         [](const std::vector<std::string>& templates, unsigned int baseLength, SYS_INT seed, const py::object& pool,
-           const std::string& strategy, std::uint64_t maxSteps, double timeLimit, const py::object& progress,
-           const py::kwargs& arguments) {
+           const std::string& strategy, const py::object& avoid, std::uint64_t maxSteps, double timeLimit,
+           const py::object& progress, const py::kwargs& arguments) {
             CQuorvaneDoc doc;
             doc.templates() = SequenceText::toTemplates(templates);
             return run(doc, PythonRun::Kind::Template, {{{0, 0, baseLength}}, seed}, pool,
-                       {strategy, {maxSteps, timeLimit}}, progress, arguments);
+                       {strategy, {maxSteps, timeLimit}, avoid}, progress, arguments);
         },
         py::arg("templates"), py::arg("base_length") = group.baseLength, py::arg("seed") = request.randomSeed,
-        py::kw_only(), py::arg("pool") = py::none(), py::arg("strategy") = walk, py::arg("max_steps") = limits.steps,
-        py::arg("time_limit") = limits.seconds, py::arg("progress") = py::none(),
+        py::kw_only(), py::arg("pool") = py::none(), py::arg("strategy") = walk, py::arg("avoid") = py::none(),
+        py::arg("max_steps") = limits.steps, py::arg("time_limit") = limits.seconds, py::arg("progress") = py::none(),
         (std::string("Completes templates whose open positions are N (other IUPAC codes draw among the bases "
                      "they stand for), in order; stops at the first that cannot be completed. Returns the "
                      "completed sequences.") +

@@ -107,3 +107,27 @@ def test_a_request_beyond_the_graph_warns_as_the_tool_does_and_finds_what_fits(c
         found = quorvane.generate(10000, 20, 8)
     assert found == result.stdout.splitlines()
     assert f"quorvane-cli generate: warning: {warned[0].message}" == result.stderr.splitlines()[0]
+
+
+def test_avoid_takes_the_files_of_the_tool_or_their_sequences(cli):
+    reference = quorvane.generate(30, 60, 8, seed=11)
+    (cli.folder / "host.fa").write_text("".join(f">chr{i}\n{s[:30]}\nNNNN{s[30:]}\n" for i, s in enumerate(reference)))
+    expected = cli.lines("generate", "--count", "40", "--base-length", "8", "--avoid", "host.fa")
+    assert quorvane.generate(40, base_length=8, avoid=[cli.folder / "host.fa"]) == expected
+    assert quorvane.generate(40, base_length=8, avoid=[str(cli.folder / "host.fa")]) == expected
+    pieces = [part for s in reference for part in (s[:30], "NNNN" + s[30:])]
+    assert quorvane.generate(40, base_length=8, avoid=pieces) == expected
+    assert expected != quorvane.generate(40, base_length=8)
+    plain = [part for s in reference for part in (s[:30], s[30:])]  # the Ns split each record
+    taken = {w[i:i + 8] for p in plain for w in (p, quorvane.reverse_complement(p)) for i in range(len(w) - 7)}
+    assert not {s[i:i + 8] for s in expected for i in range(len(s) - 7)} & taken
+
+
+@pytest.mark.parametrize("avoid, error, message", [
+    ("acgtacgt", TypeError, "avoid must be a list of paths or sequences"),
+    ([3], TypeError, "avoid entry 0 must be a path or a sequence, not int"),
+    (["missing/host.fa"], OSError, "missing/host.fa"),
+])
+def test_avoid_refuses_what_is_neither_a_path_nor_a_sequence(avoid, error, message):
+    with pytest.raises(error, match=message):
+        quorvane.generate(5, avoid=avoid)
