@@ -1,11 +1,13 @@
 #include "cli/PlotCommand.h"
 
 #include "cli/OverviewPicture.h"
+#include "cli/PoolOutput.h"
 #include "cli/RunReport.h"
 #include "pool/LastRun.h"
 #include "pool/PoolColumns.h"
 #include "pool/PoolInput.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +15,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -29,22 +32,25 @@ std::unique_ptr<QGuiApplication> guiApplication()
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-bool write(const QString& path, const OverviewPicture& picture, const QString& title)
+// The picture as the bytes of an SVG or a PNG file, by the path's extension.
+QByteArray pictureBytes(const QString& path, const OverviewPicture& picture, const QString& title)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("svg")) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("svg")) {
         QSvgGenerator svg;
-        svg.setFileName(path);
+        svg.setOutputDevice(&buffer);
         svg.setSize(QSize(OverviewPicture::width, OverviewPicture::height));
         svg.setViewBox(QRect(0, 0, OverviewPicture::width, OverviewPicture::height));
         svg.setTitle(title);
         picture.paint(svg);
-        return QFileInfo::exists(path);
+        return buffer.data();
     }
     QImage image(OverviewPicture::width * 2, OverviewPicture::height * 2, QImage::Format_RGB32);
     image.setDevicePixelRatio(2.0);
     picture.paint(image);
-    return image.save(path, "PNG");
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 } // namespace
@@ -96,7 +102,11 @@ int PlotCommand::run(std::istream&, std::ostream&, std::ostream& err)
                               .arg(QFileInfo(QString::fromStdString(m_strPool)).fileName())
                               .arg(input.pool.size());
     const OverviewPicture picture(histograms, record ? record->constraints() : GenerationConstraints{}, title);
-    if (!write(QString::fromStdString(m_strOutput), picture, title))
-        return RunReport::fail(err, "plot", "Couldn't write file: " + m_strOutput);
+    const QByteArray bytes = pictureBytes(QString::fromStdString(m_strOutput), picture, title);
+    try {
+        PoolOutput::writeFile(m_strOutput, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const std::runtime_error& error) {
+        return RunReport::fail(err, "plot", error.what());
+    }
     return ExitStatus::kSuccess;
 }

@@ -186,6 +186,11 @@ void PoolOutput::write(const std::string& path, const Format& format, const Cont
         writeOut(out, bytes);
         return;
     }
+    writeFile(path, bytes);
+}
+
+void PoolOutput::writeFile(const std::string& path, std::string_view bytes)
+{
     const AtomicFile::Result result = AtomicFile::write(path, bytes);
     if (!result.ok())
         throw std::runtime_error(

@@ -60,4 +60,7 @@ public:
     // other). Throws std::runtime_error, with the system's reason, when that fails or an order
     // sheet refuses a sequence; an old file is then left as it was.
     static void write(const std::string& path, const Format& format, const Content& content, std::ostream& out);
+    // Writes the bytes to the file at path whole or not at all (see AtomicFile). Throws
+    // std::runtime_error with the path and the system's reason when that fails.
+    static void writeFile(const std::string& path, std::string_view bytes);
 };

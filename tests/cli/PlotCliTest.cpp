@@ -53,7 +53,23 @@ TEST_F(PlotCliTest, RefusesOtherPicturesAndUnreadablePools)
     EXPECT_FALSE(std::filesystem::exists(m_dir / "overview.svg"));
     const CliOutput unwritable = run("plot pool.fa -o no/such/folder/overview.png");
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_NE(unwritable.err.find("Couldn't write file"), std::string::npos) << unwritable.err;
+    EXPECT_NE(unwritable.err.find("couldn't open no/such/folder/overview.png: No such file or directory"),
+              std::string::npos)
+        << unwritable.err;
+}
+
+// Beyond a file-size limit the old picture stays as it was. The limit holds for the error file too,
+// which takes a line of Qt's besides the message.
+TEST_F(PlotCliTest, AFailedWriteKeepsTheOldPicture)
+{
+    for (const char* name : {"overview.svg", "overview.png"}) {
+        std::ofstream(m_dir / name) << "old";
+        const CliOutput result = run(std::string("plot pool.fa -o ") + name, "", "prlimit --fsize=2000");
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_NE(result.err.find(std::string("couldn't write ") + name + ": File too large"), std::string::npos)
+            << result.err;
+        EXPECT_EQ(readFile(m_dir / name), "old") << name;
+    }
 }
 
 } // namespace
