@@ -46,14 +46,21 @@ std::string rawBytes(const std::string& path)
         ::close(fd);
         refuse(path, std::strerror(EISDIR));
     }
+    std::string bytes;
     try {
-        std::string bytes = readDescriptor(fd, path);
-        ::close(fd);
-        return bytes;
+        bytes = readDescriptor(fd, path);
     } catch (...) {
         ::close(fd);
         throw;
     }
+    struct stat after {};
+    const bool changed = S_ISREG(info.st_mode) && ::fstat(fd, &after) == 0 &&
+                         (after.st_size != info.st_size || bytes.size() != static_cast<std::size_t>(info.st_size));
+    ::close(fd);
+    // A file cut short (or grown) while it was read would give a part of its last sequence.
+    if (changed)
+        refuse(path, "the file changed while it was read");
+    return bytes;
 }
 
 } // namespace
