@@ -22,9 +22,10 @@ CliProgram::CliProgram() : m_app("Quorvane: design and analysis of unique DNA se
     m_app.set_version_flag("--version", std::string("quorvane-cli ") + ProgramInfo::version);
     m_app.footer(kFooter);
     m_app.add_option("--log", m_strLogFile, "Append an entry to FILE for every internal error (none by default)");
-    m_app.add_option("--completion", m_strCompletion,
-                     "Print the completion script of the shell and exit: "
-                     "quorvane-cli --completion bash > ~/.local/share/bash-completion/completions/quorvane-cli")
+    m_app
+        .add_option("--completion", m_strCompletion,
+                    "Print the completion script of the shell and exit: "
+                    "quorvane-cli --completion bash > ~/.local/share/bash-completion/completions/quorvane-cli")
         ->check(CLI::IsMember({"bash"}));
     m_commands.push_back(std::make_unique<AnalyzeCommand>(m_app));
     m_commands.push_back(std::make_unique<GenerateCommand>(m_app));

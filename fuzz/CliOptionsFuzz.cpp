@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const CLI::ParseError& error) {
         std::ostringstream out, err;
         const int status = program.app().exit(error, out, err);
-        const bool helpOrVersion =
-            dynamic_cast<const CLI::CallForHelp*>(&error) || dynamic_cast<const CLI::CallForAllHelp*>(&error) ||
-            dynamic_cast<const CLI::CallForVersion*>(&error);
+        const bool helpOrVersion = dynamic_cast<const CLI::CallForHelp*>(&error) ||
+                                   dynamic_cast<const CLI::CallForAllHelp*>(&error) ||
+                                   dynamic_cast<const CLI::CallForVersion*>(&error);
         requireProperty(helpOrVersion ? status == 0 : status != 0, "only help and version succeed without a command");
         requireProperty(helpOrVersion || !err.str().empty(), "a refused command line says why");
         return 0;
