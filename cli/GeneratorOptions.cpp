@@ -131,6 +131,10 @@ std::optional<std::string> GeneratorOptions::outputProblem() const
         return problem;
     if (PoolOutput::replaces(m_strOutputFile, m_strParameterFile))
         return "the output " + m_strOutputFile + " is the parameter file; name another file";
+    for (const std::string& reference : m_vecAvoidFiles)
+        if (PoolOutput::replaces(m_strOutputFile, reference))
+            return "the output " + m_strOutputFile + " is an --avoid file, whose references it would replace; name "
+                   "another file";
     if (!format->wholePool && PoolOutput::replaces(m_strOutputFile, m_strPoolFile))
         return "the output " + m_strOutputFile + " is the --pool file, which would keep only the new sequences; "
                "name another file or write a .pool, which holds the whole pool";

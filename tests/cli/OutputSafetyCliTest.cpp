@@ -40,6 +40,21 @@ TEST_P(OutputOntoInputTest, IsRefusedBeforeTheRunAndLeavesTheInput)
 
 INSTANTIATE_TEST_SUITE_P(Formats, OutputOntoInputTest, testing::Values("mine.txt", "mine.fasta", "mine.csv"));
 
+// A .pool holds the pool, not the references: no output may replace an --avoid file.
+TEST_F(OutputSafetyCliTest, TheReferencesToAvoidAreNeverReplaced)
+{
+    write("ref.fa", ">r\nacgtacgtacgtaaccggtt\n");
+    for (const char* name : {"ref.fa", "ref.pool"}) {
+        if (std::string(name) == "ref.pool")
+            std::filesystem::copy_file(m_dir / "ref.fa", m_dir / "ref.pool");
+        const CliOutput result = run(std::string("generate --count 2 --avoid ref.fa --avoid ") + name + " -o " + name);
+        EXPECT_EQ(result.status, 2) << name;
+        EXPECT_TRUE(result.out.empty());
+        EXPECT_NE(result.err.find("is an --avoid file"), std::string::npos) << result.err;
+        EXPECT_EQ(read(name), ">r\nacgtacgtacgtaaccggtt\n") << name;
+    }
+}
+
 TEST_F(OutputSafetyCliTest, APoolFileMayReplaceItsInputWithTheWholePool)
 {
     ASSERT_EQ(run("generate --count 3 -o mine.pool").status, 0);
