@@ -93,14 +93,14 @@ unsigned int lastBaseLength(const CQuorvaneDoc& document)
     return groups.empty() ? GenerationGroup{}.baseLength : groups.front().baseLength;
 }
 
-QString localFileOf(const QMimeData* data)
+QStringList localFilesOf(const QMimeData* data)
 {
-    if (!data || !data->hasUrls())
-        return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    return {};
+    QStringList files;
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+    return files;
 }
 
 }  // namespace
@@ -475,23 +475,26 @@ void CMainFrame::waitForRunEnd()
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!localFileOf(event->mimeData()).isEmpty())
+    if (!localFilesOf(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
-    const QString path = localFileOf(event->mimeData());
-    if (path.isEmpty())
+    const QStringList files = localFilesOf(event->mimeData());
+    if (files.isEmpty())
         return;
     event->acceptProposedAction();
-    // The drop ends before the save question can open. A pool file opens; the sequences of any
-    // other file are added to the pool.
-    QTimer::singleShot(0, this, [this, path] {
-        if (path.endsWith(QStringLiteral(".pool"), Qt::CaseInsensitive))
-            openFile(path);
-        else
-            m_pCommands->ImportFile(path);
+    // The drop ends before the save question can open. A pool file first opens, as one; otherwise
+    // the sequences of every file are added to the pool, file by file.
+    QTimer::singleShot(0, this, [this, files] {
+        if (files.front().endsWith(QStringLiteral(".pool"), Qt::CaseInsensitive)) {
+            openFile(files.front());
+            return;
+        }
+        for (const QString& file : files)
+            if (!file.endsWith(QStringLiteral(".pool"), Qt::CaseInsensitive))
+                m_pCommands->ImportFile(file);
     });
 }
 

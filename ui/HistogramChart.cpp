@@ -10,16 +10,16 @@
 #include <cmath>
 
 HistogramChart::HistogramChart(Scale scale, QWidget* parent)
-    : QChartView(parent),
+    : QChartView(new QChart, parent), // a chart set later would leave the view's own one behind
       m_nScale(scale),
-      m_pOutline(new QLineSeries),
+      m_pOutline(new QLineSeries(this)), // the area shows it but does not own it
       m_pArea(new QAreaSeries(m_pOutline)),
       m_pLowerBound(new QLineSeries),
       m_pUpperBound(new QLineSeries),
       m_pAxisX(new QValueAxis),
       m_pAxisY(new QValueAxis)
 {
-    auto* histogramChart = new QChart;
+    QChart* histogramChart = chart();
     histogramChart->legend()->hide();
     histogramChart->setMargins(QMargins(2, 2, 2, 2));
     histogramChart->setBackgroundRoundness(0);
@@ -44,7 +44,6 @@ HistogramChart::HistogramChart(Scale scale, QWidget* parent)
         series->attachAxis(m_pAxisX);
         series->attachAxis(m_pAxisY);
     }
-    setChart(histogramChart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(220, 160);
 }

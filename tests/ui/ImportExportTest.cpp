@@ -161,20 +161,27 @@ TEST_F(ImportExportTest, FailedExportSaysWhyAndWritesNothing)
     EXPECT_FALSE(QFile::exists(files.filePath("order.tubes.csv")));
 }
 
-TEST_F(ImportExportTest, DroppedSequenceFileIsAddedToThePool)
+// The second file's sequences meet a pool that holds some already: the add page's question.
+TEST_F(ImportExportTest, DroppedSequenceFilesAreAddedToThePoolOneAfterTheOther)
 {
-    const QString path = files.filePath("dropped.fasta");
-    writeFile(path, ">a\nacgt\n>b\nggcc\n");
+    const QString first = files.filePath("dropped.fasta");
+    const QString second = files.filePath("more.txt");
+    writeFile(first, ">a\nacgt\n>b\nggcc\n");
+    writeFile(second, "ttaa\n");
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&frame, &enter);
     ASSERT_TRUE(enter.isAccepted());
+    MessageBoxSeen question;
+    ModalAnswer yes(pressInMessageBox(question, QMessageBox::Yes));
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&frame, &drop);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return doc.pool().size() == 2; }, 5000));
-    EXPECT_THAT(letters(), ElementsAre("acgt", "ggcc"));
-    EXPECT_EQ(frame.view().model()->rowCount(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return doc.pool().size() == 3; }, 5000));
+    EXPECT_TRUE(yes.answered());
+    EXPECT_EQ(question.text, "New sequences may violate uniqueness! Add them anyway?");
+    EXPECT_THAT(letters(), ElementsAre("acgt", "ggcc", "ttaa"));
+    EXPECT_EQ(frame.view().model()->rowCount(), 3);
 }
 
 TEST_F(ImportExportTest, ImportAndExportWaitForTheRunsEnd)
