@@ -2,11 +2,20 @@
 
 #include "cli/RunReport.h"
 #include "generator/DuplicateStrands.h"
+#include "generator/ReferenceMatches.h"
 #include "pool/PoolInput.h"
+#include "pool/ReferenceFile.h"
 #include "sequence/FastaReader.h"
 
 #include <ostream>
 #include <stdexcept>
+
+namespace {
+
+// Strands of up to 32 bases have 64-bit codes.
+constexpr unsigned int kLongestAvoided = 32;
+
+} // namespace
 
 CheckCommand::CheckCommand(CLI::App& app)
     : m_pCommand(app.add_subcommand("check", "Check that no base strand occurs twice in a pool")),
@@ -27,6 +36,9 @@ CheckCommand::CheckCommand(CLI::App& app)
         ->required()
         ->check(CLI::PositiveNumber);
     m_pCommand->add_flag("--names", m_bNames, "Name sequences by their FASTA names instead of their numbers");
+    m_pCommand->add_option("--avoid", m_vecAvoidFiles,
+                           "References (FASTA or one sequence per line, gzip or not; repeatable): also list the "
+                           "pool's windows that they hold in either orientation, with the first place there");
 }
 
 bool CheckCommand::given() const
@@ -44,22 +56,41 @@ int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     }
     for (const std::string& warning : input.warnings)
         RunReport::warn(err, "check", warning);
+    ReferenceStrands references;
+    if (!m_vecAvoidFiles.empty() && m_nBaseLength > kLongestAvoided)
+        return RunReport::usage(err, "check", "--avoid takes base lengths up to " + std::to_string(kLongestAvoided));
+    try {
+        for (const std::string& path : m_vecAvoidFiles)
+            ReferenceFile::read(path, references);
+    } catch (const std::runtime_error& error) {
+        return RunReport::fail(err, "check", error.what());
+    }
     const std::vector<DuplicateStrand> duplicates = findDuplicateStrands(input.pool, m_nBaseLength);
+    const std::vector<ReferenceMatch> matches = m_vecAvoidFiles.empty()
+                                                    ? std::vector<ReferenceMatch>{}
+                                                    : findReferenceMatches(input.pool, references, m_nBaseLength);
+    const auto name = [&](SizeType sequence) {
+        return m_bNames && sequence < input.names.size() ? std::string(fastaName(input.names[sequence]))
+                                                         : std::to_string(sequence);
+    };
     if (duplicates.empty()) {
         err << "No base strand of length " << m_nBaseLength << " occurs twice in " << input.pool.size()
             << " sequences and their reverse complements.\n";
-        return ExitStatus::kSuccess;
+    } else {
+        out << "Strand\t" << (m_bNames ? "Name" : "No.") << "\tPosition\tAs\n";
+        for (const DuplicateStrand& duplicate : duplicates)
+            for (const StrandOccurrence& at : duplicate.occurrences)
+                out << duplicate.strand << '\t' << name(at.sequence) << '\t' << at.position + 1 << '\t'
+                    << (at.reverse ? "reverse complement" : "strand") << '\n';
+        err << duplicates.size() << " base strands of length " << m_nBaseLength << " occur more than once.\n";
     }
-    out << "Strand\t" << (m_bNames ? "Name" : "No.") << "\tPosition\tAs\n";
-    for (const DuplicateStrand& duplicate : duplicates)
-        for (const StrandOccurrence& at : duplicate.occurrences) {
-            out << duplicate.strand << '\t';
-            if (m_bNames && at.sequence < input.names.size())
-                out << fastaName(input.names[at.sequence]);
-            else
-                out << at.sequence;
-            out << '\t' << at.position + 1 << '\t' << (at.reverse ? "reverse complement" : "strand") << '\n';
-        }
-    err << duplicates.size() << " base strands of length " << m_nBaseLength << " occur more than once.\n";
-    return ExitStatus::kFailure;
+    if (!matches.empty()) {
+        out << "Strand\t" << (m_bNames ? "Name" : "No.") << "\tPosition\tAs\tReference\tReference position\n";
+        for (const ReferenceMatch& match : matches)
+            out << match.strand << '\t' << name(match.occurrence.sequence) << '\t' << match.occurrence.position + 1
+                << '\t' << (match.occurrence.reverse ? "reverse complement" : "strand") << '\t'
+                << references.records()[match.record].name << '\t' << match.position + 1 << '\n';
+        err << matches.size() << " windows of length " << m_nBaseLength << " occur in the references too.\n";
+    }
+    return duplicates.empty() && matches.empty() ? ExitStatus::kSuccess : ExitStatus::kFailure;
 }

@@ -148,6 +148,23 @@ TEST_F(PoolCliTest, CheckListsEveryRepeatedBaseStrandAndFailsOnIt)
     EXPECT_TRUE(unique.out.empty());
 }
 
+// The reference's first record holds caag of the first sequence and, after the N that splits it,
+// agca, the reverse complement of the second's tgct; its second record holds nothing of the pool.
+TEST_F(PoolCliTest, CheckWithReferencesListsTheirSharedStrandsAndFailsOnThem)
+{
+    write("pool.txt", "caaggt\ntgctc\n");
+    write("host.fa", ">chr1 host\nttCAAGnagcaaa\n>chr2\ntttttttt\n");
+    const CliOutput shared = run("check pool.txt --base-length 4 --avoid host.fa");
+    EXPECT_EQ(shared.status, 1) << shared.err;
+    EXPECT_EQ(shared.out, (std::vector<std::string>{"Strand\tNo.\tPosition\tAs\tReference\tReference position",
+                                                    "caag\t0\t1\tstrand\tchr1 host\t3",
+                                                    "agca\t1\t1\treverse complement\tchr1 host\t8"}));
+    EXPECT_NE(shared.err.find("2 windows of length 4 occur in the references too."), std::string::npos) << shared.err;
+    write("other.txt", "gggggggg\n");
+    EXPECT_EQ(run("check pool.txt --base-length 4 --avoid other.txt").status, 0);
+    EXPECT_EQ(run("check pool.txt --base-length 33 --avoid other.txt").status, 2);
+}
+
 TEST_F(PoolCliTest, UnknownOutputExtensionFailsBeforeAnyWork)
 {
     const CliOutput result = run("generate --count 2 -o new.doc");
