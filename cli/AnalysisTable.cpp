@@ -1,7 +1,6 @@
 #include "cli/AnalysisTable.h"
 
 #include "pool/NumberText.h"
-#include "sequence/SequenceAnalysis.h"
 #include "sequence/TmMethodName.h"
 
 #include <cmath>
@@ -45,7 +44,12 @@ AnalysisTable::AnalysisTable(std::ostream& out, Format format, const TmCondition
 
 void AnalysisTable::add(const SYSDNA& sequence, const std::string& name)
 {
-    const std::vector<Cell> cells = cellsOf(sequence, name);
+    add(sequence, SequenceAnalysis::of(sequence, m_conditions), name);
+}
+
+void AnalysisTable::add(const SYSDNA& sequence, const SequenceAnalysis& analysis, const std::string& name)
+{
+    const std::vector<Cell> cells = cellsOf(sequence, analysis, name);
     if (m_format == Format::Json) {
         writeJsonObject(cells);
     } else {
@@ -73,9 +77,9 @@ std::vector<std::string> AnalysisTable::columnNames() const
     return names;
 }
 
-std::vector<AnalysisTable::Cell> AnalysisTable::cellsOf(const SYSDNA& sequence, const std::string& name) const
+std::vector<AnalysisTable::Cell> AnalysisTable::cellsOf(const SYSDNA& sequence, const SequenceAnalysis& analysis,
+                                                        const std::string& name) const
 {
-    const SequenceAnalysis analysis = SequenceAnalysis::of(sequence, m_conditions);
     std::vector<Cell> cells{
         m_bNames ? Cell{name, true} : Cell{std::to_string(m_nRows), false},
         {std::to_string(analysis.length), false},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sequence/SYSDNA.h"
+#include "sequence/SequenceAnalysis.h"
 #include "sequence/TmConditions.h"
 
 #include <iosfwd>
@@ -22,6 +23,8 @@ public:
                   bool names = false);
 
     void add(const SYSDNA& sequence, const std::string& name = {});
+    // A row whose analysis is already made (under the table's conditions).
+    void add(const SYSDNA& sequence, const SequenceAnalysis& analysis, const std::string& name = {});
     // Ends the table; JSON needs its closing bracket.
     void finish();
 
@@ -32,7 +35,7 @@ private:
     };
 
     std::vector<std::string> columnNames() const;
-    std::vector<Cell> cellsOf(const SYSDNA& sequence, const std::string& name) const;
+    std::vector<Cell> cellsOf(const SYSDNA& sequence, const SequenceAnalysis& analysis, const std::string& name) const;
     Cell temperature(SYS_DOUBLE tm) const;
     void writeDelimited(const std::vector<std::string>& fields);
     void writeJsonObject(const std::vector<Cell>& cells);

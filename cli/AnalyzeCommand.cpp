@@ -3,6 +3,7 @@
 #include "cli/AnalyzeProgress.h"
 #include "cli/RunReport.h"
 #include "pool/PoolInput.h"
+#include "sequence/AnalysisBatches.h"
 #include "sequence/FastaReader.h"
 
 #include <stdexcept>
@@ -62,11 +63,13 @@ int AnalyzeCommand::run(std::istream&, std::ostream& out, std::ostream& err)
         lengths.push_back(sequence.Length());
     AnalyzeProgress progress(err, lengths);
     AnalysisTable table(out, format(), m_tmOptions.conditions(), m_bAllMethods, m_bNames);
-    for (SizeType i = 0; i < input.pool.size(); ++i) {
-        const bool named = i < input.names.size();
-        table.add(input.pool[i], named ? std::string(fastaName(input.names[i])) : std::to_string(i));
-        progress.advance();
-    }
+    AnalysisBatches::forEach(input.pool, 0, m_tmOptions.conditions(),
+                             [&](SizeType i, const SequenceAnalysis& analysis) {
+                                 const bool named = i < input.names.size();
+                                 table.add(input.pool[i], analysis,
+                                           named ? std::string(fastaName(input.names[i])) : std::to_string(i));
+                                 progress.advance();
+                             });
     table.finish();
     return ExitStatus::kSuccess;
 }

@@ -5,6 +5,7 @@
 #include "pool/AtomicFile.h"
 #include "pool/PoolFileWriter.h"
 #include "pool/SequenceListFile.h"
+#include "sequence/AnalysisBatches.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,11 +53,11 @@ std::string table(const PoolOutput::Content& c)
 {
     std::ostringstream out;
     AnalysisTable rows(out, kFormat, c.conditions, false);
-    for (SizeType i = c.first; i < c.pool.size(); ++i) {
-        rows.add(c.pool[i]);
+    AnalysisBatches::forEach(c.pool, c.first, c.conditions, [&](SizeType i, const SequenceAnalysis& analysis) {
+        rows.add(c.pool[i], analysis);
         if (c.rowWritten)
             c.rowWritten();
-    }
+    });
     rows.finish();
     return out.str();
 }

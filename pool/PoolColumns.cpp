@@ -1,9 +1,8 @@
 #include "pool/PoolColumns.h"
 
-#include "generator/ParallelFor.h"
+#include "sequence/AnalysisBatches.h"
 
 #include <algorithm>
-#include <string>
 
 PoolColumns::PoolColumns(const SYSVector<SYSDNA>& pool, const TmConditions& conditions)
     : m_vecAnalyses(pool.size()), m_vecLetterStart(pool.size() + 1, 0)
@@ -11,11 +10,9 @@ PoolColumns::PoolColumns(const SYSVector<SYSDNA>& pool, const TmConditions& cond
     for (std::size_t i = 0; i < pool.size(); ++i)
         m_vecLetterStart[i + 1] = m_vecLetterStart[i] + pool[i].Length();
     m_vecLetters.resize(m_vecLetterStart.back());
-    parallelFor(pool.size(), [&](std::uint64_t i) {
-        const SYSDNA& sequence = pool[i];
-        m_vecAnalyses[i] = SequenceAnalysis::of(sequence, conditions);
-        const std::string text = sequence.text();
-        std::ranges::copy(text, m_vecLetters.begin() + static_cast<std::ptrdiff_t>(m_vecLetterStart[i]));
+    AnalysisBatches::forEach(pool, 0, conditions, [&](SizeType i, const SequenceAnalysis& analysis) {
+        m_vecAnalyses[i] = analysis;
+        std::ranges::copy(pool[i].letters(), m_vecLetters.begin() + static_cast<std::ptrdiff_t>(m_vecLetterStart[i]));
     });
 }
 

@@ -5,7 +5,7 @@
 #include "pool/NumberText.h"
 #include "pool/Origin.h"
 #include "pool/PoolFileFormat.h"
-#include "sequence/SequenceAnalysis.h"
+#include "sequence/AnalysisBatches.h"
 
 namespace {
 
@@ -58,10 +58,9 @@ std::string PoolFileWriter::initialisationPart(SizeType count, const TmCondition
 }
 
 void PoolFileWriter::appendRow(std::string& out, SizeType index, const SYSDNA& sequence,
-                               const SYSDNAGenParameters& record, const TmConditions& conditions)
+                               const SYSDNAGenParameters& record, const SequenceAnalysis& analysis)
 {
     const std::string text = sequence.text();
-    const SequenceAnalysis analysis = SequenceAnalysis::of(sequence, conditions);
     field(out, NumberText::integer(static_cast<SYS_INT>(index)));
     field(out, text.empty() ? std::string(PoolFileFormat::kEmptySequence) : text);
     field(out, NumberText::integer(static_cast<SYS_INT>(analysis.length)));
@@ -96,11 +95,11 @@ std::string PoolFileWriter::format(const SYSVector<SYSDNA>& pool, const SYSVecto
     std::string out = initialisationPart(count, conditions);
     out += printed("\n[Sequences]\n");
     out += printed(PoolFileFormat::kHeaderCurrent);
-    for (SizeType i = 0; i < count; ++i) {
-        appendRow(out, i, pool[i], records[i], conditions);
+    AnalysisBatches::forEach(pool, 0, conditions, [&](SizeType i, const SequenceAnalysis& analysis) {
+        appendRow(out, i, pool[i], records[i], analysis);
         if (rowWritten)
             rowWritten();
-    }
+    });
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "pool/PoolFileResult.h"
 #include "pool/SYSDNAGenParameters.h"
 #include "sequence/SYSDNA.h"
+#include "sequence/SequenceAnalysis.h"
 #include "sequence/TmConditions.h"
 
 #include <QString>
@@ -27,5 +28,5 @@ public:
 private:
     static std::string initialisationPart(SizeType count, const TmConditions& conditions);
     static void appendRow(std::string& out, SizeType index, const SYSDNA& sequence, const SYSDNAGenParameters& record,
-                          const TmConditions& conditions);
+                          const SequenceAnalysis& analysis);
 };

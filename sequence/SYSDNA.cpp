@@ -4,8 +4,8 @@
 #include "framework/SYSExceptionRange.h"
 #include "sequence/NNInitiation.h"
 #include "sequence/NucleotideCodes.h"
-#include "sequence/PalindromeSearch.h"
 #include "sequence/StretchSearch.h"
+#include "sequence/StructureScans.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,28 +233,25 @@ bool SYSDNA::IsPalindrome(SizeType nStart, SizeType nLength) const
 
 SYSDNA SYSDNA::LongestHairpin() const
 {
-    const NucleotideCodes::Codes codes = NucleotideCodes::of(*this);
-    const Stretch stem = StretchSearch::longestStemBeforeSplit(codes, NucleotideCodes::reverseComplement(codes));
-    return SubSequence(stem.startThis, stem.length);
+    return stretchOf(StructureScans(*this).hairpin());
 }
 
 SYSDNA SYSDNA::LongestPalindrome() const
 {
-    const Stretch palindrome = PalindromeSearch::longest(NucleotideCodes::of(*this));
-    return SubSequence(palindrome.startThis, palindrome.length);
+    return stretchOf(StructureScans(*this).palindrome());
 }
 
 SYSDNA SYSDNA::MostStableDimer() const
 {
-    const NucleotideCodes::Codes codes = NucleotideCodes::of(*this);
-    const Stretch dimer = StretchSearch::longestCommonRun(codes, NucleotideCodes::reverseComplement(codes));
-    return SubSequence(dimer.startThis, dimer.length);
+    return stretchOf(StructureScans(*this).dimer());
 }
 
 SYSDNA SYSDNA::LongestRCRepeat() const
 {
-    // The reverse complement of the reversed sequence is the position-wise complement.
-    const NucleotideCodes::Codes codes = NucleotideCodes::of(*this);
-    const Stretch repeat = StretchSearch::longestCommonRun(codes, NucleotideCodes::complement(codes));
-    return SubSequence(repeat.startThis, repeat.length);
+    return stretchOf(StructureScans(*this).rcRepeat());
+}
+
+SYSDNA SYSDNA::stretchOf(const Stretch& stretch) const
+{
+    return SubSequence(stretch.startThis, stretch.length);
 }

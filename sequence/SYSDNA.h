@@ -85,4 +85,7 @@ public:
     SYSDNA LongestRCRepeat() const;
 
     bool operator==(const SYSDNA& rhs) const { return SYSXNA::operator==(rhs); }
+
+private:
+    SYSDNA stretchOf(const Stretch& stretch) const;
 };

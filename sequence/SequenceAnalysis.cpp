@@ -1,14 +1,17 @@
 #include "sequence/SequenceAnalysis.h"
 
+#include "sequence/StructureScans.h"
+
 SequenceAnalysis SequenceAnalysis::of(const SYSDNA& sequence, const TmConditions& conditions)
 {
     SequenceAnalysis analysis;
     analysis.length = sequence.Length();
     analysis.gcContent = sequence.GCContent();
     analysis.tm = sequence.Tm(conditions);
-    analysis.hairpin = sequence.LongestHairpin().Length();
-    analysis.palindrome = sequence.LongestPalindrome().Length();
-    analysis.dimer = sequence.MostStableDimer().Length();
-    analysis.rcRepeat = sequence.LongestRCRepeat().Length();
+    const StructureScans scans(sequence);
+    analysis.hairpin = scans.hairpin().length;
+    analysis.palindrome = scans.palindrome().length;
+    analysis.dimer = scans.dimer().length;
+    analysis.rcRepeat = scans.rcRepeat().length;
     return analysis;
 }
