@@ -142,7 +142,7 @@ std::string PoolOutput::extensionNames()
 }
 
 const PoolOutput::Format* PoolOutput::choose(const std::string& path, const std::string& formatWord,
-                                              std::string& problem)
+                                             std::string& problem)
 {
     if (!formatWord.empty()) {
         const Format* format = formatNamed(formatWord);
@@ -195,6 +195,6 @@ void PoolOutput::writeFile(const std::string& path, std::string_view bytes)
     const AtomicFile::Result result = AtomicFile::write(path, bytes);
     if (!result.ok())
         throw std::runtime_error(
-            (result.status == AtomicFile::Result::Status::CannotOpen ? "couldn't open " : "couldn't write ") +
-            path + ": " + result.reason + " (an old file of that name is left as it was)");
+            (result.status == AtomicFile::Result::Status::CannotOpen ? "couldn't open " : "couldn't write ") + path +
+            ": " + result.reason + " (an old file of that name is left as it was)");
 }

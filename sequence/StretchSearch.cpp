@@ -10,8 +10,7 @@ namespace {
 // One row of run lengths: current[k + 1] is the run of equal codes ending at (i, k), previous
 // holds row i - 1 in the same layout and index 0 of both is a constant 0. Returns the row's
 // largest run.
-SizeType fillRow(std::uint8_t xi, const std::uint8_t* y, std::size_t count, const SizeType* previous,
-                 SizeType* current)
+SizeType fillRow(std::uint8_t xi, const std::uint8_t* y, std::size_t count, const SizeType* previous, SizeType* current)
 {
     SizeType rowMax = 0;
     for (std::size_t k = 0; k < count; ++k) {

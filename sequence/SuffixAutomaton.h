@@ -18,8 +18,8 @@ public:
 
     struct State {
         std::array<std::int32_t, kCodes> next;
-        std::int32_t link;     // the state of the longest suffix that ends elsewhere too
-        std::uint32_t length;  // the longest substring of the state
+        std::int32_t link;    // the state of the longest suffix that ends elsewhere too
+        std::uint32_t length; // the longest substring of the state
         std::uint32_t firstEnd;
         std::uint32_t lastEnd;
     };

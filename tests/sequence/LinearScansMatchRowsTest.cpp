@@ -72,7 +72,7 @@ TEST_P(LinearScansMatchRowsTest, CommonRunsOfTwoSequencesAgree)
 // marker no palindrome stands, though it mirrors one around the gap between the NULs.
 TEST(LinearPalindromeTest, MarkerOnTheRightHalfIsNotMirrored)
 {
-    const Codes codes{NucleotideCodes::kEmpty, NucleotideCodes::kEmpty, NucleotideCodes::kMarker,
+    const Codes codes{NucleotideCodes::kEmpty,  NucleotideCodes::kEmpty,  NucleotideCodes::kMarker,
                       NucleotideCodes::kMarker, NucleotideCodes::kMarker, NucleotideCodes::kMarker};
     EXPECT_EQ(PalindromeSearch::longest(codes), (Stretch{4, 0, 0}));
     EXPECT_EQ(PalindromeSearch::longest(codes), palindromeByExpansion(codes));
