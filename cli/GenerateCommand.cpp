@@ -3,10 +3,12 @@
 #include "cli/GeneratorRun.h"
 #include "cli/RequestFeasibility.h"
 #include "cli/RunReport.h"
+#include "generator/ReferenceStrands.h"
 #include "pool/CQuorvaneDoc.h"
 
 #include <array>
 #include <charconv>
+#include <memory>
 
 namespace {
 
@@ -105,6 +107,11 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     for (const GenerationGroup& group : request)
         if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(group))
             RunReport::warn(err, "generate", *warning);
+    if (const std::shared_ptr<const ReferenceStrands>& references = doc.generator().avoid())
+        for (const GenerationGroup& group : request)
+            if (const std::optional<std::string> warning = RequestFeasibility::referencesTakeMost(
+                    group, references->distinctStrands(group.baseLength)))
+                RunReport::warn(err, "generate", *warning);
 
     unsigned long long requested = 0;
     for (const GenerationGroup& group : request)

@@ -5,6 +5,7 @@
 #include "sequence/AsciiCase.h"
 #include "sequence/TmRange.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -89,6 +90,22 @@ std::optional<std::string> RequestFeasibility::templateImpossibility(const std::
     }
     return boundsProblem("no completion of template No. " + std::to_string(number), templ.size(), strong,
                          templ.size() - weak, constraints, conditions);
+}
+
+std::optional<std::string> RequestFeasibility::referencesTakeMost(const GenerationGroup& group, std::uint64_t taken)
+{
+    if (group.length < group.baseLength)
+        return std::nullopt;
+    const double perSequence = 2.0 * (group.length - group.baseLength) + 2.0;
+    const double usable = DeNovoRun::capacity(group.baseLength, group.length) * perSequence;
+    const double left = (usable - static_cast<double>(taken)) / perSequence;
+    if (2.0 * static_cast<double>(taken) <= usable || group.count <= left)
+        return std::nullopt;
+    return "the references take " + std::to_string(taken) + " of the " +
+           std::to_string(static_cast<std::uint64_t>(usable)) + " base strands of length " +
+           std::to_string(group.baseLength) + ": what is left holds at most " +
+           std::to_string(static_cast<std::uint64_t>(std::max(0.0, left))) + " sequences " + describe(group) +
+           ", fewer than the " + std::to_string(group.count) + " asked for; the run finds what it can";
 }
 
 std::optional<std::string> RequestFeasibility::overCapacity(const GenerationGroup& group)

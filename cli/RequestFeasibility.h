@@ -5,6 +5,7 @@
 #include "sequence/TmConditions.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,4 +28,7 @@ public:
                                                             const TmConditions& conditions);
     // The warning of a group that asks for more sequences than the base strands can hold.
     static std::optional<std::string> overCapacity(const GenerationGroup& group);
+    // The warning of a group that asks for more sequences than the base strands hold once the
+    // references have taken `taken` of them, when they take most.
+    static std::optional<std::string> referencesTakeMost(const GenerationGroup& group, std::uint64_t taken);
 };

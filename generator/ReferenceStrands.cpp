@@ -1,6 +1,9 @@
 #include "generator/ReferenceStrands.h"
 
 #include "generator/BaseStrandGraph.h"
+#include "generator/BitCount.h"
+#include "generator/NodeBitSet.h"
+#include "generator/StrandCoding.h"
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +20,25 @@ void ReferenceStrands::add(std::string name, std::string letters)
 {
     m_nBases += letters.size();
     m_vecRecords.push_back({std::move(name), std::move(letters)});
+}
+
+std::uint64_t ReferenceStrands::distinctStrands(unsigned k) const
+{
+    const StrandCoding coding(k);
+    NodeBitSet strands(coding.nodeCount());
+    for (const Record& record : m_vecRecords)
+        forEachStrand(record.letters, k, 0, record.letters.size(), [&](std::size_t, std::uint64_t code) {
+            strands.set(code);
+            strands.set(coding.complement(code));
+        });
+    std::uint64_t count = 0;
+    for (std::uint64_t w = 0; w < strands.wordCount(); ++w)
+        count += bitCount(strands.word(w));
+    // A strand that is its own reverse complement is its first half and that half's reverse
+    // complement.
+    for (std::uint64_t half = 0; k % 2 == 0 && half < (std::uint64_t{1} << k); ++half)
+        count -= strands.test(half << k | StrandCoding::reverseComplement(half, k / 2)) ? 1 : 0;
+    return count;
 }
 
 // A long record is cut into one range of window starts per thread; a range reads the k - 1

@@ -28,6 +28,9 @@ public:
     // returns the number of nodes that were not forbidden before. Long records are marked by
     // several threads at once.
     std::uint64_t forbidIn(BaseStrandGraph& graph) const;
+    // The strands of length k (1 ... 16) that the records hold, with their reverse complements,
+    // leaving out those that are their own: what forbidIn() takes from a graph without bans.
+    std::uint64_t distinctStrands(unsigned k) const;
 
     // Calls visit(record, position, code) for every window of k plain bases, in order.
     template <class Visit>

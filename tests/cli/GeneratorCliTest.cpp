@@ -166,6 +166,25 @@ TEST_F(GeneratorCliTest, AvoidedReferencesShareNoStrandWithTheNewSequences)
     }
 }
 
+// A reference of all 64 strands of three bases, split by n: nothing is left; the summary agrees.
+TEST_F(GeneratorCliTest, ReferencesThatTakeMostStrandsAreReportedBeforeTheRun)
+{
+    std::string all;
+    for (int code = 0; code < 64; ++code)
+        all += std::string{"acgt"[code >> 4], "acgt"[code >> 2 & 3], "acgt"[code & 3], 'n'};
+    std::ofstream(m_dir / "all.txt") << all << "\n";
+    const CliOutput result = run("generate --count 5 --length 8 --base-length 3 --avoid all.txt");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_NE(result.err.find("warning: the references take 64 of the 64 base strands of length 3: what is left "
+                              "holds at most 0 sequences of 8 bases at base length 3, fewer than the 5 asked for"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find(", 64 base strands taken by the references"), std::string::npos) << result.err;
+    const CliOutput few = run("generate --count 5 --length 8 --base-length 6 --avoid all.txt");
+    EXPECT_EQ(few.err.find("the references take"), std::string::npos) << few.err;
+}
+
 // The second template holds accg and its reverse complement cggt after thirty open positions, so
 // its search runs until the interrupt.
 TEST_F(GeneratorCliTest, InterruptCancelsAndKeepsWhatWasFound)

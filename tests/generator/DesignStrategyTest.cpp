@@ -1,3 +1,4 @@
+#include "generator/BaseStrandGraph.h"
 #include "generator/ReferenceStrands.h"
 #include "generator/SYSUniqueDNAGen.h"
 #include "tests/generator/PoolTexts.h"
@@ -300,6 +301,20 @@ TEST_P(PrunedLargeBaseLengthTest, SequencesAreUniqueWithinTheBounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(BaseLengths, PrunedLargeBaseLengthTest, testing::Values(12u, 14u, 16u));
+
+// What a reference takes from a graph without bans, counted without one.
+TEST(ReferenceStrandsTest, DistinctStrandsAreWhatMarkingTakes)
+{
+    std::mt19937 random(404);
+    for (unsigned k = 1; k <= 9; ++k) {
+        ReferenceStrands references;
+        for (const std::string& record : randomReference(random))
+            references.add("record", record);
+        BaseStrandGraph graph;
+        graph.build(k, {});
+        EXPECT_EQ(references.distinctStrands(k), references.forbidIn(graph)) << "k " << k;
+    }
+}
 
 // A request that the walk answers slowly: tight GC and Tm bounds with homology.
 TEST(PrunedStrategyTest, FillsATightRequest)
