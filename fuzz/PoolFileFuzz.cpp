@@ -24,14 +24,20 @@ bool samePool(const SYSVector<SYSDNA>& a, const SYSVector<SYSDNA>& b)
     return true;
 }
 
+// The file keeps the concentrations to the format's six significant digits, and the Tm column is
+// computed from them: the first file written may round what was read, and from then on a file read
+// and written again is the same file.
 void checkRoundTrip(const PoolFileContent& content)
 {
     requireProperty(content.pool.size() == content.records.size(), "one record per sequence");
-    const std::string written = PoolFileWriter::format(content.pool, content.records, *content.conditions);
-    const PoolFileContent again = PoolFileReader::parse(written, QStringLiteral("written"));
+    const std::string first = PoolFileWriter::format(content.pool, content.records, *content.conditions);
+    const PoolFileContent again = PoolFileReader::parse(first, QStringLiteral("written"));
     requireProperty(again.result.ok(), "what the writer wrote, the reader reads");
     requireProperty(samePool(again.pool, content.pool), "the sequences read back are the sequences written");
-    requireProperty(PoolFileWriter::format(again.pool, again.records, *again.conditions) == written,
+    const std::string written = PoolFileWriter::format(again.pool, again.records, *again.conditions);
+    const PoolFileContent third = PoolFileReader::parse(written, QStringLiteral("written again"));
+    requireProperty(third.result.ok() && samePool(third.pool, content.pool), "a file written again reads again");
+    requireProperty(PoolFileWriter::format(third.pool, third.records, *third.conditions) == written,
                     "writing what was read back gives the same file");
 }
 
