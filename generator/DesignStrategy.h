@@ -3,14 +3,12 @@
 #include <optional>
 #include <string_view>
 
-// How a de novo run finds its sequences. All keep the pool unique and honour the same bounds and
+// How a run finds its sequences, de novo or from templates. Both keep the pool unique and honour the same bounds and
 // bans; only the walk reproduces a pool from the seed and settings that its records keep.
 //   Walk   the random walk with backtracking, draw for draw as the desktop program makes it
 //   Pruned a depth-first search that never extends a prefix which can no longer pass
-//   Max    the largest set: strands chained along an Eulerian path, cut into sequences, the
-//          rest refilled by the pruned search
-enum class DesignStrategy { Walk, Pruned, Max };
+enum class DesignStrategy { Walk, Pruned };
 
-// "walk", "pruned", "max".
+// "walk", "pruned".
 const char* strategyName(DesignStrategy strategy);
 std::optional<DesignStrategy> strategyNamed(std::string_view name);
