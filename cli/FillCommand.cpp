@@ -60,10 +60,9 @@ int FillCommand::run(std::istream&, std::ostream& out, std::ostream& err)
                                         std::to_string(m_options.baseLength()));
     // The Tm conditions of the check are the run's: those given, or the pool file's.
     m_options.configure(doc, {{0, 0, m_options.baseLength()}});
-    for (SizeType i = 0; i < doc.templates().size(); ++i)
-        if (const std::optional<std::string> problem = RequestFeasibility::templateImpossibility(
-                doc.templates()[i].text(), i, m_options.constraints(), doc.tmConditions()))
-            return RunReport::usage(err, "fill", *problem);
+    if (const std::optional<std::string> problem = RequestFeasibility::templatesImpossibility(
+            doc.templates(), m_options.constraints(), doc.tmConditions()))
+        return RunReport::usage(err, "fill", *problem);
     for (const std::string& warning : fixedWindowWarnings(doc.pool(), doc.templates(), m_options.baseLength()))
         RunReport::warn(err, "fill", warning);
 

@@ -7,9 +7,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
+
+// The Tm range of the sequences of n bases with gcLeast to gcMost of them c or g.
+using TmRangeOf = std::function<TmRange(SizeType n, SizeType gcLeast, SizeType gcMost)>;
 
 std::string describe(const GenerationGroup& group)
 {
@@ -36,7 +42,7 @@ std::optional<std::pair<std::size_t, std::size_t>> gcCounts(std::size_t length, 
 // to the last digits is not refused.
 std::optional<std::string> boundsProblem(const std::string& subject, std::size_t length, std::size_t least,
                                          std::size_t most, const GenerationConstraints& constraints,
-                                         const TmConditions& conditions)
+                                         const TmRangeOf& rangeOf)
 {
     constexpr double kTolerance = 1e-6;
     if (constraints.gcMin > constraints.gcMax)
@@ -47,8 +53,8 @@ std::optional<std::string> boundsProblem(const std::string& subject, std::size_t
                shortNumber(constraints.gcMax);
     if (constraints.tmMin > constraints.tmMax)
         return std::nullopt;
-    const TmRange range = TmRange::of(static_cast<SizeType>(length), static_cast<SizeType>(gc->first),
-                                      static_cast<SizeType>(gc->second), conditions);
+    const TmRange range = rangeOf(static_cast<SizeType>(length), static_cast<SizeType>(gc->first),
+                                  static_cast<SizeType>(gc->second));
     const std::string wanted = subject + " has a Tm from " + shortNumber(constraints.tmMin) + " to " +
                                shortNumber(constraints.tmMax) + " under the run's Tm method and conditions";
     if (range.highest + kTolerance < constraints.tmMin)
@@ -71,25 +77,41 @@ std::optional<std::string> RequestFeasibility::impossibility(const GenerationGro
     if (DeNovoRun::capacity(group.baseLength, group.length) < 1)
         return "no sequence " + describe(group) +
                " can be made: its windows and their reverse complements outnumber the base strands that exist";
-    return boundsProblem("no sequence " + describe(group), group.length, 0, group.length, constraints, conditions);
+    return boundsProblem("no sequence " + describe(group), group.length, 0, group.length, constraints,
+                         [&](SizeType n, SizeType gcLeast, SizeType gcMost) {
+                             return TmRange::of(n, gcLeast, gcMost, conditions);
+                         });
 }
 
-std::optional<std::string> RequestFeasibility::templateImpossibility(const std::string& templ, std::size_t number,
-                                                                     const GenerationConstraints& constraints,
-                                                                     const TmConditions& conditions)
+std::optional<std::string> RequestFeasibility::templatesImpossibility(const SYSVector<SYSDNAEx>& templates,
+                                                                      const GenerationConstraints& constraints,
+                                                                      const TmConditions& conditions)
 {
-    if (templ.empty())
-        return std::nullopt;
-    // c, g and s (strong) stand for c or g only; a, t and w (weak) for a or t only.
-    std::size_t strong = 0;
-    std::size_t weak = 0;
-    for (const char letter : templ) {
-        const char code = toLowerAscii(letter);
-        strong += code == 'c' || code == 'g' || code == 's';
-        weak += code == 'a' || code == 't' || code == 'w';
+    std::map<std::tuple<SizeType, SizeType, SizeType>, TmRange> ranges;
+    const TmRangeOf rangeOf = [&](SizeType n, SizeType gcLeast, SizeType gcMost) {
+        const auto key = std::tuple{n, gcLeast, gcMost};
+        const auto found = ranges.find(key);
+        return found != ranges.end() ? found->second
+                                     : ranges.emplace(key, TmRange::of(n, gcLeast, gcMost, conditions)).first->second;
+    };
+    for (SizeType number = 0; number < templates.size(); ++number) {
+        const std::string_view templ = templates[number].letters();
+        if (templ.empty())
+            continue;
+        // c, g and s (strong) stand for c or g only; a, t and w (weak) for a or t only.
+        std::size_t strong = 0;
+        std::size_t weak = 0;
+        for (const char letter : templ) {
+            const char code = toLowerAscii(letter);
+            strong += code == 'c' || code == 'g' || code == 's';
+            weak += code == 'a' || code == 't' || code == 'w';
+        }
+        if (std::optional<std::string> problem =
+                boundsProblem("no completion of template No. " + std::to_string(number), templ.size(), strong,
+                              templ.size() - weak, constraints, rangeOf))
+            return problem;
     }
-    return boundsProblem("no completion of template No. " + std::to_string(number), templ.size(), strong,
-                         templ.size() - weak, constraints, conditions);
+    return std::nullopt;
 }
 
 std::optional<std::string> RequestFeasibility::referencesTakeMost(const GenerationGroup& group, std::uint64_t taken)

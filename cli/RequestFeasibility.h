@@ -2,6 +2,7 @@
 
 #include "generator/GenerationConstraints.h"
 #include "generator/GenerationRequest.h"
+#include "sequence/SYSDNAEx.h"
 #include "sequence/TmConditions.h"
 
 #include <cstddef>
@@ -21,11 +22,12 @@ public:
     static std::optional<std::string> impossibility(const GenerationGroup& group,
                                                     const GenerationConstraints& constraints,
                                                     const TmConditions& conditions);
-    // Why no completion of template No. number meets the GC and Tm bounds: its bases fixed as c
-    // or g and as a or t bound its count of c and g.
-    static std::optional<std::string> templateImpossibility(const std::string& templ, std::size_t number,
-                                                            const GenerationConstraints& constraints,
-                                                            const TmConditions& conditions);
+    // Why no completion of the first template that cannot be completed meets the GC and Tm
+    // bounds: its bases fixed as c or g and as a or t bound its count of c and g. Templates of one
+    // length and counts share one Tm range, which is computed once.
+    static std::optional<std::string> templatesImpossibility(const SYSVector<SYSDNAEx>& templates,
+                                                             const GenerationConstraints& constraints,
+                                                             const TmConditions& conditions);
     // The warning of a group that asks for more sequences than the base strands can hold.
     static std::optional<std::string> overCapacity(const GenerationGroup& group);
     // The warning of a group that asks for more sequences than the base strands hold once the

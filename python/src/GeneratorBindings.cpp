@@ -92,10 +92,9 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     const RunSettings settings = ConstraintsArguments::from(arguments, source.conditions);
     if (kind == PythonRun::Kind::DeNovo)
         checkFeasible(request, settings);
-    for (SizeType i = 0; i < doc.templates().size(); ++i)
-        if (const std::optional<std::string> problem = RequestFeasibility::templateImpossibility(
-                doc.templates()[i].text(), i, settings.constraints, settings.conditions))
-            throw py::value_error(*problem);
+    if (const std::optional<std::string> problem =
+            RequestFeasibility::templatesImpossibility(doc.templates(), settings.constraints, settings.conditions))
+        throw py::value_error(*problem);
     doc.pool() = source.sequences;
     doc.parameters() = source.records;
     doc.setRequest(std::move(request));
