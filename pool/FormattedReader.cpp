@@ -1,5 +1,7 @@
 #include "pool/FormattedReader.h"
 
+#include "sequence/AsciiCase.h"
+
 #include <cctype>
 #include <charconv>
 #include <clocale>
@@ -10,7 +12,7 @@ namespace {
 
 bool isSpace(char c)
 {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return isSpaceAscii(c);
 }
 
 bool isDigit(char c)

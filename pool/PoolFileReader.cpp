@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t kShortValue = 10;
 constexpr std::size_t kConcentrationValue = 20;
 constexpr std::size_t kMethodValue = 50;
+// A row holds a dozen fields at least, each with its separator.
+constexpr std::size_t kShortestRow = 24;
 
 PoolFileContent failure(PoolFileResult::Status status, const QString& message)
 {
@@ -81,6 +84,10 @@ PoolFileContent PoolFileReader::parse(std::string_view bytes, const QString& pat
     const bool tableFound = reader.skipToTable();
     SYSVector<SYSDNA> pool;
     SYSVector<SYSDNAGenParameters> records;
+    // The count is the file's word: room for no more rows than the bytes can hold.
+    const auto room = std::min<std::size_t>(static_cast<std::size_t>(count), bytes.size() / kShortestRow);
+    pool.reserve(room);
+    records.reserve(room);
     for (SYS_INT i = 0; i < count; ++i) {
         SYSDNA sequence;
         SYSDNAGenParameters record;

@@ -240,6 +240,7 @@ PoolInput PoolInput::parse(std::string_view bytes, const std::string& path, cons
     SequenceTexts texts = SequenceTexts::parse(text, path);
     PoolInput input;
     input.kind = texts.kind;
+    input.pool.reserve(texts.texts.size());
     for (std::size_t i = 0; i < texts.texts.size(); ++i)
         input.pool.push_back(SYSDNA(SequenceLetters::checked(texts.texts[i], rule, where(path, i, texts.names)).c_str()));
     input.names = std::move(texts.names);

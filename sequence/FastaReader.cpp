@@ -1,14 +1,15 @@
 #include "sequence/FastaReader.h"
 
+#include "sequence/AsciiCase.h"
+
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace {
 
 bool isBlank(std::string_view line)
 {
-    return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
+    return std::all_of(line.begin(), line.end(), isSpaceAscii);
 }
 
 // White space at the end of a header (stray carriage returns, say) is no part of its

@@ -1,5 +1,6 @@
 #include "sequence/SequenceLetters.h"
 
+#include "sequence/AsciiCase.h"
 #include "sequence/SYSDNACharEx.h"
 
 #include <cctype>
@@ -41,7 +42,7 @@ std::string SequenceLetters::checked(std::string_view text, const LetterRule& ru
     letters.reserve(text.size());
     std::size_t position = 0;
     for (char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c)))
+        if (isSpaceAscii(c))
             continue;
         ++position;
         if (rule.rna && (c == 'u' || c == 'U'))
