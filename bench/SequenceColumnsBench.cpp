@@ -1,3 +1,4 @@
+#include "sequence/AnalysisBatches.h"
 #include "sequence/NucleotideCodes.h"
 #include "sequence/SequenceAnalysis.h"
 #include "sequence/StretchSearch.h"
@@ -73,6 +74,22 @@ void allColumnsOf100000TwentyMers(benchmark::State& state)
             benchmark::DoNotOptimize(SequenceAnalysis::of(sequence, TmConditions{}));
 }
 BENCHMARK(allColumnsOf100000TwentyMers)->Unit(benchmark::kMillisecond);
+
+// The same pool on all cores, as analyze, the tables, the pool file writer and the list view
+// compute it; wall time is what counts.
+void allColumnsOf100000TwentyMersOnAllCores(benchmark::State& state)
+{
+    std::mt19937 rng(20);
+    SYSVector<SYSDNA> pool;
+    pool.reserve(100000);
+    for (int i = 0; i < 100000; ++i)
+        pool.push_back(randomSequence(rng, 20));
+    for (auto _ : state)
+        AnalysisBatches::forEach(pool, 0, TmConditions{}, [](SizeType, const SequenceAnalysis& analysis) {
+            benchmark::DoNotOptimize(analysis);
+        });
+}
+BENCHMARK(allColumnsOf100000TwentyMersOnAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The single scans at 10 kb, to see where the time goes.
 template <SYSDNA (SYSDNA::*scan)() const>
