@@ -17,11 +17,6 @@ const char* const panelTitles[PoolHistograms::ColumnCount] = {
 const QColor barColour(64, 170, 240);
 const QColor boundColour(200, 30, 30);
 
-std::optional<double> limit(double bound, double noLimit)
-{
-    return bound == noLimit ? std::nullopt : std::optional<double>(bound);
-}
-
 QString number(double value)
 {
     return QString::number(value, 'g', 4);
@@ -95,22 +90,14 @@ void OverviewPicture::paint(QPaintDevice& device) const
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(0, 4, width, 26), Qt::AlignCenter, m_strTitle);
-    const GenerationConstraints none;
     const double panelWidth = width / 3.0;
     const double panelHeight = (height - 34) / 2.0;
     for (int c = 0; c < PoolHistograms::ColumnCount; ++c) {
         const auto column = static_cast<PoolHistograms::Column>(c);
-        std::optional<double> lower;
-        std::optional<double> upper;
-        if (column == PoolHistograms::GC) {
-            lower = limit(m_Bounds.gcMin, none.gcMin);
-            upper = limit(m_Bounds.gcMax, none.gcMax);
-        } else if (column == PoolHistograms::Tm) {
-            lower = limit(m_Bounds.tmMin, none.tmMin);
-            upper = limit(m_Bounds.tmMax, none.tmMax);
-        }
+        const PoolHistograms::Bounds bounds = PoolHistograms::boundsOf(column, m_Bounds);
         const QRectF area((c % 3) * panelWidth + 6, 34 + (c / 3) * panelHeight, panelWidth - 12, panelHeight - 8);
         const bool lengths = column != PoolHistograms::GC && column != PoolHistograms::Tm;
-        paintPanel(painter, area, QString::fromUtf8(panelTitles[c]), m_Histograms[column], lengths, lower, upper);
+        paintPanel(painter, area, QString::fromUtf8(panelTitles[c]), m_Histograms[column], lengths, bounds.lower,
+                   bounds.upper);
     }
 }

@@ -96,3 +96,16 @@ PoolHistograms::PoolHistograms(const PoolColumns& columns)
             count(m_Histograms[c], valueOf(analysis, static_cast<Column>(c)));
     }
 }
+
+PoolHistograms::Bounds PoolHistograms::boundsOf(Column column, const GenerationConstraints& run)
+{
+    const GenerationConstraints none;
+    const auto set = [](double bound, double unset) {
+        return bound == unset ? std::nullopt : std::optional<double>(bound);
+    };
+    if (column == GC)
+        return {set(run.gcMin, none.gcMin), set(run.gcMax, none.gcMax)};
+    if (column == Tm)
+        return {set(run.tmMin, none.tmMin), set(run.tmMax, none.tmMax)};
+    return {};
+}

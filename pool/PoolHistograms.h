@@ -1,9 +1,11 @@
 #pragma once
 
+#include "generator/GenerationConstraints.h"
 #include "pool/PoolColumns.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // Counts of a column's values in bins of equal width: bin i holds the values in
@@ -33,6 +35,14 @@ public:
     const Histogram& operator[](Column column) const { return m_Histograms[column]; }
 
     static double valueOf(const SequenceAnalysis& analysis, Column column);
+
+    // The bounds of a run drawn over a column's histogram: the GC and Tm bounds that the run set
+    // (one at its default sets nothing); none over the structure lengths.
+    struct Bounds {
+        std::optional<double> lower;
+        std::optional<double> upper;
+    };
+    static Bounds boundsOf(Column column, const GenerationConstraints& run);
 
 private:
     std::array<Histogram, ColumnCount> m_Histograms;

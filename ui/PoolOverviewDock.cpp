@@ -13,11 +13,6 @@ const char* const chartTitles[PoolHistograms::ColumnCount] = {
     "GC content", "Tm (°C)", "Hairpin stem", "Palindrome", "Most stable dimer", "RC repeat",
 };
 
-std::optional<double> drawn(double bound, double noLimit)
-{
-    return bound == noLimit ? std::nullopt : std::optional<double>(bound);
-}
-
 } // namespace
 
 PoolOverviewDock::PoolOverviewDock(QWidget* parent) : QDockWidget(tr("Pool overview"), parent)
@@ -59,18 +54,9 @@ void PoolOverviewDock::draw()
     if (!m_pColumns)
         return;
     const PoolHistograms histograms(*m_pColumns);
-    const GenerationConstraints none;
     for (int c = 0; c < PoolHistograms::ColumnCount; ++c) {
         const auto column = static_cast<PoolHistograms::Column>(c);
-        std::optional<double> lower;
-        std::optional<double> upper;
-        if (column == PoolHistograms::GC) {
-            lower = drawn(m_Bounds.gcMin, none.gcMin);
-            upper = drawn(m_Bounds.gcMax, none.gcMax);
-        } else if (column == PoolHistograms::Tm) {
-            lower = drawn(m_Bounds.tmMin, none.tmMin);
-            upper = drawn(m_Bounds.tmMax, none.tmMax);
-        }
+        const auto [lower, upper] = PoolHistograms::boundsOf(column, m_Bounds);
         QString title = tr(chartTitles[c]);
         if (lower || upper)
             title += tr(", last run %1 to %2")
