@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int tickInterval = 10;  // ms
-constexpr int runLength = 5000;   // ms
+constexpr int tickInterval = 10; // ms
+constexpr int runLength = 5000;  // ms
 
 // The longest the event loop keeps a timer of 10 ms waiting, beyond its interval.
 class GapMeter {
@@ -33,10 +33,7 @@ public:
     qint64 longest() const { return m_nLongest; }
 
 private:
-    void tick()
-    {
-        m_nLongest = std::max(m_nLongest, m_Clock.restart() - tickInterval);
-    }
+    void tick() { m_nLongest = std::max(m_nLongest, m_Clock.restart() - tickInterval); }
 
     QTimer m_Timer;
     QElapsedTimer m_Clock;
@@ -81,4 +78,4 @@ void eventLoopGapDuringRun(benchmark::State& state)
 }
 BENCHMARK(eventLoopGapDuringRun)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-}  // namespace
+} // namespace

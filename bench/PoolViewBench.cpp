@@ -40,7 +40,7 @@ void refreshOfTwentyMers(benchmark::State& state)
 }
 BENCHMARK(refreshOfTwentyMers)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -79,4 +79,4 @@ void resizeAMillionRows(benchmark::State& state)
 }
 BENCHMARK(resizeAMillionRows)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

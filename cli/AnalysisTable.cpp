@@ -70,7 +70,8 @@ void AnalysisTable::finish()
 
 std::vector<std::string> AnalysisTable::columnNames() const
 {
-    std::vector<std::string> names{m_bNames ? "Name" : "No.", "Length", "GC", "Tm", "Sequence", "Hairpin", "Palindrome", "MSD", "RCRepeat"};
+    std::vector<std::string> names{
+        m_bNames ? "Name" : "No.", "Length", "GC", "Tm", "Sequence", "Hairpin", "Palindrome", "MSD", "RCRepeat"};
     if (m_bAllMethods)
         for (TmMethod method : kAllMethods)
             names.push_back("Tm" + std::string(TmMethodName::of(method)));
@@ -93,8 +94,8 @@ std::vector<AnalysisTable::Cell> AnalysisTable::cellsOf(const SYSDNA& sequence, 
     };
     if (m_bAllMethods)
         for (TmMethod method : kAllMethods)
-            cells.push_back(temperature(sequence.Tm(m_conditions.sampleConc, m_conditions.saltConc,
-                                                    m_conditions.formamideConc, method)));
+            cells.push_back(temperature(
+                sequence.Tm(m_conditions.sampleConc, m_conditions.saltConc, m_conditions.formamideConc, method)));
     return cells;
 }
 

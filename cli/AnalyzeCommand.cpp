@@ -10,7 +10,8 @@
 
 AnalyzeCommand::AnalyzeCommand(CLI::App& app)
     : m_pCommand(app.add_subcommand("analyze", "Length, GC content, Tm and structure scans of DNA sequences")),
-      m_tmOptions(*m_pCommand), m_inputOptions(*m_pCommand)
+      m_tmOptions(*m_pCommand),
+      m_inputOptions(*m_pCommand)
 {
     m_pCommand->add_flag("--all-methods", m_bAllMethods, "Add the Tm of every method");
     m_pCommand->add_option("--format", m_strFormat, "Output format")

@@ -11,7 +11,8 @@
 ConvertCommand::ConvertCommand(CLI::App& app)
     : m_pCommand(
           app.add_subcommand("convert", "Convert between pool files, sequence lists, FASTA, tables and order sheets")),
-      m_inputOptions(*m_pCommand), m_orderOptions(*m_pCommand)
+      m_inputOptions(*m_pCommand),
+      m_orderOptions(*m_pCommand)
 {
     m_pCommand
         ->add_option("IN", m_strInput,
@@ -22,8 +23,8 @@ ConvertCommand::ConvertCommand(CLI::App& app)
         ->add_option("OUT", m_strOutput,
                      "Output file: " + PoolOutput::extensionNames() + ", or - for standard output with --format")
         ->required();
-    m_pCommand->add_option("--format", m_strFormat, "Output format instead of the extension's: " +
-                                                        PoolOutput::formatNames());
+    m_pCommand->add_option("--format", m_strFormat,
+                           "Output format instead of the extension's: " + PoolOutput::formatNames());
     m_pCommand->footer(AnalyzeProgress::costNote());
 }
 

@@ -36,8 +36,8 @@ SYSVector<SYSDNAEx> FillCommand::readTemplates() const
     rule.ambiguity = true;
     SYSVector<SYSDNAEx> templates;
     for (std::size_t i = 0; i < texts.texts.size(); ++i)
-        templates.push_back(SYSDNAEx(
-            SequenceLetters::checked(texts.texts[i], rule, "template No. " + std::to_string(i)).c_str()));
+        templates.push_back(
+            SYSDNAEx(SequenceLetters::checked(texts.texts[i], rule, "template No. " + std::to_string(i)).c_str()));
     return templates;
 }
 
@@ -60,16 +60,16 @@ int FillCommand::run(std::istream&, std::ostream& out, std::ostream& err)
                                         std::to_string(m_options.baseLength()));
     // The Tm conditions of the check are the run's: those given, or the pool file's.
     m_options.configure(doc, {{0, 0, m_options.baseLength()}});
-    if (const std::optional<std::string> problem = RequestFeasibility::templatesImpossibility(
-            doc.templates(), m_options.constraints(), doc.tmConditions()))
+    if (const std::optional<std::string> problem =
+            RequestFeasibility::templatesImpossibility(doc.templates(), m_options.constraints(), doc.tmConditions()))
         return RunReport::usage(err, "fill", *problem);
     for (const std::string& warning : fixedWindowWarnings(doc.pool(), doc.templates(), m_options.baseLength()))
         RunReport::warn(err, "fill", warning);
 
     const std::size_t before = doc.pool().size();
     const std::size_t requested = doc.templates().size();
-    const GeneratorRun::Outcome outcome =
-        GeneratorRun::execute(doc, GeneratorRun::Kind::Template, m_options.showProgress(), m_options.limits(), "templates", err);
+    const GeneratorRun::Outcome outcome = GeneratorRun::execute(
+        doc, GeneratorRun::Kind::Template, m_options.showProgress(), m_options.limits(), "templates", err);
     return m_options.finishRun(out, err, "fill", doc, before, outcome,
                                {"completed", "templates", "not completed", doc.pool().size() - before, requested});
 }

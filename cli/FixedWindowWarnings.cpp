@@ -26,8 +26,8 @@ std::vector<std::string> fixedWindowWarnings(const SYSVector<SYSDNA>& pool, cons
     for (const DuplicateStrand& strand : findDuplicateStrands(texts, k)) {
         const std::vector<StrandOccurrence>& at = strand.occurrences;
         for (std::size_t i = 0; i < at.size(); ++i) {
-            if (at[i].sequence < pool.size() || (i > 0 && at[i].sequence == at[i - 1].sequence &&
-                                                  at[i].position == at[i - 1].position))
+            if (at[i].sequence < pool.size() ||
+                (i > 0 && at[i].sequence == at[i - 1].sequence && at[i].position == at[i - 1].position))
                 continue;
             const bool selfComplementary =
                 i + 1 < at.size() && at[i + 1].sequence == at[i].sequence && at[i + 1].position == at[i].position;

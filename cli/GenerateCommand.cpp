@@ -109,8 +109,8 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
             RunReport::warn(err, "generate", *warning);
     if (const std::shared_ptr<const ReferenceStrands>& references = doc.generator().avoid())
         for (const GenerationGroup& group : request)
-            if (const std::optional<std::string> warning = RequestFeasibility::referencesTakeMost(
-                    group, references->distinctStrands(group.baseLength)))
+            if (const std::optional<std::string> warning =
+                    RequestFeasibility::referencesTakeMost(group, references->distinctStrands(group.baseLength)))
                 RunReport::warn(err, "generate", *warning);
 
     unsigned long long requested = 0;
@@ -118,8 +118,8 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
         requested += group.count;
 
     const std::size_t before = doc.pool().size();
-    const GeneratorRun::Outcome outcome =
-        GeneratorRun::execute(doc, GeneratorRun::Kind::DeNovo, m_options.showProgress(), m_options.limits(), "sequences", err);
+    const GeneratorRun::Outcome outcome = GeneratorRun::execute(
+        doc, GeneratorRun::Kind::DeNovo, m_options.showProgress(), m_options.limits(), "sequences", err);
     return m_options.finishRun(out, err, "generate", doc, before, outcome,
                                {"added", "sequences", "fewer than requested", doc.pool().size() - before, requested});
 }

@@ -57,12 +57,14 @@ std::string banName(const char* names)
 GeneratorOptions::GeneratorOptions(CLI::App& command)
     : m_pCommand(&command), m_tmOptions(command), m_inputOptions(command), m_orderOptions(command)
 {
-    m_pBaseLength = command.add_option("--base-length", m_nBaseLength, "Base strand length k: windows that stay unique")
-                        ->capture_default_str()
-                        ->check(CLI::Range(1u, 16u));
-    command.add_option("--seed", m_nSeed,
-                       "Random seed. Seeds that differ by a little give similar pools (seed s + 1 makes the "
-                       "sequences of seed s shifted by one base): use seeds far apart")
+    m_pBaseLength =
+        command.add_option("--base-length", m_nBaseLength, "Base strand length k: windows that stay unique")
+            ->capture_default_str()
+            ->check(CLI::Range(1u, 16u));
+    command
+        .add_option("--seed", m_nSeed,
+                    "Random seed. Seeds that differ by a little give similar pools (seed s + 1 makes the "
+                    "sequences of seed s shifted by one base): use seeds far apart")
         ->capture_default_str();
     for (const auto& option : kBoundOptions)
         command.add_option(option.name, m_Constraints.*option.field, option.help)
@@ -114,8 +116,7 @@ std::optional<std::string> GeneratorOptions::boundProblem() const
         if (m_Constraints.*low.field > m_Constraints.*high.field)
             return std::string(low.name) + " " +
                    writtenValue(*m_pCommand, low.name, shortNumber(m_Constraints.*low.field)) + " is above " +
-                   high.name + " " +
-                   writtenValue(*m_pCommand, high.name, shortNumber(m_Constraints.*high.field));
+                   high.name + " " + writtenValue(*m_pCommand, high.name, shortNumber(m_Constraints.*high.field));
     }
     return std::nullopt;
 }
@@ -133,10 +134,12 @@ std::optional<std::string> GeneratorOptions::outputProblem() const
         return "the output " + m_strOutputFile + " is the parameter file; name another file";
     for (const std::string& reference : m_vecAvoidFiles)
         if (PoolOutput::replaces(m_strOutputFile, reference))
-            return "the output " + m_strOutputFile + " is an --avoid file, whose references it would replace; name "
+            return "the output " + m_strOutputFile +
+                   " is an --avoid file, whose references it would replace; name "
                    "another file";
     if (!format->wholePool && PoolOutput::replaces(m_strOutputFile, m_strPoolFile))
-        return "the output " + m_strOutputFile + " is the --pool file, which would keep only the new sequences; "
+        return "the output " + m_strOutputFile +
+               " is the --pool file, which would keep only the new sequences; "
                "name another file or write a .pool, which holds the whole pool";
     return std::nullopt;
 }
@@ -243,8 +246,13 @@ int GeneratorOptions::finishRun(std::ostream& out, std::ostream& err, const std:
     try {
         if (format)
             PoolOutput::write(target, *format,
-                              {doc.pool(), doc.parameters(), m_vecNames, doc.tmConditions(),
-                               static_cast<SizeType>(before), {}, m_orderOptions.options()},
+                              {doc.pool(),
+                               doc.parameters(),
+                               m_vecNames,
+                               doc.tmConditions(),
+                               static_cast<SizeType>(before),
+                               {},
+                               m_orderOptions.options()},
                               out);
     } catch (const std::exception& error) {
         return RunReport::fail(err, command, error.what());

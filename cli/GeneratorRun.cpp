@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    struct sigaction m_previous[std::size(kStopSignals)] {};
+    struct sigaction m_previous[std::size(kStopSignals)]{};
 };
 
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
@@ -79,8 +79,7 @@ GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool s
         if (limit)
             doc.CancelRun();
         if (drawBar && poll % kPollsPerRedraw == 0)
-            err << '\r'
-                << ProgressBar::line(doc.runStatus().progress, unit, ProgressBar::terminalWidth(STDERR_FILENO))
+            err << '\r' << ProgressBar::line(doc.runStatus().progress, unit, ProgressBar::terminalWidth(STDERR_FILENO))
                 << "\033[K" << std::flush;
     }
     doc.waitForRunEnd();

@@ -53,8 +53,8 @@ std::optional<std::string> boundsProblem(const std::string& subject, std::size_t
                shortNumber(constraints.gcMax);
     if (constraints.tmMin > constraints.tmMax)
         return std::nullopt;
-    const TmRange range = rangeOf(static_cast<SizeType>(length), static_cast<SizeType>(gc->first),
-                                  static_cast<SizeType>(gc->second));
+    const TmRange range =
+        rangeOf(static_cast<SizeType>(length), static_cast<SizeType>(gc->first), static_cast<SizeType>(gc->second));
     const std::string wanted = subject + " has a Tm from " + shortNumber(constraints.tmMin) + " to " +
                                shortNumber(constraints.tmMax) + " under the run's Tm method and conditions";
     if (range.highest + kTolerance < constraints.tmMin)
@@ -77,10 +77,9 @@ std::optional<std::string> RequestFeasibility::impossibility(const GenerationGro
     if (DeNovoRun::capacity(group.baseLength, group.length) < 1)
         return "no sequence " + describe(group) +
                " can be made: its windows and their reverse complements outnumber the base strands that exist";
-    return boundsProblem("no sequence " + describe(group), group.length, 0, group.length, constraints,
-                         [&](SizeType n, SizeType gcLeast, SizeType gcMost) {
-                             return TmRange::of(n, gcLeast, gcMost, conditions);
-                         });
+    return boundsProblem(
+        "no sequence " + describe(group), group.length, 0, group.length, constraints,
+        [&](SizeType n, SizeType gcLeast, SizeType gcMost) { return TmRange::of(n, gcLeast, gcMost, conditions); });
 }
 
 std::optional<std::string> RequestFeasibility::templatesImpossibility(const SYSVector<SYSDNAEx>& templates,

@@ -12,8 +12,8 @@
 // The exit statuses of quorvane-cli, one rule for every command.
 namespace ExitStatus {
 inline constexpr int kSuccess = 0;
-inline constexpr int kFailure = 1; // a run failed, a file could not be read or written; check: repeats
-inline constexpr int kUsage = 2;   // the command line asks for something that cannot be done
+inline constexpr int kFailure = 1;      // a run failed, a file could not be read or written; check: repeats
+inline constexpr int kUsage = 2;        // the command line asks for something that cannot be done
 inline constexpr int kSignalBase = 128; // plus the signal that cancelled a run, as shells report it
 } // namespace ExitStatus
 
@@ -24,12 +24,12 @@ inline constexpr int kSignalBase = 128; // plus the signal that cancelled a run,
 class RunReport {
 public:
     struct Tally {
-        std::string verb; // "added" or "completed"
-        std::string unit; // "sequences" or "templates"
+        std::string verb;      // "added" or "completed"
+        std::string unit;      // "sequences" or "templates"
         std::string shortfall; // "fewer than requested" or "not completed"
         std::uint64_t done;
         std::uint64_t requested;
-        std::string strategy = {}; // named after the time when not the walk
+        std::string strategy = {};                 // named after the time when not the walk
         std::optional<std::uint64_t> avoided = {}; // strands that the references took, with --avoid
     };
 

@@ -95,8 +95,8 @@ public:
             }
             if (++run >= m_nK) {
                 const std::uint64_t key = std::min(forward, reverse);
-                visit(i + 1 - m_nK, WindowKey{m_nK <= kMaxCodedLength ? key : mixed(key), forward == reverse,
-                                              reverse < forward});
+                visit(i + 1 - m_nK,
+                      WindowKey{m_nK <= kMaxCodedLength ? key : mixed(key), forward == reverse, reverse < forward});
             }
         }
     }
@@ -209,7 +209,9 @@ private:
 class KeyFilter {
 public:
     KeyFilter(const std::vector<std::uint64_t>& repeated, unsigned codeBits)
-        : m_repeated(repeated), m_bExact(codeBits > 0), m_nBits(codeBits > 0 ? codeBits : hashBits(repeated.size())),
+        : m_repeated(repeated),
+          m_bExact(codeBits > 0),
+          m_nBits(codeBits > 0 ? codeBits : hashBits(repeated.size())),
           m_bitmap(std::uint64_t{1} << m_nBits)
     {
         for (std::uint64_t key : repeated)
@@ -218,8 +220,7 @@ public:
 
     bool contains(std::uint64_t key) const
     {
-        return m_bitmap.test(slot(key)) &&
-               (m_bExact || std::binary_search(m_repeated.begin(), m_repeated.end(), key));
+        return m_bitmap.test(slot(key)) && (m_bExact || std::binary_search(m_repeated.begin(), m_repeated.end(), key));
     }
 
 private:

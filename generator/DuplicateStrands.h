@@ -14,8 +14,8 @@
 // holds a letter other than a, c, g and t is no base strand.
 struct StrandOccurrence {
     SizeType sequence = 0;
-    SizeType position = 0;    // start of the window in the sequence, from 0
-    bool reverse = false;     // the window is the reverse complement of the strand
+    SizeType position = 0; // start of the window in the sequence, from 0
+    bool reverse = false;  // the window is the reverse complement of the strand
 
     bool operator==(const StrandOccurrence&) const = default;
 };

@@ -12,8 +12,8 @@
 // link is followed, and its target replaced, never the link itself. A name that is not a
 // regular file (a FIFO, a terminal, /dev/null, /dev/stdout) is written into directly, as there
 // is nothing to keep. A file that its user may not write, or whose write bits are all cleared, is
-// refused as opening it for writing would be (root too is refused the latter). Signals are the caller's: a program that wants a size limit (RLIMIT_FSIZE)
-// reported rather than fatal ignores SIGXFSZ.
+// refused as opening it for writing would be (root too is refused the latter). Signals are the caller's: a program that
+// wants a size limit (RLIMIT_FSIZE) reported rather than fatal ignores SIGXFSZ.
 class AtomicFile {
 public:
     struct Result {

@@ -49,7 +49,9 @@ std::string upperText(const SYSDNA& sequence)
 
 } // namespace
 
-OrderSheet::OrderSheet(Layout layout, OrderOptions options) : m_layout(layout), m_options(std::move(options)) {}
+OrderSheet::OrderSheet(Layout layout, OrderOptions options) : m_layout(layout), m_options(std::move(options))
+{
+}
 
 std::vector<std::string> OrderSheet::format(const SYSVector<SYSDNA>& pool, SizeType first) const
 {
@@ -74,8 +76,7 @@ std::vector<std::string> OrderSheet::format(const SYSVector<SYSDNA>& pool, SizeT
     return files;
 }
 
-std::vector<std::string> OrderSheet::write(const std::string& path, const SYSVector<SYSDNA>& pool,
-                                           SizeType first) const
+std::vector<std::string> OrderSheet::write(const std::string& path, const SYSVector<SYSDNA>& pool, SizeType first) const
 {
     return writeFiles(path, format(pool, first));
 }
@@ -134,8 +135,8 @@ void OrderSheet::checkLetters(const SYSDNA& sequence, SizeType number) const
         throw SYSException((prefix + " is empty; an order needs at least one base!").c_str());
     const std::size_t bad = BaseLetters::firstNonBase(text);
     if (bad != std::string::npos)
-        throw SYSException((prefix + " holds " + BaseLetters::shown(text[bad]) + " at position " + std::to_string(bad + 1) +
-                            "; an order takes only A, C, G and T!")
+        throw SYSException((prefix + " holds " + BaseLetters::shown(text[bad]) + " at position " +
+                            std::to_string(bad + 1) + "; an order takes only A, C, G and T!")
                                .c_str());
 }
 

@@ -1,7 +1,7 @@
 #include "pool/PoolInput.h"
 
-#include "pool/Origin.h"
 #include "pool/InputFile.h"
+#include "pool/Origin.h"
 #include "pool/PoolFileFormat.h"
 #include "pool/PoolFileReader.h"
 #include "pool/SequenceListFile.h"
@@ -68,9 +68,8 @@ std::string_view firstLine(std::string_view bytes)
 
 std::size_t lineAt(std::string_view bytes, std::size_t position)
 {
-    return 1 + static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(
-                                                                                       std::min(position, bytes.size())),
-                                                   '\n'));
+    return 1 + static_cast<std::size_t>(std::count(
+                   bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(position, bytes.size())), '\n'));
 }
 
 std::vector<std::string_view> fieldsOf(std::string_view line, char separator)
@@ -128,9 +127,8 @@ void readList(std::string_view bytes, const std::string& path, SequenceTexts& ou
     }
     reader.skipSpace();
     if (!reader.atEnd())
-        out.warnings.push_back(path + ":" + std::to_string(lineAt(bytes, reader.position())) +
-                               ": text after the " + std::to_string(count) +
-                               " sequences that the first line states is not read");
+        out.warnings.push_back(path + ":" + std::to_string(lineAt(bytes, reader.position())) + ": text after the " +
+                               std::to_string(count) + " sequences that the first line states is not read");
 }
 
 void readTable(std::string_view bytes, const std::string& path, SequenceTexts& out)
@@ -242,7 +240,8 @@ PoolInput PoolInput::parse(std::string_view bytes, const std::string& path, cons
     input.kind = texts.kind;
     input.pool.reserve(texts.texts.size());
     for (std::size_t i = 0; i < texts.texts.size(); ++i)
-        input.pool.push_back(SYSDNA(SequenceLetters::checked(texts.texts[i], rule, where(path, i, texts.names)).c_str()));
+        input.pool.push_back(
+            SYSDNA(SequenceLetters::checked(texts.texts[i], rule, where(path, i, texts.names)).c_str()));
     input.names = std::move(texts.names);
     input.warnings = std::move(texts.warnings);
     SYSDNAGenParameters record;

@@ -24,8 +24,7 @@ void refuseEmpty(const FastaRecord& record, const std::string& path)
 {
     if (isBlank(record.text))
         throw std::runtime_error(path + ":" + std::to_string(record.line) + ": the FASTA record '" +
-                                 std::string(fastaName(record.header)) +
-                                 "' holds no sequence");
+                                 std::string(fastaName(record.header)) + "' holds no sequence");
 }
 
 } // namespace
@@ -52,7 +51,8 @@ std::vector<FastaRecord> FastaReader::parse(std::string_view text, const std::st
             records.push_back({std::string(withoutTrailingBlanks(line.substr(1))), {}, number});
         } else if (!line.starts_with(';') && !isBlank(line)) {
             if (records.empty())
-                throw std::runtime_error(path + ":" + std::to_string(number) + ": sequence text before the first FASTA header");
+                throw std::runtime_error(path + ":" + std::to_string(number) +
+                                         ": sequence text before the first FASTA header");
             records.back().text.append(line).push_back('\n');
         }
     }

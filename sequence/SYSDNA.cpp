@@ -146,9 +146,12 @@ SYS_DOUBLE SYSDNA::Tm(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltConc, SYS_DOUBLE f
 {
     const TmMethod method = methodForLength(eMethod, Length());
     switch (method) {
-    case Wallace: return TmWallace(fSaltConc, fFormamideConc);
-    case GCPercent: return TmGCPercent(fSaltConc, fFormamideConc);
-    default: return TmNearestNeighbor(fSampleConc, fSaltConc, fFormamideConc, method);
+    case Wallace:
+        return TmWallace(fSaltConc, fFormamideConc);
+    case GCPercent:
+        return TmGCPercent(fSaltConc, fFormamideConc);
+    default:
+        return TmNearestNeighbor(fSampleConc, fSaltConc, fFormamideConc, method);
     }
 }
 
@@ -169,8 +172,8 @@ SYS_DOUBLE SYSDNA::TmGCPercent(SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc) 
 {
     if (empty())
         return 0.0;
-    return 81.5 + 16.6 * std::log10(fSaltConc) + 0.41 * (100.0 * GCContent()) - 500.0 / static_cast<SYS_DOUBLE>(size()) -
-           0.62 * fFormamideConc;
+    return 81.5 + 16.6 * std::log10(fSaltConc) + 0.41 * (100.0 * GCContent()) -
+           500.0 / static_cast<SYS_DOUBLE>(size()) - 0.62 * fFormamideConc;
 }
 
 SYS_DOUBLE SYSDNA::TmNearestNeighbor(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sequence/Stretch.h"
 #include "sequence/SYSDNAChar.h"
 #include "sequence/SYSDNACharEx.h"
 #include "sequence/SYSXNA.h"
+#include "sequence/Stretch.h"
 #include "sequence/TmConditions.h"
 #include "sequence/TmMethod.h"
 

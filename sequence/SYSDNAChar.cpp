@@ -31,10 +31,10 @@ constexpr SYSDNACharMeta::NNParameterSet kBreslauer{
 // initiation factor to predict stability of DNA duplexes. Nucleic Acids Res 24:4501-4505 (DNA/DNA).
 constexpr SYSDNACharMeta::NNParameterSet kSugimoto{
     .enthalpy = {{
-        {8.0, 9.4, 6.6, 5.6},    // aa ac ag at
-        {8.2, 10.9, 11.8, 6.6},  // ca cc cg ct
-        {8.8, 10.5, 10.9, 9.4},  // ga gc gg gt
-        {6.6, 8.8, 8.2, 8.0},    // ta tc tg tt
+        {8.0, 9.4, 6.6, 5.6},   // aa ac ag at
+        {8.2, 10.9, 11.8, 6.6}, // ca cc cg ct
+        {8.8, 10.5, 10.9, 9.4}, // ga gc gg gt
+        {6.6, 8.8, 8.2, 8.0},   // ta tc tg tt
     }},
     .entropy = {{
         {21.9, 25.5, 16.4, 15.2}, // aa ac ag at
@@ -48,10 +48,10 @@ constexpr SYSDNACharMeta::NNParameterSet kSugimoto{
 // predicting DNA duplex stability. Biochemistry 35:3555-3562.
 constexpr SYSDNACharMeta::NNParameterSet kSantaLucia{
     .enthalpy = {{
-        {8.4, 8.6, 6.1, 6.5},   // aa ac ag at
-        {7.4, 6.7, 10.1, 6.1},  // ca cc cg ct
-        {7.7, 11.1, 6.7, 8.6},  // ga gc gg gt
-        {6.3, 7.7, 7.4, 8.4},   // ta tc tg tt
+        {8.4, 8.6, 6.1, 6.5},  // aa ac ag at
+        {7.4, 6.7, 10.1, 6.1}, // ca cc cg ct
+        {7.7, 11.1, 6.7, 8.6}, // ga gc gg gt
+        {6.3, 7.7, 7.4, 8.4},  // ta tc tg tt
     }},
     .entropy = {{
         {23.6, 23.0, 16.1, 18.8}, // aa ac ag at
@@ -87,10 +87,14 @@ SYSDNACharMeta::SYSDNACharMeta(const std::type_info& type, const char* author, S
 const SYSDNACharMeta::NNParameterSet* SYSDNACharMeta::ParameterSet(TmMethod set) const
 {
     switch (set) {
-    case NNBreslauer: return &m_arrNNSets[0];
-    case NNSugimoto: return &m_arrNNSets[1];
-    case NNSantaLucia: return &m_arrNNSets[2];
-    default: return nullptr;
+    case NNBreslauer:
+        return &m_arrNNSets[0];
+    case NNSugimoto:
+        return &m_arrNNSets[1];
+    case NNSantaLucia:
+        return &m_arrNNSets[2];
+    default:
+        return nullptr;
     }
 }
 

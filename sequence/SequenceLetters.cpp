@@ -19,8 +19,14 @@ std::string shown(char letter)
 bool isBase(char c)
 {
     switch (c) {
-    case 'a': case 'c': case 'g': case 't':
-    case 'A': case 'C': case 'G': case 'T':
+    case 'a':
+    case 'c':
+    case 'g':
+    case 't':
+    case 'A':
+    case 'C':
+    case 'G':
+    case 'T':
         return true;
     default:
         return false;
@@ -32,7 +38,8 @@ bool isBase(char c)
 InvalidLetter::InvalidLetter(const std::string& where, char letter, std::size_t position)
     : std::runtime_error(where + ": " + shown(letter) + " at position " + std::to_string(position) +
                          " is not one of a, c, g and t"),
-      m_cLetter(letter), m_nPosition(position)
+      m_cLetter(letter),
+      m_nPosition(position)
 {
 }
 

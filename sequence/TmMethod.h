@@ -21,8 +21,10 @@ constexpr TmMethod methodForLength(TmMethod method, unsigned long long n)
     case GCPercent:
     case NNBreslauer:
     case NNSugimoto:
-    case NNSantaLucia: return method;
-    default: break;
+    case NNSantaLucia:
+        return method;
+    default:
+        break;
     }
     if (n < 13)
         return Wallace;

@@ -1,7 +1,7 @@
 #include "ui/CAboutDlg.h"
 
-#include "hyperlink/URLControlFactory.h"
 #include "framework/ProgramInfo.h"
+#include "hyperlink/URLControlFactory.h"
 #include "ui/PropertyMap.h"
 #include "ui/URLControlLoader.h"
 
@@ -30,9 +30,11 @@ QLabel* centredLabel(const QString& text)
     return label;
 }
 
-}  // namespace
+} // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : CAboutDlg(URLControlLoader(), parent) {}
+CAboutDlg::CAboutDlg(QWidget* parent) : CAboutDlg(URLControlLoader(), parent)
+{
+}
 
 CAboutDlg::CAboutDlg(const URLControlLoader& loader, QWidget* parent) : QDialog(parent)
 {
@@ -49,10 +51,8 @@ CAboutDlg::CAboutDlg(const URLControlLoader& loader, QWidget* parent) : QDialog(
     layout->addWidget(centredLabel(tr("Made for the design of DNA sequence pools")));
     layout->addSpacing(8);
     const QString homepage = QString::fromLatin1(ProgramInfo::homepage);
-    layout->addWidget(createLink(loader, "homepageLink", homepage, homepage), 0,
-                      Qt::AlignHCenter);
-    layout->addWidget(createLink(loader, "contactLink",
-                                 QString::fromLatin1(ProgramInfo::contactCaption),
+    layout->addWidget(createLink(loader, "homepageLink", homepage, homepage), 0, Qt::AlignHCenter);
+    layout->addWidget(createLink(loader, "contactLink", QString::fromLatin1(ProgramInfo::contactCaption),
                                  QString::fromLatin1(ProgramInfo::contactAddress)),
                       0, Qt::AlignHCenter);
 
@@ -64,8 +64,8 @@ CAboutDlg::CAboutDlg(const URLControlLoader& loader, QWidget* parent) : QDialog(
 }
 
 // The stored properties hold no alignment, so the control centres its caption.
-QWidget* CAboutDlg::createLink(const URLControlLoader& loader, const char* objectName,
-                               const QString& caption, const QString& address)
+QWidget* CAboutDlg::createLink(const URLControlLoader& loader, const char* objectName, const QString& caption,
+                               const QString& address)
 {
     const PropertyMap stored{{QStringLiteral("Caption"), caption},
                              {QStringLiteral("URL"), address},

@@ -16,6 +16,6 @@ public:
     explicit CAboutDlg(const URLControlLoader& loader, QWidget* parent = nullptr);
 
 private:
-    QWidget* createLink(const URLControlLoader& loader, const char* objectName,
-                        const QString& caption, const QString& address);
+    QWidget* createLink(const URLControlLoader& loader, const char* objectName, const QString& caption,
+                        const QString& address);
 };

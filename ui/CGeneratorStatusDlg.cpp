@@ -26,7 +26,7 @@ int barValue(std::uint64_t value)
     return static_cast<int>(std::min<std::uint64_t>(value, std::numeric_limits<int>::max()));
 }
 
-}  // namespace
+} // namespace
 
 CGeneratorStatusDlg::CGeneratorStatusDlg(const CQuorvaneDoc& document, QWidget* parent)
     : QDialog(parent),
@@ -71,8 +71,7 @@ CGeneratorStatusDlg::CGeneratorStatusDlg(const CQuorvaneDoc& document, QWidget* 
 
     m_pProgressTimer->setInterval(kProgressInterval);
     connect(m_pProgressTimer, &QTimer::timeout, this, &CGeneratorStatusDlg::refreshProgress);
-    connect(&document, &CQuorvaneDoc::statusWindowRequested, this,
-            &CGeneratorStatusDlg::showRunStatus);
+    connect(&document, &CQuorvaneDoc::statusWindowRequested, this, &CGeneratorStatusDlg::showRunStatus);
 }
 
 void CGeneratorStatusDlg::showRunStatus()

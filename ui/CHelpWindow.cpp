@@ -17,10 +17,9 @@ QUrl pageOf(const QString& topic)
     return QUrl(QStringLiteral("qrc:/help/%1.html").arg(topic));
 }
 
-}  // namespace
+} // namespace
 
-CHelpWindow::CHelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_pBrowser(new QTextBrowser)
+CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_pBrowser(new QTextBrowser)
 {
     setWindowTitle(tr("Quorvane Help"));
     m_pBrowser->setOpenExternalLinks(true);

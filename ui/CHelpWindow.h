@@ -12,8 +12,8 @@ class CHelpWindow : public QWidget {
 public:
     explicit CHelpWindow(QWidget* parent = nullptr);
 
-    // Shows the page of that topic ("tm", "adding", ...; a page under :/help), the contents for an empty or unknown one,
-    // and brings the window to the top.
+    // Shows the page of that topic ("tm", "adding", ...; a page under :/help), the contents for an empty or unknown
+    // one, and brings the window to the top.
     void showTopic(const QString& topic);
 
     QTextBrowser& browser() const { return *m_pBrowser; }

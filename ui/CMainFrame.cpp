@@ -16,9 +16,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
@@ -47,8 +47,9 @@ struct Menu {
     std::initializer_list<int> items;
 };
 const Menu menus[] = {
-    {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileImport, FileExport, 0, FilePrint, FilePrintPreview, FilePrintSetup, 0,
-               FileMruFirst, 0, AppExit}},
+    {"&File",
+     {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileImport, FileExport, 0, FilePrint, FilePrintPreview,
+      FilePrintSetup, 0, FileMruFirst, 0, AppExit}},
     {"&Edit", {EditUndo, 0, EditCut, EditCopy, EditPaste}},
     {"&View", {ViewToolbar, ViewStatusBar, ViewPoolOverview, ViewStructure}},
     {"&Generator", {GeneratorStart, GeneratorCancel}},
@@ -56,15 +57,16 @@ const Menu menus[] = {
     {"&Help", {HelpFinder, 0, AppAbout}},
 };
 
-const int toolBarButtons[] = {FileNew, FileOpen, FileSave, 0, EditCut, EditCopy, EditPaste, 0,
-                              GeneratorStart, GeneratorCancel, 0, PoolTmConditions, 0, AppExit, 0,
-                              FilePrint, AppAbout};
+const int toolBarButtons[] = {FileNew, FileOpen,       FileSave,        0, EditCut,          EditCopy, EditPaste,
+                              0,       GeneratorStart, GeneratorCancel, 0, PoolTmConditions, 0,        AppExit,
+                              0,       FilePrint,      AppAbout};
 
 // Never enabled: printing is not offered, and the list has nothing to edit.
 const Id neverEnabled[] = {FilePrint, FilePrintPreview, FilePrintSetup, EditUndo, EditCut, EditCopy, EditPaste};
 // Enabled only while no run is active; Cancel the other way round.
-const Id idleOnly[] = {FileNew, FileOpen, FileSave, FileSaveAs, GeneratorStart, PoolTmConditions,
-                       PoolCheckUniqueness, FileImport, FileExport};
+const Id idleOnly[] = {
+    FileNew,    FileOpen,  FileSave, FileSaveAs, GeneratorStart, PoolTmConditions, PoolCheckUniqueness,
+    FileImport, FileExport};
 
 QLabel* statusPane(const QString& text)
 {
@@ -103,7 +105,7 @@ QStringList localFilesOf(const QMimeData* data)
     return files;
 }
 
-}  // namespace
+} // namespace
 
 CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
     : QMainWindow(parent),
@@ -425,9 +427,8 @@ bool CMainFrame::offerRecovery()
                               tr("A copy of the pool %1 with unsaved changes was kept at %2, when the program last "
                                  "ended without saving it. Recover it?")
                                   .arg(title.isEmpty() ? tr("Untitled") : title, when),
-                              QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes
-        && m_pCommands->Recover(Autosave::path(), title);
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+        m_pCommands->Recover(Autosave::path(), title);
     if (!recovered)
         Autosave::discard();
     return recovered;
@@ -439,9 +440,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_bWaitingForRun)
         return;
     if (m_Document.isRunActive()) {
-        if (QMessageBox::question(this, QString::fromLatin1(ProgramInfo::name), tr("Generator is still running. Really exit?"),
-                                  QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
+        if (QMessageBox::question(this, QString::fromLatin1(ProgramInfo::name),
+                                  tr("Generator is still running. Really exit?"),
+                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         m_Document.setClosing(true);
         m_Document.CancelRun();

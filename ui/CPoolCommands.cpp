@@ -53,13 +53,10 @@ TmMethod knownMethod(int method)
     return method >= Wallace && method <= NNSantaLucia ? static_cast<TmMethod>(method) : Automatic;
 }
 
-}  // namespace
+} // namespace
 
 CPoolCommands::CPoolCommands(CQuorvaneDoc& document, QWidget* window)
-    : QObject(window),
-      m_Document(document),
-      m_pWindow(window),
-      m_pStatusDlg(new CGeneratorStatusDlg(document, window))
+    : QObject(window), m_Document(document), m_pWindow(window), m_pStatusDlg(new CGeneratorStatusDlg(document, window))
 {
     connect(&document, &CQuorvaneDoc::runEnded, this, &CPoolCommands::showRunState);
 }
@@ -121,11 +118,10 @@ void CPoolCommands::addExisting(const CSeqWizSheet& sheet)
 // Sequences typed in or imported may share base strands with the pool; the user decides.
 bool CPoolCommands::AddSequences(const SYSVector<SYSDNA>& sequences)
 {
-    if (!m_Document.pool().empty()
-        && QMessageBox::critical(m_pWindow, QString::fromLatin1(ProgramInfo::name),
-                                 tr("New sequences may violate uniqueness! Add them anyway?"),
-                                 QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+    if (!m_Document.pool().empty() &&
+        QMessageBox::critical(m_pWindow, QString::fromLatin1(ProgramInfo::name),
+                              tr("New sequences may violate uniqueness! Add them anyway?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     SYSDNAGenParameters record;
     record.m_nOrigin = AddedManually;
@@ -208,11 +204,10 @@ bool CPoolCommands::Export()
     const PoolExport::Format format = PoolExport::choices()[static_cast<std::size_t>(chosen)].format;
     // The dialog asked about the name as typed; a name that gains the format's suffix is asked about here.
     const QString path = PoolExport::withSuffix(name, format);
-    if (path != name && QFile::exists(path)
-        && QMessageBox::warning(m_pWindow, tr("Export"),
-                                tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
-                                QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+    if (path != name && QFile::exists(path) &&
+        QMessageBox::warning(m_pWindow, tr("Export"),
+                             tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     try {
         PoolExport::write(path, format, m_Document.pool(), m_Document.tmConditions());
@@ -266,8 +261,7 @@ void CPoolCommands::SetTmConditions()
     dialog.m_dSampleConc = conditions.sampleConc;
     dialog.m_dSaltConc = conditions.saltConc;
     dialog.m_dFormamideConc = conditions.formamideConc;
-    connect(&dialog, &CTmConditionsDlg::helpRequested, this,
-            [this] { emit helpRequested(tmConditionsHelpTopic); });
+    connect(&dialog, &CTmConditionsDlg::helpRequested, this, [this] { emit helpRequested(tmConditionsHelpTopic); });
     if (dialog.exec() != QDialog::Accepted)
         return;
     conditions.method = knownMethod(dialog.m_nMethod);
@@ -317,8 +311,7 @@ bool CPoolCommands::OpenFile(const QString& path)
     const PoolFileResult result = m_Document.OnOpenDocument(path);
     if (!result.ok())
         warn(result.message);
-    if (result.status == PoolFileResult::Status::CannotOpen
-        || result.status == PoolFileResult::Status::RunActive)
+    if (result.status == PoolFileResult::Status::CannotOpen || result.status == PoolFileResult::Status::RunActive)
         return false;
     emit documentStateChanged();
     emit viewsNeedRefresh();
@@ -339,8 +332,7 @@ bool CPoolCommands::SaveAs()
 {
     if (isRunActive())
         return false;
-    const QString proposed =
-        m_Document.pathName().isEmpty() ? m_Document.title() : m_Document.pathName();
+    const QString proposed = m_Document.pathName().isEmpty() ? m_Document.title() : m_Document.pathName();
     const QString path = FileDialogs::saveFileName(m_pWindow, poolFilter(), poolSuffix, proposed);
     return !path.isEmpty() && saveTo(path);
 }

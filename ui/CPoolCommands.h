@@ -25,19 +25,19 @@ public:
     CPoolCommands(CQuorvaneDoc& document, QWidget* window); // window: parent of its dialogs
     ~CPoolCommands() override;
 
-    void Start();             // 32774: the wizard and what follows
-    void Cancel();            // 32779
-    void SetTmConditions();   // 32781
-    void PrepareNewPool();    // refresh, the Tm dialog, modified flag cleared
-    bool New();               // 57600: the save question first; false when abandoned
-    bool Open();              // file dialog; false when abandoned or failed
+    void Start();                       // 32774: the wizard and what follows
+    void Cancel();                      // 32779
+    void SetTmConditions();             // 32781
+    void PrepareNewPool();              // refresh, the Tm dialog, modified flag cleared
+    bool New();                         // 57600: the save question first; false when abandoned
+    bool Open();                        // file dialog; false when abandoned or failed
     bool OpenFile(const QString& path); // command line, recent-file list, drop
-    bool Save();              // Save As when the pool has no path yet
+    bool Save();                        // Save As when the pool has no path yet
     bool SaveAs();
-    bool SaveModified();      // the save question for a modified pool; false: abandon (Cancel or failed save)
-    bool Import();            // File > Import...: a file dialog, then ImportFile
+    bool SaveModified(); // the save question for a modified pool; false: abandon (Cancel or failed save)
+    bool Import();       // File > Import...: a file dialog, then ImportFile
     bool ImportFile(const QString& path); // also a dropped file; false when nothing was added
-    bool Export();            // File > Export...: a file dialog titled "Export" with the formats
+    bool Export();                        // File > Export...: a file dialog titled "Export" with the formats
     // Replaces the pool by the autosaved copy at path: unnamed, titled as the pool was, modified.
     bool Recover(const QString& path, const QString& title);
     // Adds the sequences as the wizard's add page does, after its uniqueness question.

@@ -20,11 +20,11 @@ bool isAutomationSwitch(QString argument)
         argument.remove(0, 1);
     else
         return false;
-    return argument.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0
-        || argument.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0;
+    return argument.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0 ||
+           argument.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0;
 }
 
-}  // namespace
+} // namespace
 
 CQuorvaneApp::CQuorvaneApp() = default;
 

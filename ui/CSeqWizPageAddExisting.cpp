@@ -1,8 +1,7 @@
 #include "ui/CSeqWizPageAddExisting.h"
 
 CSeqWizPageAddExisting::CSeqWizPageAddExisting(QWidget* parent)
-    : SeqWizListPageOf<SYSDNA>(tr("Sequence wizard - Step 2 of 2"),
-                               tr("Add these sequences to the pool:"), parent)
+    : SeqWizListPageOf<SYSDNA>(tr("Sequence wizard - Step 2 of 2"), tr("Add these sequences to the pool:"), parent)
 {
 }
 

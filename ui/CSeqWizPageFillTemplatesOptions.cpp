@@ -10,11 +10,10 @@ const std::vector<OptionField> exchangeOrder = {
     F::NoFraying, F::NoGGG,     F::NoGUG,      F::NoUUG, F::RandomSeed, F::TmMax,       F::TmMin,
 };
 
-}  // namespace
+} // namespace
 
 CSeqWizPageFillTemplatesOptions::CSeqWizPageFillTemplatesOptions(QWidget* parent)
     : SeqWizOptionsPage(tr("Sequence wizard - Step 3 of 3"),
-                        tr("Please provide parameters for sequences that should be completed:"),
-                        exchangeOrder, parent)
+                        tr("Please provide parameters for sequences that should be completed:"), exchangeOrder, parent)
 {
 }

@@ -7,8 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-CSeqWizPageIntro::CSeqWizPageIntro(QWidget* parent)
-    : QWizardPage(parent), m_pActions(new QButtonGroup(this))
+CSeqWizPageIntro::CSeqWizPageIntro(QWidget* parent) : QWizardPage(parent), m_pActions(new QButtonGroup(this))
 {
     setWindowTitle(tr("Sequence wizard - Step 1"));
 

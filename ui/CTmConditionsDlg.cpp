@@ -1,7 +1,7 @@
 #include "ui/CTmConditionsDlg.h"
 
-#include "sequence/TmMethod.h"
 #include "framework/ProgramInfo.h"
+#include "sequence/TmMethod.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -18,8 +18,8 @@ namespace {
 
 // In TmMethod order: a button's id is the method's code.
 const char* const methodTexts[] = {
-    QT_TR_NOOP("Automatic"),    QT_TR_NOOP("Wallace (2AT4GC)"),     QT_TR_NOOP("GC%"),
-    QT_TR_NOOP("n-n Breslauer (mod.)"), QT_TR_NOOP("n-n Sugimoto"), QT_TR_NOOP("n-n SantaLucia"),
+    QT_TR_NOOP("Automatic"),    QT_TR_NOOP("Wallace (2AT4GC)"), QT_TR_NOOP("GC%"), QT_TR_NOOP("n-n Breslauer (mod.)"),
+    QT_TR_NOOP("n-n Sugimoto"), QT_TR_NOOP("n-n SantaLucia"),
 };
 
 // The rules of thumb work without the strand concentration.
@@ -35,7 +35,7 @@ QLineEdit* numberEdit(const char* objectName)
     return edit;
 }
 
-}  // namespace
+} // namespace
 
 CTmConditionsDlg::CTmConditionsDlg(QWidget* parent)
     : QDialog(parent),
@@ -65,8 +65,7 @@ CTmConditionsDlg::CTmConditionsDlg(QWidget* parent)
     parameters->addLayout(edits);
     parameters->addStretch();
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
-                                         | QDialogButtonBox::Help);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
@@ -108,9 +107,9 @@ void CTmConditionsDlg::OnInitDialog()
 // The order decides which of several faulty edits is reported: formamide, salt, then sample.
 bool CTmConditionsDlg::exchangeData(Exchange direction)
 {
-    if (!exchangeNumber(direction, *m_pFormamideConc, m_dFormamideConc)
-        || !exchangeNumber(direction, *m_pSaltConc, m_dSaltConc)
-        || !exchangeNumber(direction, *m_pSampleConc, m_dSampleConc))
+    if (!exchangeNumber(direction, *m_pFormamideConc, m_dFormamideConc) ||
+        !exchangeNumber(direction, *m_pSaltConc, m_dSaltConc) ||
+        !exchangeNumber(direction, *m_pSampleConc, m_dSampleConc))
         return false;
     exchangeMethod(direction);
     return true;
@@ -125,8 +124,7 @@ bool CTmConditionsDlg::exchangeNumber(Exchange direction, QLineEdit& edit, doubl
     bool ok = false;
     const double number = edit.text().toDouble(&ok);
     if (!ok) {
-        QMessageBox::warning(this, QString::fromLatin1(ProgramInfo::name),
-                             tr("Please enter a number."));
+        QMessageBox::warning(this, QString::fromLatin1(ProgramInfo::name), tr("Please enter a number."));
         edit.setFocus();
         edit.selectAll();
         return false;

@@ -56,4 +56,4 @@ std::span<const Command> commands();
 constexpr int recentFileCount = 4;
 inline constexpr char recentFilePrompt[] = "Open this pool";
 
-}  // namespace CommandTable
+} // namespace CommandTable

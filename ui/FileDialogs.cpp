@@ -4,14 +4,13 @@
 
 namespace {
 
-QString choose(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
-               const QString& suffix, const QString& proposedName, const QString& title = {})
+QString choose(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter, const QString& suffix,
+               const QString& proposedName, const QString& title = {})
 {
     QFileDialog dialog(parent, title, QString(), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
     if (!proposedName.isEmpty())
         dialog.selectFile(proposedName);
@@ -20,7 +19,7 @@ QString choose(QWidget* parent, QFileDialog::AcceptMode mode, const QString& fil
     return dialog.selectedFiles().value(0);
 }
 
-}  // namespace
+} // namespace
 
 QString FileDialogs::openFileName(QWidget* parent, const QString& filter, const QString& suffix, const QString& title)
 {

@@ -13,9 +13,8 @@ namespace FileDialogs {
 // to a name typed without one. An empty title leaves Qt's own.
 QString openFileName(QWidget* parent, const QString& filter, const QString& suffix, const QString& title = {});
 // Asks before it overwrites a file that exists.
-QString saveFileName(QWidget* parent, const QString& filter, const QString& suffix,
-                     const QString& proposedName = {});
+QString saveFileName(QWidget* parent, const QString& filter, const QString& suffix, const QString& proposedName = {});
 // A save dialog with a title and a choice of filters; filter is the index of the one chosen.
 QString saveFileNameWithFilter(QWidget* parent, const QString& title, const QStringList& filters, int& filter);
 
-}  // namespace FileDialogs
+} // namespace FileDialogs

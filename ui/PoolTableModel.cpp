@@ -52,8 +52,7 @@ double sortKey(const SequenceAnalysis& analysis, int column)
 
 } // namespace
 
-PoolTableModel::PoolTableModel(QObject* parent)
-    : QAbstractTableModel(parent), m_lstTitles(columnTitles())
+PoolTableModel::PoolTableModel(QObject* parent) : QAbstractTableModel(parent), m_lstTitles(columnTitles())
 {
 }
 

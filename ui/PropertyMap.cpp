@@ -1,7 +1,6 @@
 #include "ui/PropertyMap.h"
 
-PropertyMap::PropertyMap(std::initializer_list<std::pair<QString, QVariant>> entries)
-    : m_mapEntries(entries)
+PropertyMap::PropertyMap(std::initializer_list<std::pair<QString, QVariant>> entries) : m_mapEntries(entries)
 {
 }
 

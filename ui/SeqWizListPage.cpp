@@ -19,7 +19,7 @@ QString programName()
     return QString::fromLatin1(ProgramInfo::name);
 }
 
-}  // namespace
+} // namespace
 
 SeqWizListPage::SeqWizListPage(const QString& caption, const QString& heading, QWidget* parent)
     : QWizardPage(parent), m_pNewSequence(new QPlainTextEdit), m_pList(new QListWidget)
@@ -29,8 +29,8 @@ SeqWizListPage::SeqWizListPage(const QString& caption, const QString& heading, Q
 
     m_pNewSequence->setObjectName(QStringLiteral("newSequence"));
     m_pNewSequence->setTabChangesFocus(true);
-    m_pNewSequence->setFixedHeight(m_pNewSequence->fontMetrics().lineSpacing() * 3
-                                   + 2 * m_pNewSequence->frameWidth() + 8);
+    m_pNewSequence->setFixedHeight(m_pNewSequence->fontMetrics().lineSpacing() * 3 + 2 * m_pNewSequence->frameWidth() +
+                                   8);
     m_pList->setObjectName(QStringLiteral("sequenceList"));
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -99,9 +99,8 @@ void SeqWizListPage::OnRemoveSequence()
 
 void SeqWizListPage::OnClearList()
 {
-    if (QMessageBox::question(this, programName(), tr("Remove all sequences?"),
-                              QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (QMessageBox::question(this, programName(), tr("Remove all sequences?"), QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
         return;
     clearElements();
     m_pList->clear();

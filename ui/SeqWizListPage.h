@@ -7,8 +7,8 @@
 #include <istream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 

@@ -37,22 +37,38 @@ Target targetOf(OptionField field, Fields& fields)
     GenerationGroup& group = fields.request.groups.front();
     GenerationConstraints& c = fields.constraints;
     switch (field) {
-    case OptionField::NumberOfSequences: return &group.count;
-    case OptionField::RandomSeed: return &fields.request.randomSeed;
-    case OptionField::SequenceLength: return &group.length;
-    case OptionField::BaseLength: return &group.baseLength;
-    case OptionField::BaseGCMin: return &c.baseGCMin;
-    case OptionField::BaseGCMax: return &c.baseGCMax;
-    case OptionField::MaxHomology: return &c.maxHomology;
-    case OptionField::GCMin: return &c.gcMin;
-    case OptionField::GCMax: return &c.gcMax;
-    case OptionField::TmMin: return &c.tmMin;
-    case OptionField::TmMax: return &c.tmMax;
-    case OptionField::NoGGG: return Flag{&c.noGGG};
-    case OptionField::NoFraying: return Flag{&c.noFraying};
-    case OptionField::NoAUG: return Flag{&c.noAUG};
-    case OptionField::NoGUG: return Flag{&c.noGUG};
-    case OptionField::NoUUG: return Flag{&c.noUUG};
+    case OptionField::NumberOfSequences:
+        return &group.count;
+    case OptionField::RandomSeed:
+        return &fields.request.randomSeed;
+    case OptionField::SequenceLength:
+        return &group.length;
+    case OptionField::BaseLength:
+        return &group.baseLength;
+    case OptionField::BaseGCMin:
+        return &c.baseGCMin;
+    case OptionField::BaseGCMax:
+        return &c.baseGCMax;
+    case OptionField::MaxHomology:
+        return &c.maxHomology;
+    case OptionField::GCMin:
+        return &c.gcMin;
+    case OptionField::GCMax:
+        return &c.gcMax;
+    case OptionField::TmMin:
+        return &c.tmMin;
+    case OptionField::TmMax:
+        return &c.tmMax;
+    case OptionField::NoGGG:
+        return Flag{&c.noGGG};
+    case OptionField::NoFraying:
+        return Flag{&c.noFraying};
+    case OptionField::NoAUG:
+        return Flag{&c.noAUG};
+    case OptionField::NoGUG:
+        return Flag{&c.noGUG};
+    case OptionField::NoUUG:
+        return Flag{&c.noUUG};
     }
     return Flag{&c.noUUG};
 }
@@ -167,9 +183,9 @@ struct Transfer {
         }
         const std::optional<SYS_DOUBLE> read = parseReal(edit.text(), range);
         if (!read)
-            return range ? SeqWizOptionsPage::tr("a number from %1 to %2")
-                               .arg(realText(range->min), realText(range->max))
-                         : SeqWizOptionsPage::tr("a number");
+            return range
+                       ? SeqWizOptionsPage::tr("a number from %1 to %2").arg(realText(range->min), realText(range->max))
+                       : SeqWizOptionsPage::tr("a number");
         *value = *read;
         return std::nullopt;
     }
@@ -193,10 +209,10 @@ struct Transfer {
     }
 };
 
-}  // namespace
+} // namespace
 
-SeqWizOptionsPage::SeqWizOptionsPage(const QString& caption, const QString& heading,
-                                     std::vector<OptionField> order, QWidget* parent)
+SeqWizOptionsPage::SeqWizOptionsPage(const QString& caption, const QString& heading, std::vector<OptionField> order,
+                                     QWidget* parent)
     : QWizardPage(parent), m_vecOrder(std::move(order)), m_Fields(initialFields())
 {
     setWindowTitle(caption);
@@ -231,8 +247,7 @@ QWidget* SeqWizOptionsPage::createControl(OptionField field)
     } else {
         auto* edit = new QLineEdit;
         if (!std::holds_alternative<SYS_DOUBLE*>(target))
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         control = edit;
     }
     control->setObjectName(QString::fromLatin1(spec.objectName));
@@ -263,13 +278,13 @@ QLayout* SeqWizOptionsPage::createLayout()
     auto* sequence = new QGroupBox(tr("Sequence properties"));
     auto* sequenceLayout = new QVBoxLayout(sequence);
     auto* bounds = new QFormLayout;
-    addRows(*bounds, {OptionField::MaxHomology, OptionField::GCMin, OptionField::GCMax,
-                      OptionField::TmMin, OptionField::TmMax});
+    addRows(*bounds,
+            {OptionField::MaxHomology, OptionField::GCMin, OptionField::GCMax, OptionField::TmMin, OptionField::TmMax});
     sequenceLayout->addLayout(bounds);
     auto* bans = new QGridLayout;
     int index = 0;
-    for (OptionField field : {OptionField::NoGGG, OptionField::NoFraying, OptionField::NoAUG,
-                              OptionField::NoGUG, OptionField::NoUUG})
+    for (OptionField field :
+         {OptionField::NoGGG, OptionField::NoFraying, OptionField::NoAUG, OptionField::NoGUG, OptionField::NoUUG})
         bans->addWidget(createControl(field), index / 2, index % 2, Qt::AlignLeft), ++index;
     sequenceLayout->addLayout(bans);
 
@@ -319,8 +334,7 @@ bool SeqWizOptionsPage::exchange(Exchange direction)
 
 bool SeqWizOptionsPage::exchangeField(OptionField field, Exchange direction)
 {
-    const Transfer transfer{*m_Controls.at(field), specOf(field).range,
-                            direction == Exchange::ToControls};
+    const Transfer transfer{*m_Controls.at(field), specOf(field).range, direction == Exchange::ToControls};
     const std::optional<QString> expected =
         std::visit([&transfer](auto target) { return transfer(target); }, targetOf(field, m_Fields));
     if (expected)
@@ -342,8 +356,8 @@ void SeqWizOptionsPage::refuse(OptionField field, const QString& expected)
 void SeqWizOptionsPage::OnImport()
 {
     Fields read = m_Fields;
-    if (!WizardTextFile::import(
-            this, [&read](std::istream& in) { ReadParameters(in, read.request, read.constraints); }))
+    if (!WizardTextFile::import(this,
+                                [&read](std::istream& in) { ReadParameters(in, read.request, read.constraints); }))
         return;
     GenerationGroup& group = read.request.groups.front();
     if (!has(OptionField::NumberOfSequences))
@@ -363,7 +377,6 @@ void SeqWizOptionsPage::OnExport()
         group.count = 0;
     if (!has(OptionField::SequenceLength))
         group.length = 0;
-    WizardTextFile::exportTo(this, [&written](std::ostream& out) {
-        WriteParameters(out, written.request, written.constraints);
-    });
+    WizardTextFile::exportTo(
+        this, [&written](std::ostream& out) { WriteParameters(out, written.request, written.constraints); });
 }

@@ -62,8 +62,7 @@ public:
 protected:
     // order: the fields of the page, in the order in which they are taken and checked. A page
     // without the number of sequences and the sequence length exports 0 for both.
-    SeqWizOptionsPage(const QString& caption, const QString& heading,
-                      std::vector<OptionField> order, QWidget* parent);
+    SeqWizOptionsPage(const QString& caption, const QString& heading, std::vector<OptionField> order, QWidget* parent);
 
 private:
     enum class Exchange { ToControls, FromControls };

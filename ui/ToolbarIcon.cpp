@@ -58,8 +58,11 @@ QPainterPath polygon(std::initializer_list<QPointF> corners)
 
 QPainterPath page(qreal x, qreal y, qreal w, qreal h, qreal fold)
 {
-    return polygon({{x + 0.5, y + 0.5}, {x + w - fold - 0.5, y + 0.5}, {x + w - 0.5, y + fold + 0.5},
-                    {x + w - 0.5, y + h - 0.5}, {x + 0.5, y + h - 0.5}});
+    return polygon({{x + 0.5, y + 0.5},
+                    {x + w - fold - 0.5, y + 0.5},
+                    {x + w - 0.5, y + fold + 0.5},
+                    {x + w - 0.5, y + h - 0.5},
+                    {x + 0.5, y + h - 0.5}});
 }
 
 void drawPage(Pen& pen, qreal x, qreal y, qreal w, qreal h)
@@ -129,9 +132,10 @@ void drawStart(Pen& pen)
 
 void drawCancel(Pen& pen)
 {
-    pen.shape(polygon({{5.5, 1.5}, {10.5, 1.5}, {14.5, 5.5}, {14.5, 10.5}, {10.5, 14.5}, {5.5, 14.5}, {1.5, 10.5},
-                       {1.5, 5.5}}),
-              red);
+    pen.shape(
+        polygon(
+            {{5.5, 1.5}, {10.5, 1.5}, {14.5, 5.5}, {14.5, 10.5}, {10.5, 14.5}, {5.5, 14.5}, {1.5, 10.5}, {1.5, 5.5}}),
+        red);
     pen.rect(5, 7, 6, 2, Qt::white);
 }
 
@@ -178,9 +182,9 @@ void drawAbout(Pen& pen)
 void draw(ToolbarIcon::Kind kind, Pen& pen)
 {
     using DrawFunction = void (*)(Pen&);
-    static constexpr DrawFunction functions[] = {drawNew,   drawOpen,   drawSave,         drawCut,
-                                                 drawCopy,  drawPaste,  drawStart,        drawCancel,
-                                                 drawTmConditions, drawExit, drawPrint,   drawAbout};
+    static constexpr DrawFunction functions[] = {drawNew,          drawOpen,  drawSave,  drawCut,
+                                                 drawCopy,         drawPaste, drawStart, drawCancel,
+                                                 drawTmConditions, drawExit,  drawPrint, drawAbout};
     functions[kind](pen);
 }
 
@@ -200,7 +204,7 @@ QPixmap render(ToolbarIcon::Kind kind, const QPalette& palette, int scale, qreal
 // Disabled images keep their shapes and fade into the background.
 constexpr qreal disabledOpacity = 0.38;
 
-}  // namespace
+} // namespace
 
 QIcon ToolbarIcon::make(Kind kind, const QPalette& palette)
 {

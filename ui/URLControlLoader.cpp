@@ -24,7 +24,7 @@ URLControlFactory* findFactory(const QStringList& directories)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 URLControlLoader::URLControlLoader()
     : URLControlLoader({QCoreApplication::applicationDirPath(),
@@ -33,16 +33,12 @@ URLControlLoader::URLControlLoader()
 {
 }
 
-URLControlLoader::URLControlLoader(QStringList directories)
-    : m_lstDirectories(std::move(directories))
+URLControlLoader::URLControlLoader(QStringList directories) : m_lstDirectories(std::move(directories))
 {
 }
 
-QWidget* URLControlLoader::create(const char* classId, const URLPropertyStore& stored,
-                                  QWidget* parent) const
+QWidget* URLControlLoader::create(const char* classId, const URLPropertyStore& stored, QWidget* parent) const
 {
     URLControlFactory* factory = findFactory(m_lstDirectories);
-    return factory ? factory->createControl(QUuid::fromString(QLatin1StringView(classId)),
-                                            parent, &stored)
-                   : nullptr;
+    return factory ? factory->createControl(QUuid::fromString(QLatin1StringView(classId)), parent, &stored) : nullptr;
 }

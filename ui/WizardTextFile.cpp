@@ -25,7 +25,7 @@ void reportUnableToOpen(QWidget* parent, const QString& path)
                          QObject::tr("Unable to open file %1!").arg(QDir::toNativeSeparators(path)));
 }
 
-}  // namespace
+} // namespace
 
 // Binary mode: the files carry their own line ends, and the readers take either kind.
 bool WizardTextFile::import(QWidget* parent, const std::function<void(std::istream&)>& read)

@@ -18,4 +18,4 @@ bool import(QWidget* parent, const std::function<void(std::istream&)>& read);
 // true when a file was written.
 bool exportTo(QWidget* parent, const std::function<void(std::ostream&)>& write);
 
-}  // namespace WizardTextFile
+} // namespace WizardTextFile

@@ -37,8 +37,8 @@ void CliFixture::TearDown()
 CliOutput CliFixture::run(const std::string& arguments, const std::string& input, const std::string& prefix)
 {
     std::ofstream(m_dir / "in", std::ios::binary) << input;
-    const std::string command = "cd '" + m_dir.string() + "' && " + prefix + " '" QUORVANE_CLI_PATH "' " + arguments +
-                                " <in >out 2>err";
+    const std::string command =
+        "cd '" + m_dir.string() + "' && " + prefix + " '" QUORVANE_CLI_PATH "' " + arguments + " <in >out 2>err";
     const int status = std::system(command.c_str());
     const std::string text = readFile(m_dir / "out");
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, linesOf(text), readFile(m_dir / "err"), text};

@@ -14,19 +14,20 @@ TEST_F(CliProgramTest, AnalyzesArgumentsWithThePoolDefaults)
     const CliOutput result = run("analyze gattacagattacaga");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.text, "No.\tLength\tGC\tTm\tSequence\tHairpin\tPalindrome\tMSD\tRCRepeat\n"
-                          "0\t16\t0.312500\t35.315184\tgattacagattacaga\t2\t2\t2\t2\n");
+                           "0\t16\t0.312500\t35.315184\tgattacagattacaga\t2\t2\t2\t2\n");
 }
 
 TEST_F(CliProgramTest, ReadsStandardInputSkippingBlankLines)
 {
     const CliOutput result = run("analyze --format json --salt-conc 1 --tm-method wallace", "acgt\n\n   \nGAATTC\r\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.text, "[\n"
-                          "  {\"No.\": 0, \"Length\": 4, \"GC\": 0.500000, \"Tm\": 12.000000, \"Sequence\": \"acgt\", "
-                          "\"Hairpin\": 2, \"Palindrome\": 4, \"MSD\": 4, \"RCRepeat\": 1},\n"
-                          "  {\"No.\": 1, \"Length\": 6, \"GC\": 0.333333, \"Tm\": 16.000000, \"Sequence\": \"GAATTC\", "
-                          "\"Hairpin\": 3, \"Palindrome\": 6, \"MSD\": 6, \"RCRepeat\": 2}\n"
-                          "]\n");
+    EXPECT_EQ(result.text,
+              "[\n"
+              "  {\"No.\": 0, \"Length\": 4, \"GC\": 0.500000, \"Tm\": 12.000000, \"Sequence\": \"acgt\", "
+              "\"Hairpin\": 2, \"Palindrome\": 4, \"MSD\": 4, \"RCRepeat\": 1},\n"
+              "  {\"No.\": 1, \"Length\": 6, \"GC\": 0.333333, \"Tm\": 16.000000, \"Sequence\": \"GAATTC\", "
+              "\"Hairpin\": 3, \"Palindrome\": 6, \"MSD\": 6, \"RCRepeat\": 2}\n"
+              "]\n");
 }
 
 // The scans of 1 Mb take about two seconds, enough to be shown on a terminal, which script
@@ -39,8 +40,8 @@ TEST_F(CliProgramTest, LongWorkShowsItsProgressOnATerminal)
         sequence += "acgt"[(state >> 16) & 3];
     }
     std::ofstream(m_dir / "long.txt") << sequence << '\n';
-    const CliOutput result =
-        run("analyze", "", "timeout 120 sh -c 'exec script -qec \"stty cols 80; $* <long.txt >/dev/null\" /dev/null' sh");
+    const CliOutput result = run(
+        "analyze", "", "timeout 120 sh -c 'exec script -qec \"stty cols 80; $* <long.txt >/dev/null\" /dev/null' sh");
     EXPECT_EQ(result.status, 0) << result.text;
     const std::size_t start = result.text.find("\ranalysed 0 of 1 sequences (0% of the work)");
     EXPECT_NE(start, std::string::npos) << result.text;

@@ -131,8 +131,10 @@ TEST_F(GeneratorCliTest, AvoidedReferencesShareNoStrandWithTheNewSequences)
 {
     const std::vector<std::string> records{"ACGTACGTTTGACNNNNNacgtgcatgcaRYaaacccgggtttacgatcgatcga",
                                            "ttgacaagcttgcatgcctgcaggtcgactctagaggatcc", "gattacagattaca"};
-    std::ofstream(m_dir / "host.fa") << ">chr1 a host\n" << records[0].substr(0, 20) << "\n" << records[0].substr(20)
-                                     << "\n>plasmid\n" << records[1] << "\n";
+    std::ofstream(m_dir / "host.fa") << ">chr1 a host\n"
+                                     << records[0].substr(0, 20) << "\n"
+                                     << records[0].substr(20) << "\n>plasmid\n"
+                                     << records[1] << "\n";
     std::ofstream(m_dir / "order.txt") << records[2] << "\n";
     const auto complement = [](std::string letters) {
         std::string reverse(letters.rbegin(), letters.rend());
@@ -190,7 +192,7 @@ TEST_F(GeneratorCliTest, ReferencesThatTakeMostStrandsAreReportedBeforeTheRun)
 TEST_F(GeneratorCliTest, InterruptCancelsAndKeepsWhatWasFound)
 {
     const CliOutput result = run("fill --base-length 4 nnnnnnnnnn " + std::string(30, 'n') + "aaccggt", "",
-                              "timeout --preserve-status -s INT 1");
+                                 "timeout --preserve-status -s INT 1");
     EXPECT_EQ(result.status, 130) << result.err;
     EXPECT_EQ(result.out.size(), 1u);
     EXPECT_EQ(linesOf(result.err).back().rfind("cancelled: completed 1 of 2 templates", 0), 0u) << result.err;
@@ -209,24 +211,24 @@ TEST_P(ImpossibleRequestTest, IsRefusedBeforeTheSearch)
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, ImpossibleRequestTest,
-    testing::Values(std::pair{"generate --count 1 --length 40 --base-length 3",
-                              "no sequence of 40 bases at base length 3 can be made: its windows"},
-                    std::pair{"generate --count 3 --length 6 --base-length 6",
-                              "no sequence of 6 bases at base length 6 can be made"},
-                    std::pair{"generate --count 3 --length 5 --base-length 4 --gc-min 0.5 --gc-max 0.5",
-                              "no sequence of 5 bases at base length 4 has a GC content from 0.5 to 0.5"},
-                    std::pair{"generate --count 1 --tm-min 140",
-                              "no sequence of 20 bases at base length 6 has a Tm from 140 to 150 under the run's Tm "
-                              "method and conditions: none is above 94."},
-                    std::pair{"generate --count 1 --tm-max 5 --tm-method NNSantaLucia --salt-conc 1",
-                              "no sequence of 20 bases at base length 6 has a Tm from 0 to 5"},
-                    std::pair{"generate --count 1 --length 8 --tm-method wallace --tm-min 5 --gc-max 0.5",
-                              "no sequence of 8 bases at base length 6 has a Tm from 5 to 150 under the run's Tm method "
-                              "and conditions: none is above 2.4"},
-                    std::pair{"fill --tm-min 140 acgtnnnnnnnnnnnnnnnn",
-                              "no completion of template No. 0 has a Tm from 140 to 150"},
-                    std::pair{"fill --base-length 4 --gc-max 0.2 nnnnnnnnnnnn ggscgnnnnwnnnnnn",
-                              "no completion of template No. 1 has a GC content from 0 to 0.2"}),
+    testing::Values(
+        std::pair{"generate --count 1 --length 40 --base-length 3",
+                  "no sequence of 40 bases at base length 3 can be made: its windows"},
+        std::pair{"generate --count 3 --length 6 --base-length 6",
+                  "no sequence of 6 bases at base length 6 can be made"},
+        std::pair{"generate --count 3 --length 5 --base-length 4 --gc-min 0.5 --gc-max 0.5",
+                  "no sequence of 5 bases at base length 4 has a GC content from 0.5 to 0.5"},
+        std::pair{"generate --count 1 --tm-min 140",
+                  "no sequence of 20 bases at base length 6 has a Tm from 140 to 150 under the run's Tm "
+                  "method and conditions: none is above 94."},
+        std::pair{"generate --count 1 --tm-max 5 --tm-method NNSantaLucia --salt-conc 1",
+                  "no sequence of 20 bases at base length 6 has a Tm from 0 to 5"},
+        std::pair{"generate --count 1 --length 8 --tm-method wallace --tm-min 5 --gc-max 0.5",
+                  "no sequence of 8 bases at base length 6 has a Tm from 5 to 150 under the run's Tm method "
+                  "and conditions: none is above 2.4"},
+        std::pair{"fill --tm-min 140 acgtnnnnnnnnnnnnnnnn", "no completion of template No. 0 has a Tm from 140 to 150"},
+        std::pair{"fill --base-length 4 --gc-max 0.2 nnnnnnnnnnnn ggscgnnnnwnnnnnn",
+                  "no completion of template No. 1 has a GC content from 0 to 0.2"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // No second sequence can share no base with the first at any shift, which only the search finds
@@ -258,8 +260,8 @@ TEST_F(GeneratorCliTest, ARequestBeyondTheGraphsCapacityIsNamedAndRunToCapacity)
 // seconds that the kill after it allows (a sanitizer build on a loaded machine needs more than one).
 TEST_F(GeneratorCliTest, InterruptIsHonouredPromptlyAtTheLargestBaseLength)
 {
-    const CliOutput result = run("generate --count 1000000 --length 30 --base-length 16", "",
-                                 "timeout --preserve-status -k 5 -s INT 0.5");
+    const CliOutput result =
+        run("generate --count 1000000 --length 30 --base-length 16", "", "timeout --preserve-status -k 5 -s INT 0.5");
     EXPECT_EQ(result.status, 130) << result.err;
     EXPECT_NE(result.err.find("cancelled: added "), std::string::npos) << result.err;
 }
@@ -298,12 +300,13 @@ TEST_P(GeneratorCliBadInputTest, FailsBeforeAnyWorkWithTheUsageStatus)
     EXPECT_TRUE(result.out.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, GeneratorCliBadInputTest,
-    testing::Values("generate --count abc", "generate --count -5", "generate --seed 1.5", "generate --base-length 0",
-                    "generate --base-length 17", "generate --length 4", "generate --gc-min 0.6 --gc-max 0.4",
-                    "generate --tm-min 90 --tm-max 80", "generate --base-gc-min 0.8 --base-gc-max 0.2",
-                    "generate --group 1,20", "generate --group 1,x,6", "generate --group 1,3,6",
-                    "generate --group 1,20,17", "generate --group 1,20,6 --count 3", "fill --base-length 6 nnnnn", "fill --base-length 4 --gc-min 2", "fill --max-homology none"));
+INSTANTIATE_TEST_SUITE_P(Arguments, GeneratorCliBadInputTest,
+                         testing::Values("generate --count abc", "generate --count -5", "generate --seed 1.5",
+                                         "generate --base-length 0", "generate --base-length 17", "generate --length 4",
+                                         "generate --gc-min 0.6 --gc-max 0.4", "generate --tm-min 90 --tm-max 80",
+                                         "generate --base-gc-min 0.8 --base-gc-max 0.2", "generate --group 1,20",
+                                         "generate --group 1,x,6", "generate --group 1,3,6", "generate --group 1,20,17",
+                                         "generate --group 1,20,6 --count 3", "fill --base-length 6 nnnnn",
+                                         "fill --base-length 4 --gc-min 2", "fill --max-homology none"));
 
 } // namespace

@@ -10,7 +10,10 @@ namespace {
 
 class InputCliTest : public CliFixture {
 protected:
-    void write(const std::string& name, const std::string& text) { std::ofstream(m_dir / name, std::ios::binary) << text; }
+    void write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_dir / name, std::ios::binary) << text;
+    }
     std::string read(const std::string& name) const { return readFile(m_dir / name); }
 };
 
@@ -56,8 +59,8 @@ TEST_F(InputCliTest, FastaOnStandardInputWithMarkAndWindowsLineEnds)
 
     const CliOutput checked = run("check - -k 4 --names", fasta);
     EXPECT_EQ(checked.status, 1);
-    EXPECT_EQ(checked.out, (std::vector<std::string>{"Strand\tName\tPosition\tAs", "aacg\tone\t1\tstrand",
-                                                     "aacg\ttwo\t3\tstrand"}));
+    EXPECT_EQ(checked.out,
+              (std::vector<std::string>{"Strand\tName\tPosition\tAs", "aacg\tone\t1\tstrand", "aacg\ttwo\t3\tstrand"}));
 
     const CliOutput filled = run("fill --base-length 4", ">t1\nacgtnnnnnn\n>t2\nnnnnnnnnnn\n");
     EXPECT_EQ(filled.status, 0) << filled.err;
@@ -81,7 +84,9 @@ TEST_F(InputCliTest, FastaNamesSurviveConversion)
 TEST_F(InputCliTest, GzipInputOfAnyFormat)
 {
     write("in.fa", ">s\nacgtac\n");
-    ASSERT_EQ(std::system(("gzip -c '" + (m_dir / "in.fa").string() + "' > '" + (m_dir / "in.gz").string() + "'").c_str()), 0);
+    ASSERT_EQ(
+        std::system(("gzip -c '" + (m_dir / "in.fa").string() + "' > '" + (m_dir / "in.gz").string() + "'").c_str()),
+        0);
     const CliOutput converted = run("convert in.gz - --format txt");
     EXPECT_EQ(converted.status, 0) << converted.err;
     EXPECT_EQ(converted.text, "Number of sequences: 1\r\nacgtac\r\n");
@@ -137,7 +142,8 @@ TEST_F(InputCliTest, ParameterFilesWithNegativeOrUnreadableNumbersAreRefused)
         << shortFile.err;
 }
 
-class MeaninglessValueTest : public InputCliTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class MeaninglessValueTest : public InputCliTest,
+                             public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(MeaninglessValueTest, IsRefusedWithTheValueAsWritten)
 {
@@ -197,7 +203,8 @@ TEST_F(InputCliTest, RunningOutOfMemorySaysSo)
 #endif
     const CliOutput result = run("generate --count 10 --length 30 --base-length 16", "", "prlimit --as=300000000");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err.rfind("quorvane-cli generate: out of memory (added 0 of 10 sequences in ", 0), 0u) << result.err;
+    EXPECT_EQ(result.err.rfind("quorvane-cli generate: out of memory (added 0 of 10 sequences in ", 0), 0u)
+        << result.err;
 }
 
 TEST_F(InputCliTest, AFlagOfTheParameterFileCanBeTurnedOff)

@@ -11,7 +11,10 @@ namespace {
 
 class OrderSheetCliTest : public CliFixture {
 protected:
-    void write(const std::string& name, const std::string& text) { std::ofstream(m_dir / name, std::ios::binary) << text; }
+    void write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_dir / name, std::ios::binary) << text;
+    }
     std::vector<std::string> lines(const std::string& name) const { return linesOf(readFile(m_dir / name)); }
 };
 
@@ -42,7 +45,8 @@ TEST_F(OrderSheetCliTest, ConvertFillsPlatesAndStartsANewFileForTheNextPlate)
     ASSERT_EQ(run("convert many.txt order.plate96.csv").status, 0);
     EXPECT_EQ(lines("order.plate96.csv").size(), 97u);
     EXPECT_EQ(lines("order.plate96.csv")[96], "H12,seq95,ACGT\r");
-    EXPECT_EQ(lines("order.plate96_2.csv"), (std::vector<std::string>{"Well Position,Name,Sequence\r", "A1,seq96,ACGT\r"}));
+    EXPECT_EQ(lines("order.plate96_2.csv"),
+              (std::vector<std::string>{"Well Position,Name,Sequence\r", "A1,seq96,ACGT\r"}));
 
     ASSERT_EQ(run("convert many.txt order.plate384.csv").status, 0);
     EXPECT_EQ(lines("order.plate384.csv").size(), 98u);

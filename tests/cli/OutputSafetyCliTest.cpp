@@ -12,7 +12,10 @@ namespace {
 
 class OutputSafetyCliTest : public CliFixture {
 protected:
-    void write(const std::string& name, const std::string& text) { std::ofstream(m_dir / name, std::ios::binary) << text; }
+    void write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_dir / name, std::ios::binary) << text;
+    }
     std::string read(const std::string& name) const { return readFile(m_dir / name); }
     std::string fiftySequences()
     {
@@ -101,7 +104,8 @@ TEST_F(OutputSafetyCliTest, AFolderThatCannotHoldTheFileFailsWithTheReason)
 TEST_F(OutputSafetyCliTest, AReadOnlyFileIsKept)
 {
     write("kept.txt", "old");
-    std::filesystem::permissions(m_dir / "kept.txt", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(m_dir / "kept.txt",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     const CliOutput result = run("generate --count 2 -o kept.txt");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("couldn't open kept.txt: Permission denied"), std::string::npos) << result.err;
@@ -141,8 +145,9 @@ TEST_F(OutputSafetyCliTest, AFifoGetsTheData)
 {
     ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0600), 0);
     const std::string fifo = (m_dir / "fifo").string();
-    const CliOutput result = run("convert in fifo --format txt & timeout 20 cat '" + fifo + "' > '" + fifo + ".got'; wait",
-                                 "acgt\n", "timeout 20");
+    const CliOutput result =
+        run("convert in fifo --format txt & timeout 20 cat '" + fifo + "' > '" + fifo + ".got'; wait", "acgt\n",
+            "timeout 20");
     EXPECT_EQ(read("fifo.got"), "Number of sequences: 1\r\nacgt\r\n");
     EXPECT_EQ(std::filesystem::status(m_dir / "fifo").type(), std::filesystem::file_type::fifo);
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,7 +13,10 @@ namespace {
 // quorvane-cli with files in the temporary directory, which the tests fill and read.
 class PoolCliTest : public CliFixture {
 protected:
-    void write(const std::string& name, const std::string& text) { std::ofstream(m_dir / name, std::ios::binary) << text; }
+    void write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_dir / name, std::ios::binary) << text;
+    }
     std::string read(const std::string& name) const { return readFile(m_dir / name); }
     PoolFileContent readPool(const std::string& name) const
     {
@@ -26,7 +28,7 @@ TEST_F(PoolCliTest, GenerateWritesThePoolWithTheImportedSequencesFirstAndTheRuns
 {
     write("old.txt", "acgtacgtacgtacgtacgt\n");
     const CliOutput result = run("generate --count 3 --length 20 --seed 7 --gc-min 0.3 --salt-conc 0.5 "
-                              "--pool old.txt -o new.pool");
+                                 "--pool old.txt -o new.pool");
     ASSERT_EQ(result.status, 0) << result.err;
     ASSERT_EQ(result.out.size(), 3u);
 

@@ -18,8 +18,7 @@ TEST_P(DuplicateStrandsTest, FindsRepeatsWithinAndAcrossSequencesAndTheirReverse
     const std::vector<DuplicateStrand> duplicates = GetParam()(pool, 4);
     ASSERT_EQ(duplicates.size(), 1u);
     EXPECT_EQ(duplicates[0].strand, "aacg");
-    EXPECT_EQ(duplicates[0].occurrences,
-              (std::vector<StrandOccurrence>{{0, 0, false}, {1, 2, false}, {2, 1, true}}));
+    EXPECT_EQ(duplicates[0].occurrences, (std::vector<StrandOccurrence>{{0, 0, false}, {1, 2, false}, {2, 1, true}}));
 }
 
 TEST_P(DuplicateStrandsTest, SelfComplementaryWindowOccursTwiceAtItsPlace)
@@ -38,7 +37,8 @@ TEST_P(DuplicateStrandsTest, SequencesShorterThanTheStrandHaveNoWindow)
     EXPECT_TRUE(GetParam()({SYSDNA("acg"), SYSDNA("acg"), SYSDNA("")}, 4).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Finders, DuplicateStrandsTest, testing::Values(Finder{&findDuplicateStrands}, Finder{&literalDuplicateStrands}),
+INSTANTIATE_TEST_SUITE_P(Finders, DuplicateStrandsTest,
+                         testing::Values(Finder{&findDuplicateStrands}, Finder{&literalDuplicateStrands}),
                          [](const auto& info) { return info.index == 0 ? "Coded" : "Literal"; });
 
 // Pools of few, similar sequences over a small alphabet repeat often; their size and k choose
@@ -60,7 +60,8 @@ TEST(DuplicateStrandsDifferentialTest, CodedFinderAgreesWithTheLiteralOneOnRando
                     text += "gaattc" + text;
                 pool.push_back(SYSDNA(text.c_str()));
             }
-            EXPECT_EQ(findDuplicateStrands(pool, k), literalDuplicateStrands(pool, k)) << "k " << k << " round " << round;
+            EXPECT_EQ(findDuplicateStrands(pool, k), literalDuplicateStrands(pool, k))
+                << "k " << k << " round " << round;
         }
     }
 }

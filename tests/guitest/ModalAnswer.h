@@ -16,8 +16,7 @@ public:
     using Action = std::function<void(QWidget& dialog)>;
 
     // A dialog that is already open when the answer is created is not the one it waits for.
-    explicit ModalAnswer(Action action,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    explicit ModalAnswer(Action action, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
     bool answered() const { return m_bAnswered; }
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-ModalAnswers::ModalAnswers(std::vector<ModalAnswer::Action> actions,
-                           std::chrono::milliseconds timeout)
+ModalAnswers::ModalAnswers(std::vector<ModalAnswer::Action> actions, std::chrono::milliseconds timeout)
     : m_actions(std::move(actions)), m_timeout(timeout)
 {
     arm(0);
@@ -11,8 +10,8 @@ ModalAnswers::ModalAnswers(std::vector<ModalAnswer::Action> actions,
 
 std::size_t ModalAnswers::answered() const
 {
-    return static_cast<std::size_t>(std::count_if(
-        m_answers.begin(), m_answers.end(), [](const auto& answer) { return answer->answered(); }));
+    return static_cast<std::size_t>(
+        std::count_if(m_answers.begin(), m_answers.end(), [](const auto& answer) { return answer->answered(); }));
 }
 
 void ModalAnswers::arm(std::size_t index)

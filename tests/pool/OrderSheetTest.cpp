@@ -1,5 +1,5 @@
-#include "framework/SYSException.h"
 #include "pool/OrderSheet.h"
+#include "framework/SYSException.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +67,9 @@ struct PlateCase {
 TEST(OrderSheetTest, WellsAreFilledRowByRow)
 {
     const PlateCase cases[] = {
-        {OrderSheet::Layout::Plate96, 0, "A1"},    {OrderSheet::Layout::Plate96, 11, "A12"},
-        {OrderSheet::Layout::Plate96, 12, "B1"},   {OrderSheet::Layout::Plate96, 95, "H12"},
-        {OrderSheet::Layout::Plate384, 23, "A24"}, {OrderSheet::Layout::Plate384, 24, "B1"},
+        {OrderSheet::Layout::Plate96, 0, "A1"},     {OrderSheet::Layout::Plate96, 11, "A12"},
+        {OrderSheet::Layout::Plate96, 12, "B1"},    {OrderSheet::Layout::Plate96, 95, "H12"},
+        {OrderSheet::Layout::Plate384, 23, "A24"},  {OrderSheet::Layout::Plate384, 24, "B1"},
         {OrderSheet::Layout::Plate384, 383, "P24"},
     };
     for (const PlateCase& c : cases)

@@ -37,14 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, PoolInputTest,
     ::testing::Values(
         InputCase{"Lines", "acgt\n\n  ggcc \r\nTTAA\n", PoolInput::Kind::Lines, {"acgt", "ggcc", "TTAA"}},
-        InputCase{"SequenceList", "Number of sequences: 2\r\nacgt\r\n-\r\n", PoolInput::Kind::SequenceList,
-                  {"acgt", ""}},
-        InputCase{"Fasta", "\n>one\nacgt\nAC\n;comment\n>three\nggcc\n", PoolInput::Kind::Fasta,
-                  {"acgtAC", "ggcc"}},
-        InputCase{"FastaWithMarkAndWindowsLineEnds", "\xEF\xBB\xBF>a x\r\nac gt\r\n\r\n>b\r\nGG\r\n",
-                  PoolInput::Kind::Fasta, {"acgt", "GG"}},
-        InputCase{"TsvTable", "No.\tLength\tGC\tTm\tSequence\tHairpin\n0\t4\t0.5\t12\tacgt\t2\n1\t2\t1\t8\tgg\t0\n",
-                  PoolInput::Kind::Table, {"acgt", "gg"}},
+        InputCase{
+            "SequenceList", "Number of sequences: 2\r\nacgt\r\n-\r\n", PoolInput::Kind::SequenceList, {"acgt", ""}},
+        InputCase{"Fasta", "\n>one\nacgt\nAC\n;comment\n>three\nggcc\n", PoolInput::Kind::Fasta, {"acgtAC", "ggcc"}},
+        InputCase{"FastaWithMarkAndWindowsLineEnds",
+                  "\xEF\xBB\xBF>a x\r\nac gt\r\n\r\n>b\r\nGG\r\n",
+                  PoolInput::Kind::Fasta,
+                  {"acgt", "GG"}},
+        InputCase{"TsvTable",
+                  "No.\tLength\tGC\tTm\tSequence\tHairpin\n0\t4\t0.5\t12\tacgt\t2\n1\t2\t1\t8\tgg\t0\n",
+                  PoolInput::Kind::Table,
+                  {"acgt", "gg"}},
         InputCase{"CsvTable", "No.,Length,GC,Tm,Sequence\r\n0,4,0.5,12,acgt\r\n", PoolInput::Kind::Table, {"acgt"}},
         InputCase{"Empty", "", PoolInput::Kind::Lines, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -93,31 +96,38 @@ TEST_P(PoolInputRefusalTest, ThrowsWithTheReasonAndThePlace)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PoolInputRefusalTest,
-    ::testing::Values(
-        RefusalCase{"InvalidLetter", "acgt\nACGTNNACGT\n", "in: sequence No. 1: 'N' at position 5 is not one of a, c, g and t"},
-        RefusalCase{"InvalidLetterOfANamedRecord", ">r1\nacgt\n>r2 two\nac\ngu\n",
-                    "in: sequence No. 1 (r2): 'u' at position 4 is not one of a, c, g and t"},
-        RefusalCase{"EmptyFastaRecord", ">one\nacgt\n>two\r\n>three\nggcc\n", "in:3: the FASTA record 'two' holds no sequence"},
-        RefusalCase{"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
-                    "in is not a sequence file (it holds bytes that no text holds)"},
-        RefusalCase{"ListShorterThanItsCount", "Number of sequences: 3\r\nacgt\r\nggcc\r\n",
-                    "in:4: the sequence list ends after 2 of the 3 sequences that its first line states"},
-        RefusalCase{"PoolFileOfAnUnknownVersion", "[Header]\nVersion=9\n", "Invalid version!"},
-        RefusalCase{"BrokenGzip", std::string("\x1f\x8b\x08\0\0\0", 6), "cannot read in: not valid gzip (the compressed data ends early)"},
-        // gzip -c of the gzip file of ">s1\nacgt\n": one layer is inflated, as gzip does.
-        RefusalCase{"GzipInsideGzip",
-                    std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x93\xef\xe6\x60\x00\x01\x26\xe6\xcd\xda"
-                                "\x66\x4f\xbc\x7c\xfc\xf4\x1f\x32\x31\xb8\xcc\x2a\x7d\xc6\x09\x14\x04\x00\x11\x86"
-                                "\x39\x60\x1d\x00\x00\x00",
-                                46),
-                    "in is not a sequence file (it holds bytes that no text holds)"}),
+    ::testing::Values(RefusalCase{"InvalidLetter", "acgt\nACGTNNACGT\n",
+                                  "in: sequence No. 1: 'N' at position 5 is not one of a, c, g and t"},
+                      RefusalCase{"InvalidLetterOfANamedRecord", ">r1\nacgt\n>r2 two\nac\ngu\n",
+                                  "in: sequence No. 1 (r2): 'u' at position 4 is not one of a, c, g and t"},
+                      RefusalCase{"EmptyFastaRecord", ">one\nacgt\n>two\r\n>three\nggcc\n",
+                                  "in:3: the FASTA record 'two' holds no sequence"},
+                      RefusalCase{"Binary",
+                                  std::string("\x7f"
+                                              "ELF\x02\x01\x01\0\0\0",
+                                              10),
+                                  "in is not a sequence file (it holds bytes that no text holds)"},
+                      RefusalCase{"ListShorterThanItsCount", "Number of sequences: 3\r\nacgt\r\nggcc\r\n",
+                                  "in:4: the sequence list ends after 2 of the 3 sequences that its first line states"},
+                      RefusalCase{"PoolFileOfAnUnknownVersion", "[Header]\nVersion=9\n", "Invalid version!"},
+                      RefusalCase{"BrokenGzip", std::string("\x1f\x8b\x08\0\0\0", 6),
+                                  "cannot read in: not valid gzip (the compressed data ends early)"},
+                      // gzip -c of the gzip file of ">s1\nacgt\n": one layer is inflated, as gzip does.
+                      RefusalCase{
+                          "GzipInsideGzip",
+                          std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x93\xef\xe6\x60\x00\x01\x26\xe6\xcd\xda"
+                                      "\x66\x4f\xbc\x7c\xfc\xf4\x1f\x32\x31\xb8\xcc\x2a\x7d\xc6\x09\x14\x04\x00\x11\x86"
+                                      "\x39\x60\x1d\x00\x00\x00",
+                                      46),
+                          "in is not a sequence file (it holds bytes that no text holds)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PoolInputFileTest, ListAndPoolFileWithMoreRowsThanTheirCountWarnWithTheLine)
 {
     const PoolInput list = PoolInput::parse("Number of sequences: 1\r\nacgt\r\nggcc\r\n", "x.txt");
     EXPECT_EQ(list.pool.size(), 1u);
-    EXPECT_EQ(list.warnings, std::vector<std::string>{"x.txt:3: text after the 1 sequences that the first line states is not read"});
+    EXPECT_EQ(list.warnings,
+              std::vector<std::string>{"x.txt:3: text after the 1 sequences that the first line states is not read"});
 }
 
 TEST(PoolInputFileTest, GzipIsReadByItsMagicBytes)

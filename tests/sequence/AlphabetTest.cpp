@@ -139,14 +139,15 @@ TEST_P(MatchProbabilityTest, IsTheTableEntryInSinglePrecision)
     EXPECT_EQ(SYSDNACharEx(row.first).Matches(SYSDNACharEx(row.second)), row.value > 0.0F);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, MatchProbabilityTest,
-    testing::Values(Probability{'a', 'a', 1.0F}, Probability{'a', 'r', 0.5F}, Probability{'r', 'k', 0.25F},
-                    Probability{'n', 'g', 0.25F}, Probability{'N', 'a', 0.25F}, Probability{'n', 'n', 0.25F},
-                    Probability{'r', 'r', 0.5F}, Probability{'b', 'd', 0.222222F}, Probability{'r', 'b', 0.166667F},
-                    Probability{'a', 'v', 0.333333F}, Probability{'b', 'b', 0.333333F}, Probability{'a', 'c', 0.0F},
-                    Probability{'R', 'y', 0.0F}, Probability{'x', 'a', 0.0F}, Probability{'x', 'x', 0.0F},
-                    Probability{'\0', 'n', 0.0F}));
+INSTANTIATE_TEST_SUITE_P(Codes, MatchProbabilityTest,
+                         testing::Values(Probability{'a', 'a', 1.0F}, Probability{'a', 'r', 0.5F},
+                                         Probability{'r', 'k', 0.25F}, Probability{'n', 'g', 0.25F},
+                                         Probability{'N', 'a', 0.25F}, Probability{'n', 'n', 0.25F},
+                                         Probability{'r', 'r', 0.5F}, Probability{'b', 'd', 0.222222F},
+                                         Probability{'r', 'b', 0.166667F}, Probability{'a', 'v', 0.333333F},
+                                         Probability{'b', 'b', 0.333333F}, Probability{'a', 'c', 0.0F},
+                                         Probability{'R', 'y', 0.0F}, Probability{'x', 'a', 0.0F},
+                                         Probability{'x', 'x', 0.0F}, Probability{'\0', 'n', 0.0F}));
 
 TEST(DNACharExTest, EqualityIsMatchingAndNotTransitive)
 {

@@ -50,8 +50,8 @@ TEST_P(FastScansMatchLiteralTest, ComparisonsAgree)
 {
     for (int n = 0; n < 300; ++n) {
         const SYSDNA self = next();
-        const SYSDNA other = (n % 3 == 0) ? self.SubSequence(static_cast<SizeType>(m_rng() % (self.Length() + 1)), 30)
-                                          : next();
+        const SYSDNA other =
+            (n % 3 == 0) ? self.SubSequence(static_cast<SizeType>(m_rng() % (self.Length() + 1)), 30) : next();
         SCOPED_TRACE(self.text() + " / " + other.text());
         EXPECT_EQ(self.LongestCommonStretch(other), LiteralScans::longestCommonStretch(self, other));
         EXPECT_EQ(self.LongestComplementaryStretch(other), LiteralScans::longestComplementaryStretch(self, other));

@@ -21,8 +21,8 @@ TEST_P(GCContentTest, CountsCAndGOverTheLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GCContentTest,
-                         testing::Values(GCCase{"acgt", 0.5}, GCCase{"GGCC", 1.0}, GCCase{"", 0.0},
-                                         GCCase{"aaat", 0.0}, GCCase{"gattacagattacaga", 0.3125}));
+                         testing::Values(GCCase{"acgt", 0.5}, GCCase{"GGCC", 1.0}, GCCase{"", 0.0}, GCCase{"aaat", 0.0},
+                                         GCCase{"gattacagattacaga", 0.3125}));
 
 struct TmCase {
     std::string name;

@@ -59,13 +59,25 @@ SYSDNA RandomSequences::make(Kind kind, SizeType length)
 {
     std::string text;
     switch (kind) {
-    case Kind::Uniform: text = uniform(length, "acgt"); break;
-    case Kind::TwoLetters: text = uniform(length, std::string{base(), base()}); break;
-    case Kind::Runs: text = runs(length); break;
-    case Kind::TandemRepeats: text = tandemRepeats(length); break;
-    case Kind::Palindromic: text = palindromic(length); break;
+    case Kind::Uniform:
+        text = uniform(length, "acgt");
+        break;
+    case Kind::TwoLetters:
+        text = uniform(length, std::string{base(), base()});
+        break;
+    case Kind::Runs:
+        text = runs(length);
+        break;
+    case Kind::TandemRepeats:
+        text = tandemRepeats(length);
+        break;
+    case Kind::Palindromic:
+        text = palindromic(length);
+        break;
     case Kind::MixedCase:
-    case Kind::Markers: text = below(2) ? palindromic(length) : tandemRepeats(length); break;
+    case Kind::Markers:
+        text = below(2) ? palindromic(length) : tandemRepeats(length);
+        break;
     }
     if (kind == Kind::MixedCase || kind == Kind::Markers)
         for (char& letter : text)
@@ -82,13 +94,20 @@ SYSDNA RandomSequences::make(Kind kind, SizeType length)
 std::string RandomSequences::name(Kind kind)
 {
     switch (kind) {
-    case Kind::Uniform: return "Uniform";
-    case Kind::TwoLetters: return "TwoLetters";
-    case Kind::Runs: return "Runs";
-    case Kind::TandemRepeats: return "TandemRepeats";
-    case Kind::Palindromic: return "Palindromic";
-    case Kind::MixedCase: return "MixedCase";
-    case Kind::Markers: return "Markers";
+    case Kind::Uniform:
+        return "Uniform";
+    case Kind::TwoLetters:
+        return "TwoLetters";
+    case Kind::Runs:
+        return "Runs";
+    case Kind::TandemRepeats:
+        return "TandemRepeats";
+    case Kind::Palindromic:
+        return "Palindromic";
+    case Kind::MixedCase:
+        return "MixedCase";
+    case Kind::Markers:
+        return "Markers";
     }
     return "Unknown";
 }

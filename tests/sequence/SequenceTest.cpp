@@ -153,8 +153,8 @@ TEST(DNATest, FillRandomShufflesWithRandDrawsWidenedBeyond32767)
     SYSDNA s;
     s.FillRandom(n / 4, n / 4, n / 4, n / 4);
     std::srand(7);
-    std::string expected = std::string(n / 4, 'a') + std::string(n / 4, 'c') + std::string(n / 4, 'g') +
-                           std::string(n / 4, 't');
+    std::string expected =
+        std::string(n / 4, 'a') + std::string(n / 4, 'c') + std::string(n / 4, 'g') + std::string(n / 4, 't');
     for (std::size_t i = 1; i < expected.size(); ++i) {
         std::size_t draw = static_cast<std::size_t>(std::rand() & 0x7FFF);
         if (i > 32767)

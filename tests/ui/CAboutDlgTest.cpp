@@ -1,10 +1,10 @@
 #include "ui/CAboutDlg.h"
 
 #include "framework/ProgramInfo.h"
-#include "ui/URLControlLoader.h"
 #include "tests/guitest/ModalAnswer.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/guitest/WidgetTest.h"
+#include "ui/URLControlLoader.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -57,11 +57,8 @@ TEST_F(CAboutDlgTest, ShowsNameVersionAndMakersAndClosesOnOk)
     CAboutDlg dialog;
 
     EXPECT_EQ(dialog.windowTitle(), "About Quorvane");
-    EXPECT_THAT(texts(dialog),
-                Contains(QStringLiteral("Quorvane Version ") + ProgramInfo::version));
-    ModalAnswer answer([](QWidget& box) {
-        box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
+    EXPECT_THAT(texts(dialog), Contains(QStringLiteral("Quorvane Version ") + ProgramInfo::version));
+    ModalAnswer answer([](QWidget& box) { box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_TRUE(answer.answered());
 }
@@ -103,13 +100,12 @@ TEST_P(CAboutDlgLinkTest, LinkFromTheLibraryIsCentredNavyAndUnderlined)
     dialog.close();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , CAboutDlgLinkTest,
-    ::testing::Values(LinkCase{"homepageLink", "https://quorvane.org", "https://quorvane.org"},
-                      LinkCase{"contactLink", "Contact",
-                               QStringLiteral("mailto:contact@quorvane.org?subject=Quorvane%20")
-                                   + ProgramInfo::version}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, CAboutDlgLinkTest,
+                         ::testing::Values(LinkCase{"homepageLink", "https://quorvane.org", "https://quorvane.org"},
+                                           LinkCase{"contactLink", "Contact",
+                                                    QStringLiteral("mailto:contact@quorvane.org?subject=Quorvane%20") +
+                                                        ProgramInfo::version}),
+                         [](const auto& info) { return info.param.name; });
 
 // Where the library cannot be loaded; each gets an empty temporary directory to look in.
 struct MissingLibraryCase {
@@ -122,8 +118,7 @@ void PrintTo(const MissingLibraryCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class CAboutDlgWithoutLibraryTest : public WidgetTest,
-                                    public ::testing::WithParamInterface<MissingLibraryCase> {};
+class CAboutDlgWithoutLibraryTest : public WidgetTest, public ::testing::WithParamInterface<MissingLibraryCase> {};
 
 TEST_P(CAboutDlgWithoutLibraryTest, ShowsTheLinksAsPlainText)
 {
@@ -132,8 +127,8 @@ TEST_P(CAboutDlgWithoutLibraryTest, ShowsTheLinksAsPlainText)
 
     CAboutDlg dialog(URLControlLoader(GetParam().searched(directory.path())));
 
-    for (const auto& [name, caption] : {std::pair{"homepageLink", "https://quorvane.org"},
-                                        std::pair{"contactLink", "Contact"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"homepageLink", "https://quorvane.org"}, std::pair{"contactLink", "Contact"}}) {
         const auto* text = qobject_cast<const QLabel*>(&link(dialog, name));
         ASSERT_NE(text, nullptr) << name;
         EXPECT_EQ(text->text(), caption);
@@ -144,17 +139,16 @@ TEST_P(CAboutDlgWithoutLibraryTest, ShowsTheLinksAsPlainText)
 
 INSTANTIATE_TEST_SUITE_P(
     , CAboutDlgWithoutLibraryTest,
-    ::testing::Values(
-        MissingLibraryCase{"NowhereToLook", [](const QString&) { return QStringList(); }},
-        MissingLibraryCase{"NotInTheDirectory",
-                           [](const QString& directory) { return QStringList{directory}; }},
-        MissingLibraryCase{"FileIsNoLibrary",
-                           [](const QString& directory) {
-                               QFile file(directory + "/libURL.so");
-                               file.open(QIODevice::WriteOnly);
-                               file.write("not a library");
-                               return QStringList{directory};
-                           }}),
+    ::testing::Values(MissingLibraryCase{"NowhereToLook", [](const QString&) { return QStringList(); }},
+                      MissingLibraryCase{"NotInTheDirectory",
+                                         [](const QString& directory) { return QStringList{directory}; }},
+                      MissingLibraryCase{"FileIsNoLibrary",
+                                         [](const QString& directory) {
+                                             QFile file(directory + "/libURL.so");
+                                             file.open(QIODevice::WriteOnly);
+                                             file.write("not a library");
+                                             return QStringList{directory};
+                                         }}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
+} // namespace

@@ -95,4 +95,4 @@ TEST_F(CGeneratorStatusDlgTest, ShowsAnAbortedRunsMessage)
     m_Dialog.hide();
 }
 
-}  // namespace
+} // namespace

@@ -1,24 +1,24 @@
 #include "ui/CMainFrame.h"
 
-#include "ui/CGeneratorStatusDlg.h"
-#include "ui/CHelpWindow.h"
-#include "ui/CPoolCommands.h"
-#include "ui/CQuorvaneView.h"
 #include "tests/guitest/ModalAnswer.h"
 #include "tests/guitest/ModalAnswers.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/CGeneratorStatusDlg.h"
+#include "ui/CHelpWindow.h"
+#include "ui/CPoolCommands.h"
+#include "ui/CQuorvaneView.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -67,11 +67,12 @@ TEST_F(CMainFrameTest, MenusHoldTheirItemsInOrder)
     EXPECT_THAT(titles, ElementsAre("&File", "&Edit", "&View", "&Generator", "&Pool", "&Help"));
     EXPECT_THAT(textsOf(menu(0).actions()),
                 ElementsAre("&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "|", "&Import...",
-                            "&Export...", "|", "&Print...\tCtrl+P",
-                            "Print Pre&view", "P&rint Setup...", "|", "Recent File", "|", "E&xit"));
+                            "&Export...", "|", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|",
+                            "Recent File", "|", "E&xit"));
     EXPECT_THAT(textsOf(menu(1).actions()),
                 ElementsAre("&Undo\tCtrl+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"));
-    EXPECT_THAT(textsOf(menu(2).actions()), ElementsAre("&Toolbar", "&Status Bar", "Pool &Overview", "Structure &View"));
+    EXPECT_THAT(textsOf(menu(2).actions()),
+                ElementsAre("&Toolbar", "&Status Bar", "Pool &Overview", "Structure &View"));
     EXPECT_THAT(textsOf(menu(3).actions()), ElementsAre("&Start", "&Cancel"));
     EXPECT_THAT(textsOf(menu(4).actions()), ElementsAre("Set &Tm Conditions...", "Check &Uniqueness..."));
     EXPECT_THAT(textsOf(menu(5).actions()), ElementsAre("&Help Topics", "|", "&About Quorvane..."));

@@ -46,8 +46,7 @@ protected:
 
     // Runs Start with the action working the wizard, which it must close, and the later
     // actions answering the dialogs that follow.
-    void start(const std::function<void(CSeqWizSheet&)>& action,
-               std::vector<ModalAnswer::Action> later = {})
+    void start(const std::function<void(CSeqWizSheet&)>& action, std::vector<ModalAnswer::Action> later = {})
     {
         later.insert(later.begin(), [&](QWidget& dialog) { action(sheetOf(dialog)); });
         const std::size_t dialogs = later.size();
@@ -56,22 +55,15 @@ protected:
         EXPECT_EQ(answers.answered(), dialogs);
     }
 
-    CGeneratorStatusDlg& statusWindow() const
-    {
-        return *m_Window.findChild<CGeneratorStatusDlg*>();
-    }
+    CGeneratorStatusDlg& statusWindow() const { return *m_Window.findChild<CGeneratorStatusDlg*>(); }
     QString statusText() const { return statusWindow().findChild<QLineEdit*>("statusText")->text(); }
-    QString messageText() const
-    {
-        return statusWindow().findChild<QPlainTextEdit*>("messageText")->toPlainText();
-    }
+    QString messageText() const { return statusWindow().findChild<QPlainTextEdit*>("messageText")->toPlainText(); }
 
     // Waits, with the events delivered, until the status window shows the status and the run
     // has ended.
     bool waitForStatus(const QString& status) const
     {
-        return QTest::qWaitFor([&] { return !m_Document.isRunActive() && statusText() == status; },
-                               kRunDeadline);
+        return QTest::qWaitFor([&] { return !m_Document.isRunActive() && statusText() == status; }, kRunDeadline);
     }
 
     void addToPool(const char* text)
@@ -205,8 +197,7 @@ void PrintTo(const UniquenessCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class CPoolCommandsUniquenessTest : public CPoolCommandsTest,
-                                    public ::testing::WithParamInterface<UniquenessCase> {};
+class CPoolCommandsUniquenessTest : public CPoolCommandsTest, public ::testing::WithParamInterface<UniquenessCase> {};
 
 TEST_P(CPoolCommandsUniquenessTest, AddingToAPoolAsksFirstAndMarksItModifiedEitherWay)
 {
@@ -335,8 +326,7 @@ TEST_F(CPoolCommandsTest, NewAsksToSaveThenShowsTheTmDialogAndLeavesThePoolUnmod
     m_Document.setModifiedFlag();
     MessageBoxSeen saveQuestion;
     bool tmDialogShown = false;
-    ModalAnswers answers({pressInMessageBox(saveQuestion, QMessageBox::No),
-                          answerTmDialog(NNSugimoto, tmDialogShown)});
+    ModalAnswers answers({pressInMessageBox(saveQuestion, QMessageBox::No), answerTmDialog(NNSugimoto, tmDialogShown)});
 
     EXPECT_TRUE(m_Commands.New());
 
@@ -462,4 +452,4 @@ TEST_F(CPoolCommandsTest, SetTmConditionsStoresTheDialogsChoiceAndRefreshesTheVi
     EXPECT_FALSE(m_Document.isModified());
 }
 
-}  // namespace
+} // namespace

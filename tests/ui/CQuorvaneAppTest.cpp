@@ -1,12 +1,12 @@
 #include "ui/CQuorvaneApp.h"
 
 #include "pool/CQuorvaneDoc.h"
-#include "ui/CMainFrame.h"
-#include "ui/CQuorvaneView.h"
-#include "ui/CTmConditionsDlg.h"
 #include "tests/guitest/ModalAnswer.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/CMainFrame.h"
+#include "ui/CQuorvaneView.h"
+#include "ui/CTmConditionsDlg.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -31,13 +31,13 @@ TEST_P(AutomationSwitchTest, EmbeddingAndAutomationSwitchesAreRecognised)
     EXPECT_EQ(CQuorvaneApp::IsAutomationLaunch(static_cast<int>(argv.size()), argv.data()), GetParam().automation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, AutomationSwitchTest,
-    ::testing::Values(SwitchCase{{"/Embedding"}, true}, SwitchCase{{"/Automation"}, true},
-                      SwitchCase{{"-Embedding"}, true}, SwitchCase{{"--embedding"}, true},
-                      SwitchCase{{"-automation"}, true}, SwitchCase{{"pool.pool", "/EMBEDDING"}, true},
-                      SwitchCase{{}, false}, SwitchCase{{"pool.pool"}, false}, SwitchCase{{"/Embedding.pool"}, false},
-                      SwitchCase{{"Embedding"}, false}, SwitchCase{{"/home/Embedding"}, false}));
+INSTANTIATE_TEST_SUITE_P(Switches, AutomationSwitchTest,
+                         ::testing::Values(SwitchCase{{"/Embedding"}, true}, SwitchCase{{"/Automation"}, true},
+                                           SwitchCase{{"-Embedding"}, true}, SwitchCase{{"--embedding"}, true},
+                                           SwitchCase{{"-automation"}, true},
+                                           SwitchCase{{"pool.pool", "/EMBEDDING"}, true}, SwitchCase{{}, false},
+                                           SwitchCase{{"pool.pool"}, false}, SwitchCase{{"/Embedding.pool"}, false},
+                                           SwitchCase{{"Embedding"}, false}, SwitchCase{{"/home/Embedding"}, false}));
 
 // The start-up shows the Tm conditions dialog; the fixture's frame is not the one started here.
 class CQuorvaneAppTest : public FrameFixture {

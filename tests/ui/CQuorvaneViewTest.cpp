@@ -1,9 +1,9 @@
 #include "ui/CQuorvaneView.h"
 
 #include "pool/CQuorvaneDoc.h"
-#include "ui/PoolTableModel.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/guitest/WidgetTest.h"
+#include "ui/PoolTableModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,8 +40,8 @@ TEST_F(CQuorvaneViewTest, EmptyPoolShowsTheNineTitlesWithTheirBlanksAndNoRows)
     QStringList titles;
     for (int c = 0; c < view.model()->columnCount(); ++c)
         titles << view.model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_THAT(titles, ElementsAre("No.", "Length", "GC%", "Tm", "Sequence", "Hairpin", " Palindrome", " MSD",
-                                    " RC repeat"));
+    EXPECT_THAT(titles,
+                ElementsAre("No.", "Length", "GC%", "Tm", "Sequence", "Hairpin", " Palindrome", " MSD", " RC repeat"));
     EXPECT_EQ(view.model()->rowCount(), 0);
 }
 
@@ -58,7 +58,8 @@ TEST_F(CQuorvaneViewTest, RowsShowTheColumnsInTheirFormatsFromNumberZero)
     EXPECT_THAT(row(1), ElementsAre("1", "8", "0.50", "24.0", "aaaacccc", "0", "0", "0", "0"));
     EXPECT_EQ(row(2).mid(1), row(1).mid(1));
     for (int c = 0; c < view.model()->columnCount(); ++c)
-        EXPECT_EQ(view.model()->index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+        EXPECT_EQ(view.model()->index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                      Qt::AlignHorizontal_Mask,
                   Qt::AlignLeft);
 }
 
@@ -110,17 +111,24 @@ protected:
     void clickTitle(int column)
     {
         QHeaderView* header = view.horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                                 header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
     }
 
     // A column's value at full precision.
     double value(int poolIndex, int c) const
     {
         const SequenceAnalysis& a = view.rows().columns().analysis(static_cast<std::size_t>(poolIndex));
-        const double values[] = {0, double(a.length), a.gcContent, a.tm, 0, double(a.hairpin), double(a.palindrome),
-                                 double(a.dimer), double(a.rcRepeat)};
+        const double values[] = {0,
+                                 double(a.length),
+                                 a.gcContent,
+                                 a.tm,
+                                 0,
+                                 double(a.hairpin),
+                                 double(a.palindrome),
+                                 double(a.dimer),
+                                 double(a.rcRepeat)};
         return values[c];
     }
 
@@ -221,9 +229,8 @@ TEST_F(CQuorvaneViewShownTest, ContextMenuCopiesTheSelectedRowsAsTabSeparatedTex
                       view.visualRect(view.model()->index(2, 1)).center());
     view.copyRowsAction().trigger();
 
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              "0\t16\t0.31\t42.0\tgattacagattacaga\t2\t2\t2\t2\n"
-              "2\t4\t0.50\t12.0\tacgt\t2\t4\t4\t1\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), "0\t16\t0.31\t42.0\tgattacagattacaga\t2\t2\t2\t2\n"
+                                                 "2\t4\t0.50\t12.0\tacgt\t2\t4\t4\t1\n");
 }
 
 } // namespace

@@ -153,21 +153,21 @@ constexpr const char* deNovoHeading = "Generate sequences de novo and add to the
 
 INSTANTIATE_TEST_SUITE_P(
     , CSeqWizSheetPathTest,
-    ::testing::Values(
-        PathCase{"AddExisting",
-                 CSeqWizPageIntro::AddExisting,
-                 {{Step::Next, AddExistingPage, "Sequence wizard - Step 2 of 2", addHeading},
-                  {Step::Back, IntroPage, step1, ""}}},
-        PathCase{"CompleteTemplates",
-                 CSeqWizPageIntro::CompleteTemplates,
-                 {{Step::Next, FillTemplatesPage, "Sequence wizard - Step 2 of 3", templatesHeading},
-                  {Step::Next, FillTemplatesOptionsPage, "Sequence wizard - Step 3 of 3", templateOptionsHeading},
-                  {Step::Back, FillTemplatesPage, "Sequence wizard - Step 2 of 3", templatesHeading},
-                  {Step::Back, IntroPage, step1, ""}}},
-        PathCase{"GenerateDeNovo",
-                 CSeqWizPageIntro::GenerateDeNovo,
-                 {{Step::Next, GeneratorOptionsPage, "Sequence wizard - Step 2 of 2", deNovoHeading},
-                  {Step::Back, IntroPage, step1, ""}}}),
+    ::testing::Values(PathCase{"AddExisting",
+                               CSeqWizPageIntro::AddExisting,
+                               {{Step::Next, AddExistingPage, "Sequence wizard - Step 2 of 2", addHeading},
+                                {Step::Back, IntroPage, step1, ""}}},
+                      PathCase{"CompleteTemplates",
+                               CSeqWizPageIntro::CompleteTemplates,
+                               {{Step::Next, FillTemplatesPage, "Sequence wizard - Step 2 of 3", templatesHeading},
+                                {Step::Next, FillTemplatesOptionsPage, "Sequence wizard - Step 3 of 3",
+                                 templateOptionsHeading},
+                                {Step::Back, FillTemplatesPage, "Sequence wizard - Step 2 of 3", templatesHeading},
+                                {Step::Back, IntroPage, step1, ""}}},
+                      PathCase{"GenerateDeNovo",
+                               CSeqWizPageIntro::GenerateDeNovo,
+                               {{Step::Next, GeneratorOptionsPage, "Sequence wizard - Step 2 of 2", deNovoHeading},
+                                {Step::Back, IntroPage, step1, ""}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CSeqWizSheetTest, OpensWithItsOwnCaptionAndTheFirstActionChosen)
@@ -178,9 +178,9 @@ TEST_F(CSeqWizSheetTest, OpensWithItsOwnCaptionAndTheFirstActionChosen)
     QStringList actions;
     for (const QAbstractButton* button : m_Sheet.currentPage()->findChildren<QRadioButton*>())
         actions << button->text() + (button->isChecked() ? "*" : "");
-    EXPECT_THAT(actions, ElementsAre("Add existing sequences to the pool*",
-                                     "Complete existing sequences and add to the pool",
-                                     "Generate sequences de novo and add to the pool"));
+    EXPECT_THAT(actions,
+                ElementsAre("Add existing sequences to the pool*", "Complete existing sequences and add to the pool",
+                            "Generate sequences de novo and add to the pool"));
 }
 
 TEST_F(CSeqWizSheetTest, ShowsThePagesOwnValuesBeforeTheCallerFillsThem)
@@ -260,28 +260,28 @@ TEST_P(CSeqWizSheetFieldTest, BackTakesTheFieldOnlyWithinItsRange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , CSeqWizSheetFieldTest,
-    ::testing::Values(FieldCase{"BaseLength0", "baseLength", "0", false, "Base strand length"},
-                      FieldCase{"BaseLength1", "baseLength", "1", true, ""},
-                      FieldCase{"BaseLength16", "baseLength", "16", true, ""},
-                      FieldCase{"BaseLength17", "baseLength", "17", false, "Base strand length"},
-                      FieldCase{"GCMax1_5", "gcMax", "1.5", false, "GC% max."},
-                      FieldCase{"GCMinNegative", "gcMin", "-0.1", false, "GC% min."},
-                      FieldCase{"BaseGCMinNoNumber", "baseGCMin", "half", false, "BSGC% min"},
-                      FieldCase{"MaxHomology1", "maxHomology", "1", true, ""},
-                      FieldCase{"TmMax500", "tmMax", "500", true, ""},
-                      FieldCase{"TmMinNegative", "tmMin", "-20", true, ""},
-                      FieldCase{"TmMaxNotFinite", "tmMax", "inf", false, "Tm max. (°C)"},
-                      FieldCase{"TmMinEmpty", "tmMin", "", false, "Tm min. (°C)"},
-                      FieldCase{"CountLargest", "numberOfSequences", "4294967295", true, ""},
-                      FieldCase{"CountTooBig", "numberOfSequences", "4294967296", false, "Number of sequences"},
-                      FieldCase{"CountFarTooBig", "numberOfSequences", "99999999999999999999999", false,
-                                "Number of sequences"},
-                      FieldCase{"SeedLargest", "randomSeed", "2147483647", true, ""},
-                      FieldCase{"SeedTooBig", "randomSeed", "2147483648", false, "Random seed"},
-                      FieldCase{"LengthEmpty", "sequenceLength", "", false, "Sequence length"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, CSeqWizSheetFieldTest,
+                         ::testing::Values(FieldCase{"BaseLength0", "baseLength", "0", false, "Base strand length"},
+                                           FieldCase{"BaseLength1", "baseLength", "1", true, ""},
+                                           FieldCase{"BaseLength16", "baseLength", "16", true, ""},
+                                           FieldCase{"BaseLength17", "baseLength", "17", false, "Base strand length"},
+                                           FieldCase{"GCMax1_5", "gcMax", "1.5", false, "GC% max."},
+                                           FieldCase{"GCMinNegative", "gcMin", "-0.1", false, "GC% min."},
+                                           FieldCase{"BaseGCMinNoNumber", "baseGCMin", "half", false, "BSGC% min"},
+                                           FieldCase{"MaxHomology1", "maxHomology", "1", true, ""},
+                                           FieldCase{"TmMax500", "tmMax", "500", true, ""},
+                                           FieldCase{"TmMinNegative", "tmMin", "-20", true, ""},
+                                           FieldCase{"TmMaxNotFinite", "tmMax", "inf", false, "Tm max. (°C)"},
+                                           FieldCase{"TmMinEmpty", "tmMin", "", false, "Tm min. (°C)"},
+                                           FieldCase{"CountLargest", "numberOfSequences", "4294967295", true, ""},
+                                           FieldCase{"CountTooBig", "numberOfSequences", "4294967296", false,
+                                                     "Number of sequences"},
+                                           FieldCase{"CountFarTooBig", "numberOfSequences", "99999999999999999999999",
+                                                     false, "Number of sequences"},
+                                           FieldCase{"SeedLargest", "randomSeed", "2147483647", true, ""},
+                                           FieldCase{"SeedTooBig", "randomSeed", "2147483648", false, "Random seed"},
+                                           FieldCase{"LengthEmpty", "sequenceLength", "", false, "Sequence length"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CSeqWizSheetTest, RefusalNamesTheFieldAndItsRange)
 {
@@ -310,9 +310,9 @@ TEST_F(CSeqWizSheetTest, FirstFaultyFieldInThePagesOrderIsReported)
         const char* reported;
         SYS_INT seedAfter;
     };
-    for (const Row& row : {Row{CSeqWizPageIntro::GenerateDeNovo, GeneratorOptionsPage, "Base strand length", 42},
-                           Row{CSeqWizPageIntro::CompleteTemplates, FillTemplatesOptionsPage, "Base strand length",
-                               1234567}}) {
+    for (const Row& row :
+         {Row{CSeqWizPageIntro::GenerateDeNovo, GeneratorOptionsPage, "Base strand length", 42},
+          Row{CSeqWizPageIntro::CompleteTemplates, FillTemplatesOptionsPage, "Base strand length", 1234567}}) {
         m_Sheet.restart();
         goTo(row.action);
         if (row.page == FillTemplatesOptionsPage)
@@ -585,9 +585,8 @@ TEST_F(CSeqWizSheetTest, ExportToAFileThatCannotBeCreatedWarns)
 
     EXPECT_EQ(answers.answered(), 2u);
     // The file dialog makes its own full path of a folder that does not exist.
-    EXPECT_THAT(seen.text.toStdString(),
-                ::testing::MatchesRegex("Unable to open file /.*/no such folder/list\\.txt!"));
+    EXPECT_THAT(seen.text.toStdString(), ::testing::MatchesRegex("Unable to open file /.*/no such folder/list\\.txt!"));
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
 }
 
-}  // namespace
+} // namespace

@@ -102,8 +102,8 @@ TEST_F(CTmConditionsDlgTest, ShowsTheFieldsUnderTheirTexts)
     QStringList methods;
     for (const QRadioButton* button : buttonsTopDown)
         methods << button->text();
-    EXPECT_THAT(methods, ElementsAre("Automatic", "Wallace (2AT4GC)", "GC%",
-                                     "n-n Breslauer (mod.)", "n-n Sugimoto", "n-n SantaLucia"));
+    EXPECT_THAT(methods, ElementsAre("Automatic", "Wallace (2AT4GC)", "GC%", "n-n Breslauer (mod.)", "n-n Sugimoto",
+                                     "n-n SantaLucia"));
     EXPECT_EQ(checkedMethod(m_dialog), "Wallace (2AT4GC)");
 
     QStringList labels;
@@ -136,8 +136,7 @@ void PrintTo(const OpeningCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class CTmConditionsDlgOpeningTest : public CTmConditionsDlgTest,
-                                    public ::testing::WithParamInterface<OpeningCase> {};
+class CTmConditionsDlgOpeningTest : public CTmConditionsDlgTest, public ::testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(CTmConditionsDlgOpeningTest, EnablesSampleConcUnlessWallaceOrGCPercent)
 {
@@ -151,17 +150,16 @@ TEST_P(CTmConditionsDlgOpeningTest, EnablesSampleConcUnlessWallaceOrGCPercent)
     m_dialog.close();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , CTmConditionsDlgOpeningTest,
-    ::testing::Values(OpeningCase{"NoMethod", -1, "", true},
-                      OpeningCase{"Automatic", Automatic, "Automatic", true},
-                      OpeningCase{"Wallace", Wallace, "Wallace (2AT4GC)", false},
-                      OpeningCase{"GCPercent", GCPercent, "GC%", false},
-                      OpeningCase{"NNBreslauer", NNBreslauer, "n-n Breslauer (mod.)", true},
-                      OpeningCase{"NNSugimoto", NNSugimoto, "n-n Sugimoto", true},
-                      OpeningCase{"NNSantaLucia", NNSantaLucia, "n-n SantaLucia", true},
-                      OpeningCase{"UnknownCode", 6, "", true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, CTmConditionsDlgOpeningTest,
+                         ::testing::Values(OpeningCase{"NoMethod", -1, "", true},
+                                           OpeningCase{"Automatic", Automatic, "Automatic", true},
+                                           OpeningCase{"Wallace", Wallace, "Wallace (2AT4GC)", false},
+                                           OpeningCase{"GCPercent", GCPercent, "GC%", false},
+                                           OpeningCase{"NNBreslauer", NNBreslauer, "n-n Breslauer (mod.)", true},
+                                           OpeningCase{"NNSugimoto", NNSugimoto, "n-n Sugimoto", true},
+                                           OpeningCase{"NNSantaLucia", NNSantaLucia, "n-n SantaLucia", true},
+                                           OpeningCase{"UnknownCode", 6, "", true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CTmConditionsDlgTest, ClickingAMethodSetsSampleConcState)
 {
@@ -194,8 +192,7 @@ TEST_F(CTmConditionsDlgTest, OkWithoutAChosenMethodLeavesItUnchosen)
 {
     m_dialog.m_nMethod = -1;
 
-    EXPECT_EQ(run([](CTmConditionsDlg& dialog) { press(dialog, QDialogButtonBox::Ok); }),
-              QDialog::Accepted);
+    EXPECT_EQ(run([](CTmConditionsDlg& dialog) { press(dialog, QDialogButtonBox::Ok); }), QDialog::Accepted);
     expectFields(-1, 2e-7, 0.05, 0);
 }
 
@@ -269,9 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NonNumberCase{"EmptySample", {{"sampleConc", ""}}, "sampleConc"},
                       NonNumberCase{"DecimalComma", {{"formamideConc", "0,5"}}, "formamideConc"},
                       NonNumberCase{"TrailingUnit", {{"sampleConc", "2e-7 M"}}, "sampleConc"},
-                      NonNumberCase{"SaltBeforeSample",
-                                    {{"sampleConc", "x"}, {"saltConc", "y"}},
-                                    "saltConc"}),
+                      NonNumberCase{"SaltBeforeSample", {{"sampleConc", "x"}, {"saltConc", "y"}}, "saltConc"}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
+} // namespace

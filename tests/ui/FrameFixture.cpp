@@ -1,9 +1,9 @@
 #include "tests/ui/FrameFixture.h"
 
+#include "tests/pool/EndlessRun.h"
 #include "ui/Autosave.h"
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneApp.h"
-#include "tests/pool/EndlessRun.h"
 
 #include <QSettings>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pool/CQuorvaneDoc.h"
-#include "ui/CMainFrame.h"
 #include "tests/guitest/WidgetTest.h"
+#include "ui/CMainFrame.h"
 
 #include <QTemporaryDir>
 
@@ -22,4 +22,3 @@ protected:
     CQuorvaneDoc doc;
     CMainFrame frame{doc};
 };
-

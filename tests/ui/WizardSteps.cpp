@@ -24,14 +24,13 @@ Widget& childOf(const QWidget& parent, const char* name)
     return *child;
 }
 
-}  // namespace
+} // namespace
 
 CSeqWizSheet& WizardSteps::sheetOf(QWidget& dialog)
 {
     auto* sheet = qobject_cast<CSeqWizSheet*>(&dialog);
     if (!sheet)
-        throw std::runtime_error(std::string("expected the wizard, got ")
-                                 + dialog.metaObject()->className());
+        throw std::runtime_error(std::string("expected the wizard, got ") + dialog.metaObject()->className());
     return *sheet;
 }
 

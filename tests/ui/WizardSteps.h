@@ -20,4 +20,4 @@ void setField(const CSeqWizSheet& sheet, const char* name, const QString& text);
 // Types the sequence into the current list page and adds it.
 void addSequence(const CSeqWizSheet& sheet, const QString& text);
 
-}  // namespace WizardSteps
+} // namespace WizardSteps
