@@ -13,11 +13,13 @@ constexpr std::size_t kDefaultWidth = 80;
 
 std::string figures(const GeneratorProgress& progress, const std::string& unit)
 {
-    std::string text = std::to_string(progress.accepted) + "/" + std::to_string(progress.requested) + " " + unit;
-    text += ", attempts " + std::to_string(progress.attempts);
+    // Appended piece by piece: GCC 12 warns of an overlap (-Wrestrict) in "literal" + std::string.
+    std::string text = std::to_string(progress.accepted);
+    text.append("/").append(std::to_string(progress.requested)).append(" ").append(unit);
+    text.append(", attempts ").append(std::to_string(progress.attempts));
     if (progress.attemptsAllowed > 0)
-        text += "/" + std::to_string(progress.attemptsAllowed);
-    return text + ", steps " + std::to_string(progress.steps);
+        text.append("/").append(std::to_string(progress.attemptsAllowed));
+    return text.append(", steps ").append(std::to_string(progress.steps));
 }
 
 std::string bar(const GeneratorProgress& progress, std::size_t width)
@@ -26,7 +28,8 @@ std::string bar(const GeneratorProgress& progress, std::size_t width)
         progress.requested == 0
             ? width
             : static_cast<std::size_t>(std::min(progress.accepted, progress.requested) * width / progress.requested);
-    return "[" + std::string(filled, '#') + std::string(width - filled, '-') + "] ";
+    std::string text("[");
+    return text.append(filled, '#').append(width - filled, '-').append("] ");
 }
 
 } // namespace

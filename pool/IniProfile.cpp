@@ -109,7 +109,8 @@ void IniProfile::writeString(std::string_view section, std::string_view key, std
     if (start == npos) {
         if (!m_vecLines.empty())
             m_vecLines.push_back(Line{});
-        m_vecLines.push_back(parse("[" + std::string(section) + "]"));
+        std::string header("[");
+        m_vecLines.push_back(parse(header.append(section).append("]")));
         m_vecLines.push_back(keyLine(key, value));
         return;
     }
