@@ -1,5 +1,6 @@
 #include "generator/SYSUniqueDNAGen.h"
 #include "tests/generator/PoolTexts.h"
+#include "tests/generator/RandomLetters.h"
 #include "tests/generator/UniquenessChecker.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string randomLetters(std::mt19937& random, std::size_t length, const char* alphabet)
-{
-    const std::size_t size = std::char_traits<char>::length(alphabet);
-    std::string letters;
-    for (std::size_t i = 0; i < length; ++i)
-        letters += alphabet[std::uniform_int_distribution<std::size_t>(0, size - 1)(random)];
-    return letters;
-}
 
 bool holdsBannedTriple(const std::string& letters, const SYSUniqueDNAGen& gen)
 {
