@@ -4,11 +4,13 @@
 #include "cli/GeneratorRun.h"
 #include "cli/RequestFeasibility.h"
 #include "cli/RunReport.h"
+#include "generator/ReferenceStrands.h"
 #include "pool/CQuorvaneDoc.h"
 #include "pool/InputFile.h"
 #include "pool/PoolInput.h"
 #include "sequence/SYSDNAEx.h"
 
+#include <memory>
 #include <stdexcept>
 
 FillCommand::FillCommand(CLI::App& app)
@@ -65,6 +67,10 @@ int FillCommand::run(std::istream&, std::ostream& out, std::ostream& err)
         return RunReport::usage(err, "fill", *problem);
     for (const std::string& warning : fixedWindowWarnings(doc.pool(), doc.templates(), m_options.baseLength()))
         RunReport::warn(err, "fill", warning);
+    if (const std::shared_ptr<const ReferenceStrands>& references = doc.generator().avoid())
+        if (const std::optional<std::string> warning = RequestFeasibility::referencesTakeMost(
+                doc.templates(), m_options.baseLength(), references->distinctStrands(m_options.baseLength())))
+            RunReport::warn(err, "fill", *warning);
 
     const std::size_t before = doc.pool().size();
     const std::size_t requested = doc.templates().size();

@@ -64,6 +64,20 @@ std::optional<std::string> boundsProblem(const std::string& subject, std::size_t
     return std::nullopt;
 }
 
+// The warning that the references take `taken` of the usable strands of length k, when that is
+// more than half and leaves fewer than `needed`; leftover tells what the strands left hold.
+std::optional<std::string> referencesLeaveTooFew(unsigned int k, std::uint64_t taken, double needed,
+                                                 const std::function<std::string(double left)>& leftover)
+{
+    const double usable = DeNovoRun::capacity(k, k) * 2.0;
+    const double left = usable - static_cast<double>(taken);
+    if (2.0 * static_cast<double>(taken) <= usable || needed <= left)
+        return std::nullopt;
+    return "the references take " + std::to_string(taken) + " of the " +
+           std::to_string(static_cast<std::uint64_t>(usable)) + " base strands of length " + std::to_string(k) +
+           ": what is left holds at most " + leftover(std::max(0.0, left));
+}
+
 } // namespace
 
 std::optional<std::string> RequestFeasibility::impossibility(const GenerationGroup& group,
@@ -118,15 +132,23 @@ std::optional<std::string> RequestFeasibility::referencesTakeMost(const Generati
     if (group.length < group.baseLength)
         return std::nullopt;
     const double perSequence = 2.0 * (group.length - group.baseLength) + 2.0;
-    const double usable = DeNovoRun::capacity(group.baseLength, group.length) * perSequence;
-    const double left = (usable - static_cast<double>(taken)) / perSequence;
-    if (2.0 * static_cast<double>(taken) <= usable || group.count <= left)
-        return std::nullopt;
-    return "the references take " + std::to_string(taken) + " of the " +
-           std::to_string(static_cast<std::uint64_t>(usable)) + " base strands of length " +
-           std::to_string(group.baseLength) + ": what is left holds at most " +
-           std::to_string(static_cast<std::uint64_t>(std::max(0.0, left))) + " sequences " + describe(group) +
-           ", fewer than the " + std::to_string(group.count) + " asked for; the run finds what it can";
+    return referencesLeaveTooFew(group.baseLength, taken, group.count * perSequence, [&](double left) {
+        return std::to_string(static_cast<std::uint64_t>(left / perSequence)) + " sequences " + describe(group) +
+               ", fewer than the " + std::to_string(group.count) + " asked for; the run finds what it can";
+    });
+}
+
+std::optional<std::string> RequestFeasibility::referencesTakeMost(const SYSVector<SYSDNAEx>& templates,
+                                                                  unsigned int baseLength, std::uint64_t taken)
+{
+    std::uint64_t windows = 0;
+    for (const SYSDNAEx& templ : templates)
+        windows += templ.Length() >= baseLength ? templ.Length() - baseLength + 1 : 0;
+    return referencesLeaveTooFew(baseLength, taken, 2.0 * static_cast<double>(windows), [&](double left) {
+        return std::to_string(static_cast<std::uint64_t>(left / 2.0)) +
+               " windows and their reverse complements, fewer than the " + std::to_string(windows) +
+               " windows of the templates; the run completes what it can";
+    });
 }
 
 std::optional<std::string> RequestFeasibility::overCapacity(const GenerationGroup& group)

@@ -33,4 +33,8 @@ public:
     // The warning of a group that asks for more sequences than the base strands hold once the
     // references have taken `taken` of them, when they take most.
     static std::optional<std::string> referencesTakeMost(const GenerationGroup& group, std::uint64_t taken);
+    // The same warning for templates filled at the base length, whose windows and their reverse
+    // complements need as many strands.
+    static std::optional<std::string> referencesTakeMost(const SYSVector<SYSDNAEx>& templates, unsigned int baseLength,
+                                                         std::uint64_t taken);
 };

@@ -187,6 +187,27 @@ TEST_F(GeneratorCliTest, ReferencesThatTakeMostStrandsAreReportedBeforeTheRun)
     EXPECT_EQ(few.err.find("the references take"), std::string::npos) << few.err;
 }
 
+// The same reference against templates: two of eight bases need six windows and their reverse
+// complements each at base length 3; none is left, and the first template is not completed.
+TEST_F(GeneratorCliTest, ReferencesThatTakeMostStrandsAreReportedBeforeAFill)
+{
+    std::string all;
+    for (int code = 0; code < 64; ++code)
+        all += std::string{"acgt"[code >> 4], "acgt"[code >> 2 & 3], "acgt"[code & 3], 'n'};
+    std::ofstream(m_dir / "all.txt") << all << "\n";
+    const CliOutput result = run("fill --base-length 3 acnnnnnn nnnnnnnn --avoid all.txt");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_NE(result.err.find("quorvane-cli fill: warning: the references take 64 of the 64 base strands of length 3: "
+                              "what is left holds at most 0 windows and their reverse complements, fewer than the "
+                              "12 windows of the templates; the run completes what it can\n"),
+              std::string::npos)
+        << result.err;
+    const CliOutput few = run("fill --base-length 6 acnnnnnn nnnnnnnn --avoid all.txt");
+    EXPECT_EQ(few.status, 0) << few.err;
+    EXPECT_EQ(few.err.find("the references take"), std::string::npos) << few.err;
+}
+
 // The second template holds accg and its reverse complement cggt after thirty open positions, so
 // its search runs until the interrupt.
 TEST_F(GeneratorCliTest, InterruptCancelsAndKeepsWhatWasFound)
