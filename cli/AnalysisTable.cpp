@@ -1,6 +1,7 @@
 #include "cli/AnalysisTable.h"
 
 #include "pool/NumberText.h"
+#include "sequence/AnalysisBatches.h"
 #include "sequence/TmMethodName.h"
 
 #include <cmath>
@@ -34,12 +35,19 @@ std::string jsonEscaped(const std::string& text)
 
 AnalysisTable::AnalysisTable(std::ostream& out, Format format, const TmConditions& conditions, bool allMethods,
                              bool names)
-    : m_out(out), m_format(format), m_conditions(conditions), m_bAllMethods(allMethods), m_bNames(names)
+    : m_out(out),
+      m_format(format),
+      m_conditions(conditions),
+      m_bAllMethods(allMethods),
+      m_bNames(names),
+      m_vecColumnNames(columnNames())
 {
+    std::string text;
     if (m_format == Format::Json)
-        m_out << '[';
+        text = "[";
     else
-        writeDelimited(columnNames());
+        appendDelimited(text, m_vecColumnNames);
+    m_out << text;
 }
 
 void AnalysisTable::add(const SYSDNA& sequence, const std::string& name)
@@ -49,16 +57,28 @@ void AnalysisTable::add(const SYSDNA& sequence, const std::string& name)
 
 void AnalysisTable::add(const SYSDNA& sequence, const SequenceAnalysis& analysis, const std::string& name)
 {
-    const std::vector<Cell> cells = cellsOf(sequence, analysis, name);
-    if (m_format == Format::Json) {
-        writeJsonObject(cells);
-    } else {
-        std::vector<std::string> fields;
-        for (const Cell& cell : cells)
-            fields.push_back(cell.text);
-        writeDelimited(fields);
-    }
+    std::string text;
+    appendRow(text, m_nRows, sequence, analysis, name);
+    m_out << text;
     ++m_nRows;
+}
+
+void AnalysisTable::addAll(const SYSVector<SYSDNA>& pool, SizeType first,
+                           const std::function<std::string(SizeType)>& name,
+                           const std::function<void(SizeType count)>& written)
+{
+    const SizeType rows = m_nRows;
+    AnalysisBatches::forEachText(
+        pool, first, m_conditions,
+        [&](std::string& text, SizeType i, const SequenceAnalysis& analysis) {
+            appendRow(text, rows + (i - first), pool[i], analysis, m_bNames ? name(i) : std::string());
+        },
+        [&](SizeType begin, SizeType end, const std::string& text) {
+            m_out << text;
+            m_nRows += end - begin;
+            if (written)
+                written(end - begin);
+        });
 }
 
 void AnalysisTable::finish()
@@ -78,11 +98,11 @@ std::vector<std::string> AnalysisTable::columnNames() const
     return names;
 }
 
-std::vector<AnalysisTable::Cell> AnalysisTable::cellsOf(const SYSDNA& sequence, const SequenceAnalysis& analysis,
-                                                        const std::string& name) const
+std::vector<AnalysisTable::Cell> AnalysisTable::cellsOf(SizeType row, const SYSDNA& sequence,
+                                                        const SequenceAnalysis& analysis, const std::string& name) const
 {
     std::vector<Cell> cells{
-        m_bNames ? Cell{name, true} : Cell{std::to_string(m_nRows), false},
+        m_bNames ? Cell{name, true} : Cell{std::to_string(row), false},
         {std::to_string(analysis.length), false},
         {NumberText::fixed(analysis.gcContent), false},
         temperature(analysis.tm),
@@ -106,24 +126,42 @@ AnalysisTable::Cell AnalysisTable::temperature(SYS_DOUBLE tm) const
     return {NumberText::fixed(tm), false};
 }
 
-void AnalysisTable::writeDelimited(const std::vector<std::string>& fields)
+void AnalysisTable::appendRow(std::string& text, SizeType row, const SYSDNA& sequence, const SequenceAnalysis& analysis,
+                              const std::string& name) const
 {
-    const char separator = m_format == Format::Csv ? ',' : '\t';
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        m_out << (i > 0 ? std::string(1, separator) : std::string()) << fields[i];
-    m_out << '\n';
+    const std::vector<Cell> cells = cellsOf(row, sequence, analysis, name);
+    if (m_format == Format::Json) {
+        appendJsonObject(text, row, cells);
+    } else {
+        std::vector<std::string> fields;
+        for (const Cell& cell : cells)
+            fields.push_back(cell.text);
+        appendDelimited(text, fields);
+    }
 }
 
-void AnalysisTable::writeJsonObject(const std::vector<Cell>& cells)
+void AnalysisTable::appendDelimited(std::string& text, const std::vector<std::string>& fields) const
 {
-    const std::vector<std::string> names = columnNames();
-    m_out << (m_nRows > 0 ? ",\n  {" : "\n  {");
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        m_out << (i > 0 ? ", " : "") << '"' << names[i] << "\": ";
-        if (cells[i].quoted)
-            m_out << '"' << jsonEscaped(cells[i].text) << '"';
-        else
-            m_out << cells[i].text;
+    const char separator = m_format == Format::Csv ? ',' : '\t';
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += fields[i];
     }
-    m_out << '}';
+    text += '\n';
+}
+
+void AnalysisTable::appendJsonObject(std::string& text, SizeType row, const std::vector<Cell>& cells) const
+{
+    text += row > 0 ? ",\n  {" : "\n  {";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += '"' + m_vecColumnNames[i] + "\": ";
+        if (cells[i].quoted)
+            text += '"' + jsonEscaped(cells[i].text) + '"';
+        else
+            text += cells[i].text;
+    }
+    text += '}';
 }

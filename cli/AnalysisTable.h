@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/SYSVector.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/SequenceAnalysis.h"
 #include "sequence/TmConditions.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -25,6 +27,11 @@ public:
     void add(const SYSDNA& sequence, const std::string& name = {});
     // A row whose analysis is already made (under the table's conditions).
     void add(const SYSDNA& sequence, const SequenceAnalysis& analysis, const std::string& name = {});
+    // The rows of pool[first] ... pool[size - 1], analysed and made into text on all cores and
+    // written in order, as add would write them one by one. With names, name(i) is pool[i]'s;
+    // written(count) follows each batch of count rows written.
+    void addAll(const SYSVector<SYSDNA>& pool, SizeType first, const std::function<std::string(SizeType)>& name,
+                const std::function<void(SizeType count)>& written);
     // Ends the table; JSON needs its closing bracket.
     void finish();
 
@@ -35,15 +42,20 @@ private:
     };
 
     std::vector<std::string> columnNames() const;
-    std::vector<Cell> cellsOf(const SYSDNA& sequence, const SequenceAnalysis& analysis, const std::string& name) const;
+    std::vector<Cell> cellsOf(SizeType row, const SYSDNA& sequence, const SequenceAnalysis& analysis,
+                              const std::string& name) const;
     Cell temperature(SYS_DOUBLE tm) const;
-    void writeDelimited(const std::vector<std::string>& fields);
-    void writeJsonObject(const std::vector<Cell>& cells);
+    // Appends the text of the row-th row (from 0); safe on several threads at once.
+    void appendRow(std::string& text, SizeType row, const SYSDNA& sequence, const SequenceAnalysis& analysis,
+                   const std::string& name) const;
+    void appendDelimited(std::string& text, const std::vector<std::string>& fields) const;
+    void appendJsonObject(std::string& text, SizeType row, const std::vector<Cell>& cells) const;
 
     std::ostream& m_out;
     Format m_format;
     TmConditions m_conditions;
     bool m_bAllMethods;
     bool m_bNames;
+    std::vector<std::string> m_vecColumnNames;
     SizeType m_nRows = 0;
 };

@@ -3,7 +3,6 @@
 #include "cli/AnalyzeProgress.h"
 #include "cli/RunReport.h"
 #include "pool/PoolInput.h"
-#include "sequence/AnalysisBatches.h"
 #include "sequence/FastaReader.h"
 
 #include <stdexcept>
@@ -64,11 +63,12 @@ int AnalyzeCommand::run(std::istream&, std::ostream& out, std::ostream& err)
         lengths.push_back(sequence.Length());
     AnalyzeProgress progress(err, lengths);
     AnalysisTable table(out, format(), m_tmOptions.conditions(), m_bAllMethods, m_bNames);
-    AnalysisBatches::forEach(
-        input.pool, 0, m_tmOptions.conditions(), [&](SizeType i, const SequenceAnalysis& analysis) {
-            const bool named = i < input.names.size();
-            table.add(input.pool[i], analysis, named ? std::string(fastaName(input.names[i])) : std::to_string(i));
-            progress.advance();
+    table.addAll(
+        input.pool, 0,
+        [&](SizeType i) { return i < input.names.size() ? std::string(fastaName(input.names[i])) : std::to_string(i); },
+        [&](SizeType count) {
+            for (SizeType row = 0; row < count; ++row)
+                progress.advance();
         });
     table.finish();
     return ExitStatus::kSuccess;

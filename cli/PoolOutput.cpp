@@ -5,7 +5,6 @@
 #include "pool/AtomicFile.h"
 #include "pool/PoolFileWriter.h"
 #include "pool/SequenceListFile.h"
-#include "sequence/AnalysisBatches.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,9 +52,8 @@ std::string table(const PoolOutput::Content& c)
 {
     std::ostringstream out;
     AnalysisTable rows(out, kFormat, c.conditions, false);
-    AnalysisBatches::forEach(c.pool, c.first, c.conditions, [&](SizeType i, const SequenceAnalysis& analysis) {
-        rows.add(c.pool[i], analysis);
-        if (c.rowWritten)
+    rows.addAll(c.pool, c.first, {}, [&](SizeType count) {
+        for (SizeType row = 0; row < count && c.rowWritten; ++row)
             c.rowWritten();
     });
     rows.finish();

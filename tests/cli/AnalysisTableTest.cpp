@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 namespace {
@@ -55,6 +56,71 @@ TEST(AnalysisTableTest, EmptyTablesKeepTheirFrame)
     EXPECT_EQ(tableOf(AnalysisTable::Format::Json, kMolarSalt, false, {}), "[]\n");
     EXPECT_EQ(tableOf(AnalysisTable::Format::Csv, kMolarSalt, false, {}),
               "No.,Length,GC,Tm,Sequence,Hairpin,Palindrome,MSD,RCRepeat\n");
+}
+
+struct RandomPool {
+    SYSVector<SYSDNA> pool;
+    std::vector<std::string> names;
+};
+
+// Lengths 0 to 40 in both cases; names with the characters JSON must escape.
+RandomPool randomPool(unsigned seed, std::size_t size)
+{
+    std::mt19937 rng(seed);
+    const auto below = [&](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(rng); };
+    static constexpr char kLetters[] = "acgtACGT";
+    static constexpr char kNameCharacters[] = "seq0129 _\"\\\x01\x1f";
+    RandomPool random;
+    for (std::size_t i = 0; i < size; ++i) {
+        std::string letters(below(41), ' ');
+        for (char& c : letters)
+            c = kLetters[below(sizeof kLetters - 1)];
+        random.pool.push_back(SYSDNA(letters.c_str()));
+        std::string name(below(8), ' ');
+        for (char& c : name)
+            c = kNameCharacters[below(sizeof kNameCharacters - 1)];
+        random.names.push_back(name);
+    }
+    return random;
+}
+
+// The rows written in batches on all cores are byte for byte those written one by one, across
+// batch boundaries and from a first sequence other than the pool's first.
+TEST(AnalysisTableTest, RowsWrittenInBatchesMatchRowsAddedOneByOne)
+{
+    struct Case {
+        AnalysisTable::Format format;
+        bool allMethods;
+        bool names;
+        std::size_t size;
+        SizeType first;
+    };
+    const Case cases[] = {
+        {AnalysisTable::Format::Tsv, false, false, 300, 0},    {AnalysisTable::Format::Tsv, true, true, 300, 5},
+        {AnalysisTable::Format::Csv, true, false, 300, 17},    {AnalysisTable::Format::Csv, false, true, 300, 0},
+        {AnalysisTable::Format::Json, false, true, 300, 1},    {AnalysisTable::Format::Json, true, false, 300, 0},
+        {AnalysisTable::Format::Json, false, false, 300, 300}, {AnalysisTable::Format::Tsv, false, true, 40000, 3},
+    };
+    const TmConditions conditions{2e-7, 0.05, 0.0, Automatic};
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        const RandomPool random = randomPool(seed++, c.size);
+        std::ostringstream oneByOne;
+        AnalysisTable plain(oneByOne, c.format, conditions, c.allMethods, c.names);
+        for (SizeType i = c.first; i < random.pool.size(); ++i)
+            plain.add(random.pool[i], SequenceAnalysis::of(random.pool[i], conditions), random.names[i]);
+        plain.finish();
+        std::ostringstream inBatches;
+        AnalysisTable batched(inBatches, c.format, conditions, c.allMethods, c.names);
+        SizeType written = 0;
+        batched.addAll(
+            random.pool, c.first, [&](SizeType i) { return random.names[i]; },
+            [&](SizeType count) { written += count; });
+        batched.finish();
+        EXPECT_EQ(written, random.pool.size() - c.first);
+        EXPECT_TRUE(inBatches.str() == oneByOne.str())
+            << "format " << static_cast<int>(c.format) << ", size " << c.size << ", first " << c.first;
+    }
 }
 
 } // namespace
