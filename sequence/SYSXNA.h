@@ -3,6 +3,7 @@
 #include "framework/SYSBasicString.h"
 #include "framework/SYSString.h"
 #include "framework/SYSTypes.h"
+#include "sequence/LetterSet.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,15 +66,14 @@ private:
     // the character itself. Text that is all letters, the common case, is copied as it is.
     void assignText(std::string_view text)
     {
-        const auto& meta = C::Meta();
-        const auto valid = [&](char letter) { return meta.IsValidLetter(letter); };
+        static const LetterSet valid([](char letter) { return C::Meta().IsValidLetter(letter); });
         Content& content = this->content();
-        if (std::all_of(text.begin(), text.end(), valid)) {
+        if (valid.containsAll(text)) {
             content = Content(text);
             return;
         }
         content.resize(text.size(), C('\0'));
-        const char* const last = std::copy_if(text.begin(), text.end(), content.letterData(), valid);
+        const char* const last = valid.copyAccepted(text, content.letterData());
         content.resize(static_cast<std::size_t>(last - content.letterData()), C('\0'));
     }
 };
