@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -237,6 +238,10 @@ void CMainFrame::createStructureView()
     auto* scroll = new QScrollArea;
     scroll->setWidget(m_pStructure);
     scroll->setWidgetResizable(true);
+    // The five rows always show whole; only a long sequence scrolls, sideways.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumHeight(m_pStructure->sizeHint().height() + 2 * scroll->frameWidth() +
+                             scroll->horizontalScrollBar()->sizeHint().height());
     auto* dock = new QDockWidget(tr("Sequence structure"), this);
     dock->setObjectName(QStringLiteral("structureView"));
     dock->setWidget(scroll);
