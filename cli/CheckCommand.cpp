@@ -27,11 +27,7 @@ CheckCommand::CheckCommand(CLI::App& app)
                        "whether the window reads as the strand or as its reverse complement. Memory grows with "
                        "the pool; a million 30-mers take well under a second.\nExit status: 0 no repeat, 1 repeats "
                        "or a file that cannot be read, 2 usage.");
-    m_pCommand
-        ->add_option("POOL", m_strPool,
-                     "Pool file, sequence list, FASTA, analysis table or one sequence per line (gzip or not); "
-                     "- is standard input")
-        ->required();
+    InputOptions::addInputFile(*m_pCommand, "POOL", m_strPool);
     m_pCommand->add_option("-k,--base-length", m_nBaseLength, "Base strand length (bases)")
         ->required()
         ->check(CLI::PositiveNumber);

@@ -14,11 +14,7 @@ ConvertCommand::ConvertCommand(CLI::App& app)
       m_inputOptions(*m_pCommand),
       m_orderOptions(*m_pCommand)
 {
-    m_pCommand
-        ->add_option("IN", m_strInput,
-                     "Pool file, sequence list, FASTA, analysis table or one sequence per line (gzip or not); - is "
-                     "standard input")
-        ->required();
+    InputOptions::addInputFile(*m_pCommand, "IN", m_strInput);
     m_pCommand
         ->add_option("OUT", m_strOutput,
                      "Output file: " + PoolOutput::extensionNames() + ", or - for standard output with --format")

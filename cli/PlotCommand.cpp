@@ -64,11 +64,7 @@ PlotCommand::PlotCommand(CLI::App& app)
                        "with the GC and Tm bounds of the pool's last generated sequence as dashed lines. A PNG is "
                        "drawn at twice its size for sharp printing. No display is needed.\nExit status: 0 "
                        "written, 1 a file that cannot be read or written, 2 usage.");
-    m_pCommand
-        ->add_option("POOL", m_strPool,
-                     "Pool file, sequence list, FASTA, analysis table or one sequence per line (gzip or not); "
-                     "- is standard input")
-        ->required();
+    InputOptions::addInputFile(*m_pCommand, "POOL", m_strPool);
     m_pCommand->add_option("-o,--output", m_strOutput, "The picture: .svg or .png")
         ->required()
         ->check([](const std::string& path) {
