@@ -2,6 +2,7 @@
 #include "generator/ReferenceStrands.h"
 #include "generator/SYSUniqueDNAGen.h"
 #include "tests/generator/PoolTexts.h"
+#include "tests/generator/RandomBans.h"
 #include "tests/generator/RandomLetters.h"
 #include "tests/generator/UniquenessChecker.h"
 
@@ -31,16 +32,7 @@ Request randomRequest(std::mt19937& random, SYSUniqueDNAGen& gen, unsigned maxK,
     r.k = std::uniform_int_distribution<unsigned>(1, maxK)(random);
     r.n = std::uniform_int_distribution<unsigned>(r.k + 1, r.k + 20)(random);
     r.count = std::uniform_int_distribution<unsigned>(1, 80)(random);
-    const auto coin = [&random] { return std::uniform_int_distribution<int>(0, 3)(random) == 0 ? 1 : 0; };
-    gen.SetNoGGG(coin());
-    gen.SetNoAUG(coin());
-    gen.SetNoGUG(coin());
-    gen.SetNoUUG(coin());
-    gen.SetNoFraying(coin());
-    if (coin()) {
-        gen.SetBaseGCMin(0.25);
-        gen.SetBaseGCMax(0.75);
-    }
+    const auto coin = setRandomBans(random, gen);
     gen.SetTmConditions(2e-7, 0.05, 0.0, std::uniform_int_distribution<int>(0, 5)(random));
     if (narrow && coin())
         gen.SetMaxHomology(std::uniform_real_distribution<SYS_DOUBLE>(0.6, 0.95)(random));

@@ -1,5 +1,6 @@
 #include "generator/SYSUniqueDNAGen.h"
 #include "tests/generator/PoolTexts.h"
+#include "tests/generator/RandomBans.h"
 #include "tests/generator/RandomLetters.h"
 #include "tests/generator/UniquenessChecker.h"
 
@@ -36,16 +37,7 @@ Setting randomSetting(std::mt19937& random, SYSUniqueDNAGen& gen, unsigned int m
         setting.pool.push_back(SYSDNA(letters.c_str()));
         setting.existing.push_back(letters);
     }
-    const auto coin = [&random] { return std::uniform_int_distribution<int>(0, 3)(random) == 0 ? 1 : 0; };
-    gen.SetNoGGG(coin());
-    gen.SetNoAUG(coin());
-    gen.SetNoGUG(coin());
-    gen.SetNoUUG(coin());
-    gen.SetNoFraying(coin());
-    if (coin()) {
-        gen.SetBaseGCMin(0.25);
-        gen.SetBaseGCMax(0.75);
-    }
+    setRandomBans(random, gen);
     // Short sequences have melting temperatures below zero; uniqueness is what is tested here.
     gen.SetTmMin(-1000.0);
     gen.SetRandomSeed(static_cast<SYS_INT>(random()));
