@@ -37,6 +37,7 @@ PrefixBounds::PrefixBounds(SizeType n, const Limits& limits, const TmConditions&
         }
         m_vecPassingBelow[g + 1] = m_vecPassingBelow[g] + (passes ? 1 : 0);
     }
+    m_bEveryCount = m_vecPassingBelow[n + 1] == n + 1;
     if (!m_bNearestNeighbour)
         return;
     for (unsigned a = 0; a < 4; ++a)
@@ -46,6 +47,28 @@ PrefixBounds::PrefixBounds(SizeType n, const Limits& limits, const TmConditions&
         }
     const NNInitiation terms = NNInitiation::of(method, false, false, false);
     m_dOffset = terms.celsius(0.0, conditions.saltConc, conditions.formamideConc);
+    m_bBandBinds = !bandHoldsEveryTemperature();
+}
+
+// Whether the band holds what every first base lets the remaining steps reach: then no prefix
+// can leave it, and testing each one would only cost time (the complete sequence is still
+// tested exactly). The range of a longer prefix lies within that of its first base, since the
+// steps it has taken are among those the first base's range lets the remaining steps take.
+bool PrefixBounds::bandHoldsEveryTemperature() const
+{
+    if (m_nLength < 2)
+        return false;
+    for (unsigned h = 0; h < 4; ++h) {
+        const Prefix first = extended(Prefix{}, h);
+        const bool terminalAT = !isStrong(h);
+        for (const bool anyGC : {!terminalAT, true}) {
+            const auto [low, high] =
+                temperatureRange(first, m_nLength - 1, NNInitiation::of(m_nMethod, false, terminalAT, anyGC));
+            if (!(m_limits.tmMin <= low && high <= m_limits.tmMax))
+                return false;
+        }
+    }
+    return true;
 }
 
 PrefixBounds::Prefix PrefixBounds::extended(const Prefix& prefix, unsigned h) const
@@ -54,7 +77,7 @@ PrefixBounds::Prefix PrefixBounds::extended(const Prefix& prefix, unsigned h) co
     next.gc += isStrong(h) ? 1 : 0;
     if (prefix.length == 0) {
         next.first = h;
-    } else if (m_bNearestNeighbour) {
+    } else if (m_bBandBinds) {
         next.enthalpy += m_arrEnthalpy[prefix.last][h];
         next.entropy += m_arrEntropy[prefix.last][h];
     }
@@ -65,7 +88,7 @@ PrefixBounds::Prefix PrefixBounds::extended(const Prefix& prefix, unsigned h) co
 
 bool PrefixBounds::feasible(const Prefix& prefix) const
 {
-    return countFeasible(prefix) && (!m_bNearestNeighbour || nearestNeighbourFeasible(prefix));
+    return (m_bEveryCount || countFeasible(prefix)) && (!m_bBandBinds || nearestNeighbourFeasible(prefix));
 }
 
 bool PrefixBounds::countFeasible(const Prefix& prefix) const

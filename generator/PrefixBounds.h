@@ -24,6 +24,8 @@ public:
         {
             return {bounds.gcMin(i), bounds.gcMax(i), bounds.tmMin(i), bounds.tmMax(i)};
         }
+
+        bool operator==(const Limits&) const = default;
     };
 
     // What a prefix has added up: its c and g, and its nearest-neighbour stacking sums.
@@ -38,11 +40,15 @@ public:
 
     PrefixBounds(SizeType n, const Limits& limits, const TmConditions& conditions);
 
+    // Whether these are the bounds of sequences of length n within the limits.
+    bool isFor(SizeType n, const Limits& limits) const { return n == m_nLength && limits == m_limits; }
+
     // The prefix extended by base h.
     Prefix extended(const Prefix& prefix, unsigned h) const;
     bool feasible(const Prefix& prefix) const;
 
 private:
+    bool bandHoldsEveryTemperature() const;
     bool countFeasible(const Prefix& prefix) const;
     bool nearestNeighbourFeasible(const Prefix& prefix) const;
     // The extreme temperatures over completions of `remaining` steps with initiation terms `terms`.
@@ -53,6 +59,8 @@ private:
     Limits m_limits;
     TmConditions m_conditions;
     bool m_bNearestNeighbour = false;
+    bool m_bBandBinds = false;  // a nearest-neighbour temperature may leave the band
+    bool m_bEveryCount = false; // every number of c and g passes
     TmMethod m_nMethod = NNBreslauer;
     // Prefix counts of the numbers of c and g that the count-only bounds let pass.
     std::vector<unsigned> m_vecPassingBelow;

@@ -28,7 +28,9 @@ std::optional<SYSDNA> PrunedSearch::next(const Pattern& pattern, const PrefixBou
     const SizeType n = pattern.allowed.size();
     if (n < m_graph.baseLength())
         return std::nullopt;
-    const PrefixBounds bounds(n, limits, m_settings.conditions);
+    if (!m_bounds || !m_bounds->isFor(n, limits))
+        m_bounds.emplace(n, limits, m_settings.conditions);
+    const PrefixBounds& bounds = *m_bounds;
     if (homologyActive() && (!m_pHomology || m_nIndexedLength != n)) {
         m_pHomology = std::make_unique<HomologyIndex>(m_pool, m_settings.maxHomology, n);
         m_nIndexedLength = n;

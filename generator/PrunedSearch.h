@@ -86,6 +86,7 @@ private:
     const SYSVector<SYSDNA>& m_pool;
     Settings m_settings;
     SeededRandom m_random;
+    std::optional<PrefixBounds> m_bounds; // those of the last request, built again when it changes
     std::unique_ptr<HomologyIndex> m_pHomology;
     SizeType m_nIndexedLength = 0;
     std::vector<Level> m_vecPath;

@@ -52,6 +52,15 @@ TEST_P(PrefixBoundsTest, RefusesOnlyPrefixesThatCannotPass)
         const SYS_DOUBLE top = SYSDNA(std::string(n, 'g').c_str()).Tm(conditions);
         limits.tmMin = base + (top - base) * fraction(random) * 0.8;
         limits.tmMax = limits.tmMin + (top - base) * fraction(random) * 0.3;
+        // Now and then a bound that every sequence meets, which the bounds stop testing.
+        if (round % 5 == 0) {
+            limits.gcMin = 0.0;
+            limits.gcMax = 1.0;
+        }
+        if (round % 7 == 0) {
+            limits.tmMin = base - 200.0;
+            limits.tmMax = top + 200.0;
+        }
         const PrefixBounds bounds(n, limits, conditions);
         const SizeType filled = n - std::uniform_int_distribution<SizeType>(0, 5)(random);
         std::string prefix;
