@@ -10,13 +10,6 @@
 #include <ostream>
 #include <stdexcept>
 
-namespace {
-
-// Strands of up to 32 bases have 64-bit codes.
-constexpr unsigned int kLongestAvoided = 32;
-
-} // namespace
-
 CheckCommand::CheckCommand(CLI::App& app)
     : m_pCommand(app.add_subcommand("check", "Check that no base strand occurs twice in a pool")),
       m_inputOptions(*m_pCommand)
@@ -53,8 +46,9 @@ int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     for (const std::string& warning : input.warnings)
         RunReport::warn(err, "check", warning);
     ReferenceStrands references;
-    if (!m_vecAvoidFiles.empty() && m_nBaseLength > kLongestAvoided)
-        return RunReport::usage(err, "check", "--avoid takes base lengths up to " + std::to_string(kLongestAvoided));
+    if (!m_vecAvoidFiles.empty() && m_nBaseLength > kLongestMatchedStrand)
+        return RunReport::usage(err, "check",
+                                "--avoid takes base lengths up to " + std::to_string(kLongestMatchedStrand));
     try {
         for (const std::string& path : m_vecAvoidFiles)
             ReferenceFile::read(path, references);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr unsigned int kMaxBaseLength = 16;
-
 void checkListLengths(const SequenceBounds::Lists& lists, std::uint64_t count, const char* method)
 {
     const std::array<std::pair<const SYSVector<SYS_DOUBLE>*, const char*>, 4> named{{

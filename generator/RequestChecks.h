@@ -11,6 +11,9 @@
 // The checks of a request before a run changes anything; each failure throws SYSException with
 // the message of the run's method (GenerateDNA or FillTemplates).
 
+// The longest base length a run takes.
+constexpr unsigned int kMaxBaseLength = 16;
+
 // A de novo request: the pool, the sizes of the three lists, the per-sequence lists against the
 // number requested, every group's base length (1 to 16) and length (not below it) up to the first
 // group of base length 0, and the base-strand GC bounds. Returns the number of sequences

@@ -4,7 +4,7 @@ A pool is a list of DNA sequences in which no base strand (a window of k bases) 
 across the sequences and their reverse complements. ``generate`` adds new sequences de novo and
 ``fill`` completes templates, both honouring bounds on GC content, melting temperature,
 base-strand GC content and homology and optional banned motifs; ``analyze`` gives the columns of
-``quorvane-cli analyze``; ``check`` lists repeated base strands; ``Pool`` reads and writes pool
+``quorvane-cli analyze``; ``check`` lists repeated base strands and those shared with references; ``Pool`` reads and writes pool
 files, sequence lists, FASTA, CSV and oligo order sheets.
 
 GC contents and homology are fractions, temperatures degrees Celsius, concentrations mol/l.
@@ -30,7 +30,7 @@ from ._quorvane import (
     reverse_complement,
     tm,
 )
-from ._rows import AnalysisRow, Interrupted, Occurrence, Repeat
+from ._rows import AnalysisRow, Interrupted, Occurrence, Repeat, SharedStrand
 
 __all__ = [
     "AnalysisRow",
@@ -41,6 +41,7 @@ __all__ = [
     "QuorvaneError",
     "Record",
     "Repeat",
+    "SharedStrand",
     "TmConditions",
     "TmMethod",
     "__version__",

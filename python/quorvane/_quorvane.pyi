@@ -6,7 +6,7 @@ from typing import Callable, Iterable, Iterator, List, Optional, Sequence, Tuple
 
 from typing_extensions import Unpack
 
-from ._rows import AnalysisRow, Repeat
+from ._rows import AnalysisRow, Repeat, SharedStrand
 
 __version__: str
 
@@ -53,10 +53,15 @@ def analyze(
     *,
     all_methods: bool = ...,
 ) -> List[AnalysisRow]: ...
+# Repeats only, unless avoid is given.
 @overload
-def check(pool: "Pool", base_length: int) -> List[Repeat]: ...
+def check(
+    pool: "Pool", base_length: int, *, avoid: Optional[Iterable[PathLike]] = ...
+) -> List[Union[Repeat, SharedStrand]]: ...
 @overload
-def check(sequences: Sequence[str], base_length: int) -> List[Repeat]: ...
+def check(
+    sequences: Sequence[str], base_length: int, *, avoid: Optional[Iterable[PathLike]] = ...
+) -> List[Union[Repeat, SharedStrand]]: ...
 
 class Record:
     @property

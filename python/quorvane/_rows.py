@@ -1,4 +1,5 @@
-"""The plain values that the compiled core hands back: analysis rows, repeats and interruptions."""
+"""The plain values that the compiled core hands back: analysis rows, repeats, strands shared with
+references and interruptions."""
 
 from typing import List, NamedTuple, Optional
 
@@ -39,6 +40,20 @@ class Repeat(NamedTuple):
 
     strand: str
     occurrences: List[Occurrence]
+
+
+class SharedStrand(NamedTuple):
+    """A window of the pool that a reference of ``check``'s ``avoid`` holds in either orientation:
+    the strand (the smaller of its two spellings), where the pool holds it (sequence number and
+    start, both from 0; ``reverse`` when the window reads as the strand's reverse complement), and
+    the reference record that holds it first, with the first window's start there, from 0."""
+
+    strand: str
+    sequence: int
+    position: int
+    reverse: bool
+    reference: str
+    reference_position: int
 
 
 class Interrupted(KeyboardInterrupt):

@@ -3,6 +3,7 @@
 
 #include "cli/RequestFeasibility.h"
 #include "generator/DesignStrategy.h"
+#include "generator/RequestChecks.h"
 #include "pool/CQuorvaneDoc.h"
 #include "python/src/AvoidArgument.h"
 #include "python/src/ConstraintsArguments.h"
@@ -61,6 +62,12 @@ PoolData* existingPool(const py::object& argument, PoolData& loaded)
     return nullptr;
 }
 
+void warn(const std::optional<std::string>& warning)
+{
+    if (warning && PyErr_WarnEx(PyExc_UserWarning, warning->c_str(), 1) != 0)
+        throw py::error_already_set();
+}
+
 // A de novo request that no search can meet raises ValueError, as the tool refuses it, rather
 // than searching the whole graph; one beyond the graph's capacity gives a warning. Templates
 // whose bounds no completion meets raise ValueError in run().
@@ -71,9 +78,33 @@ void checkFeasible(const GenerationRequest& request, const RunSettings& settings
                 RequestFeasibility::impossibility(group, settings.constraints, settings.conditions))
             throw py::value_error(*problem);
     for (const GenerationGroup& group : request.groups)
-        if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(group))
-            if (PyErr_WarnEx(PyExc_UserWarning, warning->c_str(), 1) != 0)
-                throw py::error_already_set();
+        warn(RequestFeasibility::overCapacity(group));
+}
+
+// References that take most of the strands, leaving fewer than the request needs, give a warning
+// before the run, as the tool gives one. Counting their strands takes a table of 4^k bits; a base
+// length the run refuses is left to its message.
+void warnOfReferences(CQuorvaneDoc& doc, PythonRun::Kind kind, const GenerationRequest& request)
+{
+    const std::shared_ptr<const ReferenceStrands>& references = doc.generator().avoid();
+    const auto taken = [&](unsigned int k) {
+        const py::gil_scoped_release release;
+        return references->distinctStrands(k);
+    };
+    const auto counted = [&](unsigned int k) { return references && k >= 1 && k <= kMaxBaseLength; };
+    if (kind == PythonRun::Kind::Template) {
+        const unsigned int k = request.groups.front().baseLength;
+        if (counted(k))
+            warn(RequestFeasibility::referencesTakeMost(doc.templates(), k, taken(k)));
+        return;
+    }
+    // The run ends at the first group of base length 0.
+    for (const GenerationGroup& group : request.groups) {
+        if (group.baseLength == 0)
+            return;
+        if (counted(group.baseLength))
+            warn(RequestFeasibility::referencesTakeMost(group, taken(group.baseLength)));
+    }
 }
 
 // Runs the document with the request, the keyword arguments and the pool, and returns the new
@@ -95,6 +126,7 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     if (const std::optional<std::string> problem =
             RequestFeasibility::templatesImpossibility(doc.templates(), settings.constraints, settings.conditions))
         throw py::value_error(*problem);
+    warnOfReferences(doc, kind, request);
     doc.pool() = source.sequences;
     doc.parameters() = source.records;
     doc.setRequest(std::move(request));

@@ -1,5 +1,7 @@
 """The module and quorvane-cli give the same results on the same inputs."""
 
+import warnings
+
 import pytest
 
 import quorvane
@@ -131,3 +133,57 @@ def test_avoid_takes_the_files_of_the_tool_or_their_sequences(cli):
 def test_avoid_refuses_what_is_neither_a_path_nor_a_sequence(avoid, error, message):
     with pytest.raises(error, match=message):
         quorvane.generate(5, avoid=avoid)
+
+
+# Every strand of three bases, split by n: a reference that leaves nothing at base length 3.
+ALL_TRIPLETS = "".join("acgt"[c >> 4] + "acgt"[c >> 2 & 3] + "acgt"[c & 3] + "n" for c in range(64))
+
+
+@pytest.mark.parametrize("command, arguments, call", [
+    ("generate", ["--count", "5", "--length", "8"], lambda k, avoid: quorvane.generate(5, 8, k, avoid=avoid)),
+    ("fill", ["acnnnnnn", "nnnnnnnn"], lambda k, avoid: quorvane.fill(["acnnnnnn", "nnnnnnnn"], k, avoid=avoid)),
+])
+def test_references_that_take_most_strands_warn_as_the_tool_does(cli, command, arguments, call):
+    (cli.folder / "all.txt").write_text(ALL_TRIPLETS + "\n")
+    avoid = [cli.folder / "all.txt"]
+    result = cli(command, *arguments, "--base-length", "3", "--avoid", "all.txt")
+    assert result.returncode == 0, result.stderr
+    with pytest.warns(UserWarning) as warned:
+        assert call(3, avoid) == result.stdout.splitlines()
+    assert [f"quorvane-cli {command}: warning: {w.message}" for w in warned] == result.stderr.splitlines()[:-1]
+    assert "the references take 64 of the 64 base strands of length 3" in str(warned[0].message)
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        assert call(6, avoid) == cli.lines(command, *arguments, "--base-length", "6", "--avoid", "all.txt")
+
+
+def test_check_with_references_lists_the_strands_they_share_as_the_tool_does(cli):
+    sequences = quorvane.generate(20, 16, 6, seed=8) + ["aacgtt", "gcgcaacg"]
+    (cli.folder / "pool.txt").write_text("\n".join(sequences) + "\n")
+    host = [sequences[3][2:12], "ttt" + quorvane.reverse_complement(sequences[7]) + "nacgtacg"]
+    (cli.folder / "host.fa").write_text(f">chr1 first\n{host[0]}\n>plasmid\n{host[1][:9]}\n{host[1][9:]}\n")
+    result = cli("check", "pool.txt", "--base-length", "4", "--avoid", "host.fa")
+    assert result.returncode == 1
+    lines = result.stdout.splitlines()
+    second = lines.index("Strand\tNo.\tPosition\tAs\tReference\tReference position")
+    found = quorvane.check(sequences, 4, avoid=[cli.folder / "host.fa"])
+    repeats = [r for r in found if isinstance(r, quorvane.Repeat)]
+    shared = [s for s in found if isinstance(s, quorvane.SharedStrand)]
+    assert found == repeats + shared and repeats == quorvane.check(sequences, 4)
+    assert [[s.strand, str(s.sequence), str(s.position + 1), "reverse complement" if s.reverse else "strand",
+             s.reference, str(s.reference_position + 1)] for s in shared] == [
+        line.split("\t") for line in lines[second + 1:]]
+    assert {s.reference for s in shared} == {"chr1 first", "plasmid"}
+    assert quorvane.check(sequences, 4, avoid=host) == repeats + [
+        s._replace(reference=f"avoid {['chr1 first', 'plasmid'].index(s.reference)}") for s in shared]
+
+
+def test_check_with_references_is_empty_for_a_pool_that_passes_both():
+    pool = quorvane.generate(10, 20, 8, seed=3)
+    assert quorvane.check(pool, 8, avoid=["ttttttttttttttttttttttttt"]) == []
+    assert quorvane.check(quorvane.Pool(pool), 8, avoid=[pool[4][5:13]]) == [
+        quorvane.SharedStrand(min(pool[4][5:13], quorvane.reverse_complement(pool[4][5:13])), 4, 5,
+                              pool[4][5:13] > quorvane.reverse_complement(pool[4][5:13]), "avoid 0", 0)]
+    with pytest.raises(ValueError, match="^avoid takes base lengths up to 32$"):
+        quorvane.check(pool, 33, avoid=["acgt"])
+    assert quorvane.check(pool, 33) == []

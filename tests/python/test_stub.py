@@ -74,7 +74,7 @@ STUBBED = stub_definitions(STUB.body)
 
 def test_the_stub_names_what_the_core_has():
     assert public(dir(_quorvane)) == public(STUBBED) - STUB_ONLY
-    assert set(quorvane.__all__) - {"AnalysisRow", "Interrupted", "Occurrence", "Repeat"} <= set(STUBBED)
+    assert set(quorvane.__all__) - {"AnalysisRow", "Interrupted", "Occurrence", "Repeat", "SharedStrand"} <= set(STUBBED)
 
 
 @pytest.mark.parametrize("name", sorted(n for n in public(STUBBED) - STUB_ONLY
