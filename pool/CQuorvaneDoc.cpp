@@ -244,6 +244,7 @@ void CQuorvaneDoc::RecordRunParameters()
     SYSDNAGenParameters record;
     record.m_nOrigin = templateRun ? FilledTemplate : DeNovo;
     record.m_nRandomSeed = m_Request.randomSeed;
+    record.m_eStrategy = m_Generator.strategy();
     record.setConstraints(m_Generator.constraints());
     record.setTmConditions(m_TmConditions);
     const auto append = [&](SizeType count, unsigned int baseLength) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/SYSTypes.h"
+#include "generator/DesignStrategy.h"
 #include "pool/Origin.h"
 #include "sequence/TmMethod.h"
 
@@ -35,6 +36,8 @@ struct DNAGenParameterValues {
     SYS_INT m_nTmMethod = NNBreslauer;
     SYS_INT m_nRandomSeed = 12345;
     SYS_INT m_nOrigin = DeNovo;
+    // How the run found the sequence; only the walk's records reproduce it.
+    DesignStrategy m_eStrategy = DesignStrategy::Walk;
 
     bool operator==(const DNAGenParameterValues&) const = default;
 };

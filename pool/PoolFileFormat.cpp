@@ -39,6 +39,23 @@ std::string_view PoolFileFormat::originWord(SYS_INT origin)
     }
 }
 
+std::string PoolFileFormat::originWord(SYS_INT origin, DesignStrategy strategy)
+{
+    const std::string word(originWord(origin));
+    if (origin == AddedManually || origin == FilledTemplate || strategy == DesignStrategy::Walk)
+        return word;
+    return word + kStrategySeparator + strategyName(strategy);
+}
+
+DesignStrategy PoolFileFormat::strategyOf(std::string_view word)
+{
+    const std::string_view denovo = originWord(DeNovo);
+    if (word.size() <= denovo.size() || word.substr(0, denovo.size()) != denovo ||
+        word[denovo.size()] != kStrategySeparator)
+        return DesignStrategy::Walk;
+    return strategyNamed(word.substr(denovo.size() + 1)).value_or(DesignStrategy::Walk);
+}
+
 SYS_INT PoolFileFormat::originOf(std::string_view word)
 {
     if (word == "AddedManually")

@@ -2,8 +2,10 @@
 
 #include "framework/ProgramInfo.h"
 #include "framework/SYSTypes.h"
+#include "generator/DesignStrategy.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The fixed texts of a pool file: versions, the header lines of the table and the words of the
@@ -22,6 +24,8 @@ public:
     // Written for a sequence without any base, so that the field is not empty; the reader's
     // text conversion drops the character and gives the empty sequence back.
     static constexpr std::string_view kEmptySequence = "-";
+    // Between "DeNovo" and the name of the strategy that found the sequence.
+    static constexpr char kStrategySeparator = '-';
 
     // Header lines as formats of formatted input and output ("%%" is one '%').
     static constexpr std::string_view kHeaderCurrent =
@@ -40,8 +44,15 @@ public:
 
     // "FilledTemplate" for 1, "DeNovo" for any other value but 0, "AddedManually" for 0.
     static std::string_view originWord(SYS_INT origin);
+    // The word a row writes: a de novo sequence found by another strategy than the walk is
+    // "DeNovo-" and the strategy's name, which every reader still takes for 2, so that the file
+    // tells that its records do not reproduce the sequence. A template row keeps its word, which
+    // is the only one read as 1.
+    static std::string originWord(SYS_INT origin, DesignStrategy strategy);
     // "FilledTemplate" is 1, "AddedManually" 0, every other word 2.
     static SYS_INT originOf(std::string_view word);
+    // The strategy that an origin word names; the walk for every other word.
+    static DesignStrategy strategyOf(std::string_view word);
 
     // The words of methods 0 to 4; any other value is written "NNSantaLucia".
     static std::string_view tmMethodWord(SYS_INT method);

@@ -149,6 +149,7 @@ bool PoolFileReader::readRow(SYSDNA& sequence, SYSDNAGenParameters& record)
         return false;
     sequence = SYSDNA(text.c_str());
     record.m_nOrigin = PoolFileFormat::originOf(origin);
+    record.m_eStrategy = PoolFileFormat::strategyOf(origin);
     return record.m_nOrigin == AddedManually || readRecordTail(record);
 }
 

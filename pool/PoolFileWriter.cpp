@@ -69,12 +69,12 @@ void PoolFileWriter::appendRow(std::string& out, SizeType index, const SYSDNA& s
     field(out, NumberText::fixed(analysis.tm));
     for (SizeType length : {analysis.hairpin, analysis.palindrome, analysis.dimer, analysis.rcRepeat})
         field(out, NumberText::integer(static_cast<SYS_INT>(length)));
-    const std::string_view origin = PoolFileFormat::originWord(record.m_nOrigin);
+    const std::string origin = PoolFileFormat::originWord(record.m_nOrigin, record.m_eStrategy);
     if (record.m_nOrigin == AddedManually) {
         endLine(out, origin);
         return;
     }
-    field(out, std::string(origin));
+    field(out, origin);
     field(out, NumberText::integer(record.m_nNumberOfSequences));
     field(out, NumberText::integer(record.m_nRandomSeed));
     const GenerationConstraints c = record.constraints();

@@ -24,6 +24,10 @@ void bindRecord(py::module_& module)
     record.def_property_readonly(
         "origin", [](const Record& r) { return std::string(PoolFileFormat::originWord(r.m_nOrigin)); },
         "How the sequence came in: AddedManually, DeNovo or FilledTemplate.");
+    record.def_property_readonly(
+        "strategy", [](const Record& r) { return std::string(strategyName(r.m_eStrategy)); },
+        "How the run found the sequence: walk (its record reproduces it) or another strategy. The pool file keeps "
+        "it for de novo sequences; a completed template's record reads back as walk.");
     const auto plain = [&record](const char* name, auto DNAGenParameterValues::*field, const char* doc) {
         record.def_property_readonly(
             name, [field](const Record& r) { return r.*field; }, doc);

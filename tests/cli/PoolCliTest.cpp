@@ -63,6 +63,48 @@ TEST_F(PoolCliTest, FillRecordsFilledTemplates)
     EXPECT_EQ(pool.records[1].m_nRandomSeed, 3);
 }
 
+// The table of a walk's pool file, byte for byte as it has always been written.
+TEST_F(PoolCliTest, TheWalksRecordsAreWrittenAsBefore)
+{
+    ASSERT_EQ(run("generate --count 3 --length 12 --base-length 5 --seed 7 --gc-min 0.3 -o walk.pool").status, 0);
+    ASSERT_EQ(run("fill --base-length 5 --seed 7 acgtnnnnnnnn -o fill.pool").status, 0);
+    // The settings after GCMin.
+    const std::string rest =
+        "\t1.000000\t0.000000\t150.000000\t0.000000\t1.000000\t0\t0\t0\t0\t0\t1.000000\t2e-007\t0.05\t0\tAutomatic\r\n";
+    const std::string walk = read("walk.pool");
+    EXPECT_EQ(walk.substr(walk.find("\r\n0\t") + 2),
+              "0\tccgatgagttgt\t12\t5\t0.500000\t14.402902\t1\t2\t2\t1\tDeNovo\t3\t7\t0.300000" + rest +
+                  "1\tcaccctcaccat\t12\t5\t0.583333\t16.402902\t1\t2\t2\t1\tDeNovo\t3\t7\t0.300000" + rest +
+                  "2\tttccccgagatt\t12\t5\t0.500000\t14.402902\t2\t2\t2\t2\tDeNovo\t3\t7\t0.300000" + rest);
+    const std::string fill = read("fill.pool");
+    EXPECT_EQ(fill.substr(fill.find("\r\n0\t") + 2),
+              "0\tacgtcgatttgt\t12\t5\t0.416667\t12.402902\t2\t4\t4\t2\tFilledTemplate\t1\t7\t0.000000" + rest);
+}
+
+// A pruned run's de novo rows name the strategy; they keep it through a pool that is read and
+// extended, while the walk's new rows beside them stay plain.
+TEST_F(PoolCliTest, APrunedRunsRecordsNameTheStrategy)
+{
+    ASSERT_EQ(run("generate --count 4 --length 14 --base-length 5 --strategy pruned -o pruned.pool").status, 0);
+    ASSERT_EQ(run("generate --count 2 --length 14 --base-length 5 --pool pruned.pool -o both.pool").status, 0);
+    const std::string both = read("both.pool");
+    const std::string pruned = read("pruned.pool");
+    EXPECT_EQ(both.substr(0, both.find("\r\n4\t")).substr(both.find("[Sequences]")),
+              pruned.substr(pruned.find("[Sequences]"), pruned.size() - pruned.find("[Sequences]") - 2));
+    const PoolFileContent pool = readPool("both.pool");
+    ASSERT_EQ(pool.records.size(), 6u);
+    for (SizeType i = 0; i < 6; ++i) {
+        EXPECT_EQ(pool.records[i].m_nOrigin, DeNovo);
+        EXPECT_EQ(pool.records[i].m_eStrategy, i < 4 ? DesignStrategy::Pruned : DesignStrategy::Walk) << i;
+    }
+    std::size_t named = 0;
+    for (std::size_t at = both.find("\tDeNovo-pruned\t4\t"); at != std::string::npos;
+         at = both.find("\tDeNovo-pruned\t4\t", at + 1))
+        ++named;
+    EXPECT_EQ(named, 4u);
+    EXPECT_EQ(both.find("DeNovo-pruned", both.find("\r\n4\t")), std::string::npos);
+}
+
 TEST_F(PoolCliTest, PoolFileGivesItsRecordsAndConditionsUnlessOptionsOverrideThem)
 {
     ASSERT_EQ(run("generate --count 2 --seed 1 --salt-conc 0.5 --tm-method wallace -o first.pool").status, 0);

@@ -1,5 +1,6 @@
 #include "pool/AtomicFile.h"
 #include "pool/CQuorvaneDoc.h"
+#include "pool/PoolFileFormat.h"
 #include "pool/PoolFileReader.h"
 #include "pool/PoolFileWriter.h"
 
@@ -142,6 +143,56 @@ TEST(PoolFileTest, RoundTripKeepsEverySequenceAndRecord)
     EXPECT_EQ(content.pool, fixture.pool);
     EXPECT_EQ(content.pool[4].Length(), 5000u);
     EXPECT_EQ(content.records, fixture.records);
+}
+
+// A de novo row of another strategy than the walk says so in its origin word, which still reads
+// as DeNovo; a template row keeps "FilledTemplate", the only word read as a completed template.
+TEST(PoolFileTest, RecordsOfAnotherStrategyThanTheWalkNameItInTheOriginWord)
+{
+    FixturePool fixture;
+    fixture.records[2].m_bNoGGG = 1;
+    fixture.records[3].m_nTmMethod = NNBreslauer;
+    fixture.records[2].m_eStrategy = DesignStrategy::Pruned;
+    fixture.records[3].m_eStrategy = DesignStrategy::Pruned;
+    const std::string written = PoolFileWriter::format(fixture.pool, fixture.records, fixture.conditions);
+    EXPECT_NE(written.find("\r\n2\taaaaaaaa\t8\t4\t0.000000\t"), std::string::npos);
+    EXPECT_NE(written.find("\tDeNovo-pruned\t2\t4711\t"), std::string::npos) << written;
+    EXPECT_NE(written.find("\tFilledTemplate\t1\t-3\t"), std::string::npos) << written;
+
+    const PoolFileContent content = PoolFileReader::parse(written, "pruned.pool");
+    ASSERT_TRUE(content.result.ok()) << content.result.message.toStdString();
+    EXPECT_EQ(content.records[2], fixture.records[2]);
+    EXPECT_EQ(content.records[3].m_nOrigin, FilledTemplate);
+    EXPECT_EQ(content.records[3].m_eStrategy, DesignStrategy::Walk);
+    EXPECT_EQ(PoolFileWriter::format(content.pool, content.records, fixture.conditions).find("DeNovo-pruned"),
+              written.find("DeNovo-pruned"));
+}
+
+TEST(PoolFileTest, OriginWordsGiveTheOriginAndTheStrategy)
+{
+    const struct {
+        const char* word;
+        SYS_INT origin;
+        DesignStrategy strategy;
+    } cases[] = {
+        {"DeNovo", DeNovo, DesignStrategy::Walk},
+        {"DeNovo-pruned", DeNovo, DesignStrategy::Pruned},
+        {"DeNovo-walk", DeNovo, DesignStrategy::Walk},
+        {"DeNovo-", DeNovo, DesignStrategy::Walk},
+        {"DeNovo-unknown", DeNovo, DesignStrategy::Walk},
+        {"DeNovopruned", DeNovo, DesignStrategy::Walk},
+        {"FilledTemplate", FilledTemplate, DesignStrategy::Walk},
+        {"FilledTemplate-pruned", DeNovo, DesignStrategy::Walk},
+        {"AddedManually", AddedManually, DesignStrategy::Walk},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PoolFileFormat::originOf(c.word), c.origin) << c.word;
+        EXPECT_EQ(PoolFileFormat::strategyOf(c.word), c.strategy) << c.word;
+    }
+    EXPECT_EQ(PoolFileFormat::originWord(DeNovo, DesignStrategy::Walk), "DeNovo");
+    EXPECT_EQ(PoolFileFormat::originWord(DeNovo, DesignStrategy::Pruned), "DeNovo-pruned");
+    EXPECT_EQ(PoolFileFormat::originWord(FilledTemplate, DesignStrategy::Pruned), "FilledTemplate");
+    EXPECT_EQ(PoolFileFormat::originWord(AddedManually, DesignStrategy::Pruned), "AddedManually");
 }
 
 TEST(PoolFileTest, EmptyPoolWritesHeaderLineOnlyAndReadsBackItsConditions)

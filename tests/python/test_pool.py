@@ -29,6 +29,18 @@ def test_a_pool_file_round_trips_sequences_records_and_conditions(designed, tmp_
     assert again.read_bytes() == path.read_bytes()
 
 
+def test_records_say_which_strategy_found_the_sequences_and_the_file_keeps_it(designed, tmp_path):
+    quorvane.generate(3, 18, 5, seed=9, pool=designed, strategy="pruned")
+    quorvane.fill(["acgtnnnnnnnnnnnn"], 5, pool=designed, strategy="pruned")
+    path = tmp_path / "mixed.pool"
+    designed.write(path)
+    assert [r.strategy for r in designed.records] == ["walk"] * 5 + ["pruned"] * 4
+    assert path.read_text().count("\tDeNovo-pruned\t") == 3
+    # A completed template's row keeps the one word that reads as such.
+    assert [(r.origin, r.strategy) for r in quorvane.Pool.read(path).records[5:]] == [("DeNovo", "pruned")] * 3 + [
+        ("FilledTemplate", "walk")]
+
+
 @pytest.mark.parametrize("name", ["list.txt", "list.fasta", "list.csv"])
 def test_sequence_files_keep_the_sequences(designed, tmp_path, name):
     designed.write(tmp_path / name)
