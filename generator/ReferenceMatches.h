@@ -19,8 +19,8 @@ struct ReferenceMatch {
 // The longest strands matched: their codes fill 64 bits.
 constexpr unsigned kLongestMatchedStrand = 32;
 
-// Every window of k plain bases (k = 1 ... kLongestMatchedStrand) of the pool that occurs in the references in
-// either orientation, in pool order, with the first place in the references. The pool's windows
-// are kept in a table; the references are read once.
+// Every window of k plain bases (k = 1 ... kLongestMatchedStrand) of the pool that occurs in the
+// references in either orientation, in pool order, with the first place in the references. The
+// pool's windows are kept in a table; the references are read once.
 std::vector<ReferenceMatch> findReferenceMatches(const SYSVector<SYSDNA>& pool, const ReferenceStrands& references,
                                                  unsigned k);
