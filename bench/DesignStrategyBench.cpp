@@ -21,6 +21,7 @@ struct Request {
     SYS_DOUBLE tmMin = 0.0, tmMax = 150.0;
     SYS_DOUBLE maxHomology = 1.0;
     bool bans = false; // no ggg, the end rule
+    bool noGGG = false;
 };
 
 SYS_DOUBLE boundOf(const Request& r)
@@ -43,7 +44,8 @@ void design(benchmark::State& state, Request r, DesignStrategy strategy)
         constraints.tmMin = r.tmMin;
         constraints.tmMax = r.tmMax;
         constraints.maxHomology = r.maxHomology;
-        constraints.noGGG = constraints.noFraying = r.bans ? 1 : 0;
+        constraints.noGGG = r.bans || r.noGGG ? 1 : 0;
+        constraints.noFraying = r.bans ? 1 : 0;
         gen.setConstraints(constraints);
         SYSVector<unsigned int> counts{r.count ? r.count : static_cast<unsigned int>(std::ceil(boundOf(r)))};
         const auto start = std::chrono::steady_clock::now();
@@ -77,6 +79,39 @@ void markReference(benchmark::State& state)
 }
 BENCHMARK(markReference)->DenseRange(12, 16, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The unconstrained max library of the request's k and length, kept where its sequences lie
+// within the request's GC bounds and, under its ggg ban, hold no ggg or ccc: what filtering a
+// library afterwards gives, beside what the max strategy makes under the same bounds.
+void filterUnconstrained(benchmark::State& state, Request r)
+{
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        SYSVector<SYSDNA> pool;
+        SYSUniqueDNAGen gen(&pool, nullptr, 12345);
+        gen.setStrategy(DesignStrategy::Max);
+        gen.SetTmMin(-1000.0);
+        SYSVector<unsigned int> counts{static_cast<unsigned int>(std::ceil(boundOf(r)))};
+        gen.GenerateDNA(counts, {r.length}, {r.k});
+        kept = 0;
+        for (const SYSDNA& sequence : pool) {
+            const std::string letters = sequence.text();
+            const SYS_DOUBLE gc = sequence.GCContent();
+            const bool runs = letters.find("ggg") != std::string::npos || letters.find("ccc") != std::string::npos;
+            kept += gc >= r.gcMin && gc <= r.gcMax && !(r.noGGG && runs) ? 1 : 0;
+        }
+    }
+    state.counters["added"] = static_cast<double>(kept);
+    state.counters["of_bound"] = static_cast<double>(kept) / boundOf(r);
+}
+
+void registerOne(const std::string& name, const Request& r, DesignStrategy strategy)
+{
+    benchmark::RegisterBenchmark((name + "/" + strategyName(strategy)).c_str(), design, r, strategy)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
+
 // Each request runs under both strategies, the walk first, except where the walk does not finish
 // in minutes.
 void registerBoth(const char* name, const Request& r, bool walkToo = true)
@@ -84,11 +119,15 @@ void registerBoth(const char* name, const Request& r, bool walkToo = true)
     for (const DesignStrategy strategy : {DesignStrategy::Walk, DesignStrategy::Pruned}) {
         if (strategy == DesignStrategy::Walk && !walkToo)
             continue;
-        benchmark::RegisterBenchmark((std::string(name) + "/" + strategyName(strategy)).c_str(), design, r, strategy)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+        registerOne(name, r, strategy);
     }
+}
+
+// A library as large as possible: the walk, the pruned search and the max strategy side by side.
+void registerCapacity(const char* name, const Request& r)
+{
+    registerBoth(name, r);
+    registerOne(name, r, DesignStrategy::Max);
 }
 
 const int kRegistered = [] {
@@ -102,12 +141,28 @@ const int kRegistered = [] {
     registerBoth("Homology/k8", {8, 20, 1000, 0.0, 1.0, 0.0, 150.0, 0.75});
     registerBoth("BansTm/k10", {10, 25, 500, 0.0, 1.0, 60.0, 65.0, 1.0, true});
     // At capacity, without bounds: L and k as in the table of library sizes.
-    registerBoth("Capacity/L15k5", {5, 15, 0});
-    registerBoth("Capacity/L20k6", {6, 20, 0});
-    registerBoth("Capacity/L15k7", {7, 15, 0});
-    registerBoth("Capacity/L25k8", {8, 25, 0});
-    registerBoth("Capacity/L25k9", {9, 25, 0});
-    registerBoth("Capacity/L25k12", {12, 25, 0});
+    registerCapacity("Capacity/L15k5", {5, 15, 0});
+    registerCapacity("Capacity/L20k6", {6, 20, 0});
+    registerCapacity("Capacity/L15k7", {7, 15, 0});
+    registerCapacity("Capacity/L25k8", {8, 25, 0});
+    registerCapacity("Capacity/L25k9", {9, 25, 0});
+    registerCapacity("Capacity/L25k12", {12, 25, 0});
+    // Even base lengths from 10 on, and odd ones beside them.
+    registerOne("Capacity/L25k10", {10, 25, 0}, DesignStrategy::Max);
+    registerOne("Capacity/L25k11", {11, 25, 0}, DesignStrategy::Max);
+    registerOne("Capacity/L25k13", {13, 25, 0}, DesignStrategy::Max);
+    registerOne("Capacity/L25k14", {14, 25, 0}, DesignStrategy::Max);
+    registerOne("Capacity/L20k10", {10, 20, 0}, DesignStrategy::Max);
+    registerOne("Capacity/L20k12", {12, 20, 0}, DesignStrategy::Max);
+    // GC 0.4 to 0.6 and no ggg: built in, against filtering the unconstrained library.
+    for (const Request& r : {Request{9, 25, 0, 0.4, 0.6, 0.0, 150.0, 1.0, false, true},
+                             Request{12, 25, 0, 0.4, 0.6, 0.0, 150.0, 1.0, false, true}}) {
+        const std::string name = "GcNoGGG/L25k" + std::to_string(r.k);
+        registerOne(name, r, DesignStrategy::Max);
+        benchmark::RegisterBenchmark((name + "/filtered").c_str(), filterUnconstrained, r)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
     return 0;
 }();
 

@@ -46,6 +46,10 @@ public:
     StartCandidates& candidates() { return m_candidates; }
     const StartCandidates& candidates() const { return m_candidates; }
 
+    // The nodes 64w ... 64w + 63 that are neither forbidden nor used, as bits.
+    std::uint64_t openWord(std::uint64_t w) const { return ~(m_forbidden.word(w) | m_used.word(w)); }
+    std::uint64_t wordCount() const { return m_forbidden.wordCount(); }
+
     // Bit h is set when successor(v, h) is neither forbidden nor used.
     unsigned openSuccessors(std::uint64_t v) const
     {

@@ -1,5 +1,7 @@
 #include "generator/DeNovoRun.h"
 
+#include "generator/MaxLibrarySink.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,11 +55,18 @@ unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVecto
         const unsigned int k = baseLengths[g];
         if (k == 0)
             return 0;
-        if ((g == 0 || k != baseLengths[g - 1]) && !prepareGraph(k))
+        // A max library reads the forbidden marks alone, so it starts from a graph built afresh.
+        const bool rebuild = g == 0 || k != baseLengths[g - 1] || m_context.strategy == DesignStrategy::Max;
+        if (rebuild && !prepareGraph(k))
             return 0;
         m_vecAddedPerGroup.push_back(0);
-        const std::optional<unsigned int> added =
-            walks ? generateGroup(counts[g], lengths[g], capacity(k, lengths[g])) : searchGroup(counts[g], lengths[g]);
+        std::optional<unsigned int> added;
+        if (walks)
+            added = generateGroup(counts[g], lengths[g], capacity(k, lengths[g]));
+        else if (m_context.strategy == DesignStrategy::Max)
+            added = maxGroup(counts[g], lengths[g]);
+        else
+            added = searchGroup(counts[g], lengths[g]);
         if (!added)
             return 0;
         counts[g] -= *added;
@@ -100,6 +109,24 @@ std::optional<unsigned int> DeNovoRun::generateGroup(unsigned int count, SizeTyp
             accept(seq);
     }
     return addedInGroup;
+}
+
+std::optional<unsigned int> DeNovoRun::maxGroup(unsigned int count, SizeType n)
+{
+    const std::size_t first = m_context.pool.size();
+    {
+        MaxLibrarySink sink(m_context, n, count, m_vecAddedPerGroup.back(), m_nAdded,
+                            [this](const SYSDNA& seq) { accept(seq); });
+        MaxLibrary library(
+            m_walk.graph(), n,
+            {static_cast<std::uint64_t>(m_context.rng.counter()), MaxLibrarySink::gcTarget(m_context.constraints)});
+        if (!library.build(sink, m_context.cancel, m_context.progress))
+            return std::nullopt;
+    }
+    // The strands that the trails left over, in either orientation, go to the pruned search.
+    m_walk.forbidStrandsFrom(first);
+    m_walk.graph().resetMarks();
+    return searchGroup(count, n);
 }
 
 std::optional<unsigned int> DeNovoRun::searchGroup(unsigned int count, SizeType n)

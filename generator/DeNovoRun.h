@@ -17,7 +17,8 @@
 // nodes over the nodes a sequence and its complement take) rounded up, or fewer when the start
 // candidates run out or its count is reached; each attempt starts at a random candidate and walks.
 // Under the pruned strategy a group searches instead until its count is reached or the start
-// candidates run out.
+// candidates run out; under the max strategy it cuts a max library first (MaxLibrary) and searches
+// the strands left, from a graph built afresh for every group.
 class DeNovoRun {
 public:
     // addedPerGroup receives the number of sequences that each group added, in order, for the
@@ -47,6 +48,8 @@ private:
     // The attempts of one group; the number it added, or nothing when cancelled.
     std::optional<unsigned int> generateGroup(unsigned int count, SizeType n, SYS_DOUBLE capacity);
     std::optional<unsigned int> searchGroup(unsigned int count, SizeType n);
+    // A max library cut from Euler trails, then the pruned search on the strands it left.
+    std::optional<unsigned int> maxGroup(unsigned int count, SizeType n);
     void accept(const SYSDNA& seq);
 
     const RunContext& m_context;

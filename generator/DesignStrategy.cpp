@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::array<std::pair<DesignStrategy, const char*>, 2> kNames{
-    {{DesignStrategy::Walk, "walk"}, {DesignStrategy::Pruned, "pruned"}}};
+constexpr std::array<std::pair<DesignStrategy, const char*>, 3> kNames{
+    {{DesignStrategy::Walk, "walk"}, {DesignStrategy::Pruned, "pruned"}, {DesignStrategy::Max, "max"}}};
 
 } // namespace
 

@@ -7,8 +7,10 @@
 // bans; only the walk reproduces a pool from the seed and settings that its records keep.
 //   Walk   the random walk with backtracking, draw for draw as the desktop program makes it
 //   Pruned a depth-first search that never extends a prefix which can no longer pass
-enum class DesignStrategy { Walk, Pruned };
+//   Max    the largest library: Euler trails that use every pair of strands once, cut into sequences,
+//          then the pruned search on the strands left; templates are filled by the pruned search
+enum class DesignStrategy { Walk, Pruned, Max };
 
-// "walk", "pruned".
+// "walk", "pruned", "max".
 const char* strategyName(DesignStrategy strategy);
 std::optional<DesignStrategy> strategyNamed(std::string_view name);

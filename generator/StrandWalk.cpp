@@ -39,22 +39,9 @@ void StrandWalk::build(unsigned int k)
     m_graph.build(k, rulesOf(m_context.constraints, k));
 }
 
-// Every window of every pool sequence, by a code rolled along the sequence.
 void StrandWalk::forbidPoolStrands()
 {
-    const SizeType k = baseLength();
-    const std::uint64_t mask = m_graph.nodeCount() - 1;
-    for (const SYSDNA& sequence : m_context.pool) {
-        std::uint64_t code = 0;
-        const std::string_view letters = sequence.letters();
-        for (SizeType i = 0; i < letters.size(); ++i) {
-            code = ((code << 2) | BaseCode::digit(letters[i])) & mask;
-            if (i + 1 >= k) {
-                m_graph.forbid(code);
-                m_graph.forbid(m_graph.complement(code));
-            }
-        }
-    }
+    forbidStrandsFrom(0);
     if (m_context.avoid)
         m_context.progress.setAvoided(m_context.avoid->forbidIn(m_graph));
 }
@@ -125,4 +112,22 @@ void StrandWalk::drain()
         candidates.retire(m_graph.complement(step.node));
     }
     m_vecPath.clear();
+}
+
+// Every window of the sequences, by a code rolled along each.
+void StrandWalk::forbidStrandsFrom(std::size_t first)
+{
+    const SizeType k = baseLength();
+    const std::uint64_t mask = m_graph.nodeCount() - 1;
+    for (std::size_t s = first; s < m_context.pool.size(); ++s) {
+        std::uint64_t code = 0;
+        const std::string_view letters = m_context.pool.content()[s].letters();
+        for (SizeType i = 0; i < letters.size(); ++i) {
+            code = ((code << 2) | BaseCode::digit(letters[i])) & mask;
+            if (i + 1 >= k) {
+                m_graph.forbid(code);
+                m_graph.forbid(m_graph.complement(code));
+            }
+        }
+    }
 }

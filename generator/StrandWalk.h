@@ -43,6 +43,9 @@ public:
     // Forbids every base strand of the pool and of the run's reference, with their reverse
     // complements; the number of nodes that the reference took besides goes to the progress.
     void forbidPoolStrands();
+    // Forbids the base strands of the pool's sequences from index first on, with their reverse
+    // complements.
+    void forbidStrandsFrom(std::size_t first);
 
     // A start candidate drawn at random; with the end rule, one beginning with a or t is retired
     // and drawn again.

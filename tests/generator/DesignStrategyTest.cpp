@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <set>
@@ -232,7 +234,8 @@ TEST_P(DesignStrategyTest, RandomTemplatesKeepThePromise)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strategies, DesignStrategyTest, testing::Values(DesignStrategy::Walk, DesignStrategy::Pruned),
+INSTANTIATE_TEST_SUITE_P(Strategies, DesignStrategyTest,
+                         testing::Values(DesignStrategy::Walk, DesignStrategy::Pruned, DesignStrategy::Max),
                          [](const auto& info) { return std::string(strategyName(info.param)); });
 
 // The pruned search fills every request that the walk fills. At capacity either may fit one
@@ -315,6 +318,103 @@ TEST(PrunedStrategyTest, FillsATightRequest)
     SYSVector<unsigned int> counts{300};
     EXPECT_EQ(gen.GenerateDNA(counts, {20}, {8}), 300u);
     EXPECT_TRUE(DeNovoAreUnique({}, Texts(pool), 8));
+}
+
+// The bound on a library free of reverse-complement repeats: (4^k - [k even] 4^(k/2)) / (2 (n - k + 1)).
+double libraryBound(unsigned k, unsigned n)
+{
+    const double nodes = std::ldexp(1.0, static_cast<int>(2 * k));
+    const double usable = k % 2 ? nodes : nodes - std::ldexp(1.0, static_cast<int>(k));
+    return usable / (2.0 * (n - k + 1));
+}
+
+// Random requests asking for as many sequences as the strands can hold, so that the trails are
+// cut to their ends, under bounds and bans, and the pruned search refills what they left.
+TEST(MaxStrategyTest, LibrariesAtCapacityKeepThePromise)
+{
+    std::mt19937 random(2718);
+    for (int round = 0; round < 150; ++round) {
+        SYSUniqueDNAGen gen(nullptr, nullptr, 1);
+        gen.setStrategy(DesignStrategy::Max);
+        Request r = randomRequest(random, gen, 7, true);
+        r.n = std::uniform_int_distribution<unsigned>(r.k, 30)(random);
+        r.count = static_cast<unsigned>(std::ceil(libraryBound(r.k, r.n)));
+        // The checker compares every two sequences for homology.
+        if (r.count > 300)
+            gen.SetMaxHomology(1.0);
+        const std::vector<std::string> existing = Texts(r.pool);
+        std::vector<std::string> reference;
+        if (round % 3 == 0) {
+            reference = randomReference(random);
+            auto strands = std::make_shared<ReferenceStrands>();
+            for (const std::string& record : reference)
+                strands->add("record", record);
+            gen.setAvoid(strands);
+        }
+        gen.SetPool(&r.pool);
+        SYSVector<unsigned int> counts{r.count};
+        const unsigned added = gen.GenerateDNA(counts, {r.n}, {r.k});
+        const std::vector<std::string> texts = Texts(r.pool, existing.size());
+        ASSERT_EQ(texts.size(), added);
+        ASSERT_TRUE(DeNovoAreUnique(existing, texts, r.k)) << "round " << round;
+        ASSERT_TRUE(ShareNoStrand(texts, reference, r.k)) << "round " << round;
+        expectConstraints(gen, existing, texts, r.k, r.n);
+    }
+}
+
+// Without bounds and bans the trails of odd k use every pair: 99 % of the bound at least. Even k
+// loses a part of a trail at each self-complementary strand, less as k grows (floors measured
+// over seeds, a little below the lowest). The same seed makes the same library.
+TEST(MaxStrategyTest, LibrarySizeAtCapacity)
+{
+    struct Case {
+        unsigned k, n;
+        double floor; // of the bound
+    };
+    const Case cases[] = {{3, 8, 0.99}, {5, 15, 0.99}, {7, 15, 0.99}, {7, 30, 0.99}, {9, 25, 0.99},
+                          {4, 12, 0.6}, {6, 20, 0.85}, {8, 25, 0.9},  {10, 25, 0.96}};
+    for (const Case& c : cases)
+        for (const SYS_INT seed : {1, 77, 4242}) {
+            if (c.k > 9 && seed != 1)
+                continue;
+            const auto design = [&] {
+                SYSVector<SYSDNA> pool;
+                SYSUniqueDNAGen gen(&pool, nullptr, seed);
+                gen.setStrategy(DesignStrategy::Max);
+                gen.SetTmMin(-1000.0);
+                SYSVector<unsigned int> counts{static_cast<unsigned>(std::ceil(libraryBound(c.k, c.n)))};
+                gen.GenerateDNA(counts, {c.n}, {c.k});
+                return Texts(pool);
+            };
+            const std::vector<std::string> library = design();
+            EXPECT_GE(library.size(), std::floor(c.floor * libraryBound(c.k, c.n)))
+                << "k " << c.k << " n " << c.n << " seed " << seed;
+            EXPECT_TRUE(DeNovoAreUnique({}, library, c.k));
+            if (seed == 1) {
+                EXPECT_EQ(library, design()) << "k " << c.k << " n " << c.n;
+            }
+        }
+}
+
+// A base length of 12 under a new pool's bounds, the bans and a homology bound, with a pool.
+TEST(MaxStrategyTest, LargeBaseLengthKeepsThePromise)
+{
+    SYSVector<SYSDNA> pool{SYSDNA("ACGTTGCAAGTCCTGAAGTCGGATCCTTAAGCATGCATTG")};
+    const std::vector<std::string> existing = Texts(pool);
+    SYSUniqueDNAGen gen(&pool, nullptr, 99);
+    gen.setStrategy(DesignStrategy::Max);
+    gen.SetNoFraying(1);
+    gen.SetNoGGG(1);
+    gen.SetGCMin(0.4);
+    gen.SetGCMax(0.6);
+    gen.SetTmMin(50.0);
+    gen.SetTmMax(60.0);
+    gen.SetMaxHomology(0.8);
+    SYSVector<unsigned int> counts{2000};
+    EXPECT_EQ(gen.GenerateDNA(counts, {22}, {12}), 2000u);
+    const std::vector<std::string> added = Texts(pool, 1);
+    EXPECT_TRUE(DeNovoAreUnique(existing, added, 12));
+    expectConstraints(gen, existing, added, 12, 22);
 }
 
 } // namespace

@@ -1,0 +1,179 @@
+#include "generator/MaxLibrary.h"
+
+#include "generator/BitCount.h"
+
+#include <bit>
+#include <cmath>
+
+namespace {
+
+// Steps between two looks at the cancel flag.
+constexpr std::uint64_t kPollSteps = 1 << 14;
+
+unsigned strong(unsigned h)
+{
+    return h == 1 || h == 2 ? 1 : 0;
+}
+
+} // namespace
+
+void MaxLibrary::Letters::push(unsigned h)
+{
+    if ((m_nSize & 31) == 0 && m_nSize / 32 == m_vecWords.size())
+        m_vecWords.push_back(0);
+    std::uint64_t& word = m_vecWords[m_nSize >> 5];
+    const unsigned shift = 2 * (m_nSize & 31);
+    word = (word & ~(std::uint64_t{3} << shift)) | (std::uint64_t{h} << shift);
+    ++m_nSize;
+}
+
+MaxLibrary::MaxLibrary(const BaseStrandGraph& graph, SizeType n, const Settings& settings)
+    : m_graph(graph),
+      m_nLength(n),
+      m_settings(settings),
+      m_random(settings.seed),
+      m_nK(graph.baseLength()),
+      m_nPrefixMask(graph.nodeCount() / 4 - 1)
+{
+}
+
+unsigned MaxLibrary::inDegree(std::uint64_t v) const
+{
+    unsigned count = 0;
+    for (std::uint64_t h = 0; h < 4; ++h)
+        count += m_open.test((h << (2 * (m_nK - 1))) | v) ? 1 : 0;
+    return count;
+}
+
+bool MaxLibrary::build(Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgress& progress)
+{
+    if (m_nLength < m_nK)
+        return true;
+    m_open = NodeBitSet(m_graph.nodeCount());
+    for (std::uint64_t w = 0; w < m_open.wordCount(); ++w) {
+        m_open.word(w) = m_graph.openWord(w);
+        m_figures.strands += bitCount(m_open.word(w));
+    }
+    if (cancel.load(std::memory_order_relaxed))
+        return false;
+    const std::uint64_t nodes = m_nPrefixMask + 1;
+    const std::uint64_t offset = m_random.below(nodes);
+    // Trails from the nodes with more open strands out than in first, then from any node that
+    // has one left.
+    bool ok = true;
+    for (const bool excess : {true, false})
+        for (std::uint64_t i = 0; i < nodes && ok && !sink.full(); ++i) {
+            const std::uint64_t v = (offset + i) & m_nPrefixMask;
+            while (ok && !sink.full() && (excess ? bitCount(outBits(v)) > inDegree(v) : outBits(v) != 0))
+                ok = circuit(v, sink, cancel, progress);
+        }
+    m_open = NodeBitSet();
+    m_path.clear();
+    progress.setSteps(m_nSteps);
+    return ok || sink.full();
+}
+
+bool MaxLibrary::circuit(std::uint64_t v, Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgress& progress)
+{
+    m_path.clear();
+    m_nPathGC = 0;
+    for (unsigned i = m_nK - 1; i-- > 0;)
+        push(static_cast<unsigned>(v >> (2 * i) & 3));
+    std::uint64_t top = v;
+    for (;;) {
+        if (++m_nSteps % kPollSteps == 0) {
+            progress.setSteps(m_nSteps);
+            if (cancel.load(std::memory_order_relaxed) || sink.full())
+                return false;
+        }
+        if (const unsigned open = outBits(top)) {
+            const unsigned h = chooseSuccessor(open);
+            const std::uint64_t strand = (top << 2) | h;
+            m_open.reset(strand);
+            m_open.reset(m_graph.complement(strand));
+            push(h);
+            top = strand & m_nPrefixMask;
+            continue;
+        }
+        if (m_path.size() == m_nK - 1)
+            return true;
+        const std::uint64_t strand = (std::uint64_t{m_path.at(m_path.size() - m_nK)} << (2 * (m_nK - 1))) | top;
+        pop();
+        take(m_graph.complement(strand), sink);
+        top = strand >> 2;
+    }
+}
+
+// At random among the open successors, or among those that keep the GC content of the path's
+// last n bases nearest the target.
+unsigned MaxLibrary::chooseSuccessor(unsigned open)
+{
+    unsigned ties = open;
+    if (m_settings.gcTarget) {
+        const double target = *m_settings.gcTarget * static_cast<double>(m_nLength);
+        double best = INFINITY;
+        ties = 0;
+        for (unsigned rest = open; rest; rest &= rest - 1) {
+            const auto h = static_cast<unsigned>(std::countr_zero(rest));
+            const double distance = std::fabs(static_cast<double>(m_nPathGC + strong(h)) - target);
+            if (distance < best) {
+                best = distance;
+                ties = 0;
+            }
+            ties |= distance == best ? 1u << h : 0u;
+        }
+    }
+    std::uint64_t pick = m_random.below(bitCount(ties));
+    for (; pick > 0; --pick)
+        ties &= ties - 1;
+    return static_cast<unsigned>(std::countr_zero(ties));
+}
+
+void MaxLibrary::push(unsigned h)
+{
+    m_path.push(h);
+    m_nPathGC += strong(h);
+    const std::uint64_t window = m_nLength - 1;
+    if (m_path.size() > window)
+        m_nPathGC -= strong(m_path.at(m_path.size() - 1 - window));
+}
+
+void MaxLibrary::pop()
+{
+    const std::uint64_t window = m_nLength - 1;
+    m_nPathGC -= strong(m_path.at(m_path.size() - 1));
+    if (m_path.size() > window)
+        m_nPathGC += strong(m_path.at(m_path.size() - 1 - window));
+    m_path.pop();
+}
+
+void MaxLibrary::take(std::uint64_t strand, Sink& sink)
+{
+    if (m_lastStrand && (strand >> 2) == (*m_lastStrand & m_nPrefixMask)) {
+        m_lastStrand = strand;
+        append(static_cast<unsigned>(strand & 3), sink);
+        return;
+    }
+    ++m_figures.trails;
+    m_lastStrand = strand;
+    m_vecTrail.clear();
+    m_nTrailStart = 0;
+    for (unsigned i = m_nK; i-- > 0;)
+        append(static_cast<unsigned>(strand >> (2 * i) & 3), sink);
+}
+
+void MaxLibrary::append(unsigned h, Sink& sink)
+{
+    m_vecTrail.push_back(static_cast<std::uint8_t>(h));
+    if (m_vecTrail.size() - m_nTrailStart < m_nLength)
+        return;
+    ++m_figures.windows;
+    if (!sink.full() && sink.offer(m_vecTrail.data() + m_nTrailStart))
+        m_nTrailStart = m_vecTrail.size() - (m_nK - 1);
+    else
+        ++m_nTrailStart;
+    if (m_nTrailStart > m_nLength) {
+        m_vecTrail.erase(m_vecTrail.begin(), m_vecTrail.begin() + static_cast<std::ptrdiff_t>(m_nTrailStart));
+        m_nTrailStart = 0;
+    }
+}
