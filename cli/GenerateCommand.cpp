@@ -3,24 +3,56 @@
 #include "cli/GeneratorRun.h"
 #include "cli/RequestFeasibility.h"
 #include "cli/RunReport.h"
+#include "generator/DeNovoRun.h"
 #include "generator/ReferenceStrands.h"
 #include "pool/CQuorvaneDoc.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace {
 
-// COUNT,LENGTH,K as three unsigned decimal numbers; false for anything else.
-bool parseGroup(const std::string& text, std::array<unsigned int, 3>& fields)
+// The count that stands for as many sequences as possible.
+constexpr std::string_view kAsManyAsPossible = "max";
+
+// The field at position as an unsigned decimal number, or as kAsManyAsPossible when allowed
+// (asMany set, the number left as it is); the end of the field, or nothing.
+std::optional<const char*> parseField(const char* position, const char* end, unsigned int& value, bool* asMany)
+{
+    if (asMany && std::string_view(position, static_cast<std::size_t>(end - position)).starts_with(kAsManyAsPossible)) {
+        *asMany = true;
+        return position + kAsManyAsPossible.size();
+    }
+    const auto [next, error] = std::from_chars(position, end, value);
+    if (error != std::errc() || next == position)
+        return std::nullopt;
+    return next;
+}
+
+// The most sequences of the length that the base strands can hold, at least 1 so that a request
+// that holds none is reported as impossible.
+unsigned int capacityCount(unsigned int length, unsigned int baseLength)
+{
+    if (length <= baseLength)
+        return 1;
+    return std::max(1u, static_cast<unsigned int>(std::floor(DeNovoRun::capacity(baseLength, length))));
+}
+
+// COUNT,LENGTH,K as three unsigned decimal numbers, COUNT also max; false for anything else.
+bool parseGroup(const std::string& text, std::array<unsigned int, 3>& fields, bool& asMany)
 {
     const char* position = text.data();
     const char* const end = text.data() + text.size();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto [next, error] = std::from_chars(position, end, fields[i]);
-        if (error != std::errc() || next == position)
+        const std::optional<const char*> parsed = parseField(position, end, fields[i], i == 0 ? &asMany : nullptr);
+        if (!parsed)
             return false;
+        const char* const next = *parsed;
         const bool last = i + 1 == fields.size();
         if (last ? next != end : next == end || *next != ',')
             return false;
@@ -44,12 +76,28 @@ std::optional<std::string> problemOf(const GenerationGroup& group, const Generat
 GenerateCommand::GenerateCommand(CLI::App& app)
     : m_pCommand(app.add_subcommand("generate", "Generate new unique DNA sequences de novo")), m_options(*m_pCommand)
 {
-    CLI::Option* count = m_pCommand->add_option("--count", m_nCount, "Number of sequences")->capture_default_str();
+    CLI::Option* count =
+        m_pCommand
+            ->add_option("--count", m_strCount,
+                         "Number of sequences, or max: as many as the base strands can hold (the largest library "
+                         "with --strategy max)")
+            ->capture_default_str()
+            ->check(CLI::Validator(
+                [](const std::string& text) {
+                    unsigned int number = 0;
+                    bool asMany = false;
+                    const std::optional<const char*> end =
+                        parseField(text.data(), text.data() + text.size(), number, &asMany);
+                    return end && *end == text.data() + text.size() ? std::string()
+                                                                    : "'" + text + "' is neither a number nor max";
+                },
+                "NUMBER|max"));
     CLI::Option* length =
         m_pCommand->add_option("--length", m_nLength, "Sequence length (bases)")->capture_default_str();
     m_pCommand
         ->add_option("--group", m_vecGroups,
-                     "A group COUNT,LENGTH,K of the request (repeatable); replaces --count, --length, --base-length")
+                     "A group COUNT,LENGTH,K of the request (repeatable; COUNT may be max); replaces --count, "
+                     "--length, --base-length")
         ->excludes(count)
         ->excludes(length)
         ->excludes(m_options.baseLengthOption());
@@ -60,14 +108,19 @@ bool GenerateCommand::given() const
     return m_pCommand->parsed();
 }
 
-std::vector<GenerationGroup> GenerateCommand::groups(std::string& problem) const
+std::vector<GenerationGroup> GenerateCommand::groups(std::string& problem, bool& asMany) const
 {
-    if (m_vecGroups.empty())
-        return {{m_nCount, m_nLength, m_options.baseLength()}};
+    if (m_vecGroups.empty()) {
+        unsigned int count = 0;
+        asMany = false;
+        parseField(m_strCount.data(), m_strCount.data() + m_strCount.size(), count, &asMany);
+        return {{asMany ? capacityCount(m_nLength, m_options.baseLength()) : count, m_nLength, m_options.baseLength()}};
+    }
     std::vector<GenerationGroup> result;
     for (const std::string& text : m_vecGroups) {
         std::array<unsigned int, 3> fields{};
-        if (!parseGroup(text, fields)) {
+        bool groupAsMany = false;
+        if (!parseGroup(text, fields, groupAsMany)) {
             problem = "invalid group '" + text + "' (expected COUNT,LENGTH,K)";
             return {};
         }
@@ -75,6 +128,9 @@ std::vector<GenerationGroup> GenerateCommand::groups(std::string& problem) const
             problem = "group '" + text + "': the base length must be 1 to 16";
             return {};
         }
+        if (groupAsMany)
+            fields[0] = capacityCount(fields[1], fields[2]);
+        asMany = asMany || groupAsMany;
         result.push_back({fields[0], fields[1], fields[2]});
     }
     return result;
@@ -86,7 +142,7 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     try {
         if (const std::optional<GenerationRequest> parameters = m_options.applyParameterFile(err)) {
             if (m_pCommand->count("--count") == 0)
-                m_nCount = parameters->groups.front().count;
+                m_strCount = std::to_string(parameters->groups.front().count);
             if (m_pCommand->count("--length") == 0)
                 m_nLength = parameters->groups.front().length;
         }
@@ -95,7 +151,9 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
         return RunReport::fail(err, "generate", error.what());
     }
     std::string problem = m_options.problem().value_or("");
-    const std::vector<GenerationGroup> request = problem.empty() ? groups(problem) : std::vector<GenerationGroup>{};
+    bool asMany = false;
+    const std::vector<GenerationGroup> request =
+        problem.empty() ? groups(problem, asMany) : std::vector<GenerationGroup>{};
     // The Tm conditions of the check are the run's: those given, or the pool file's.
     if (problem.empty())
         m_options.configure(doc, request);
@@ -120,6 +178,7 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     const std::size_t before = doc.pool().size();
     const GeneratorRun::Outcome outcome = GeneratorRun::execute(
         doc, GeneratorRun::Kind::DeNovo, m_options.showProgress(), m_options.limits(), "sequences", err);
-    return m_options.finishRun(out, err, "generate", doc, before, outcome,
-                               {"added", "sequences", "fewer than requested", doc.pool().size() - before, requested});
+    return m_options.finishRun(
+        out, err, "generate", doc, before, outcome,
+        {"added", "sequences", "fewer than requested", doc.pool().size() - before, requested, asMany});
 }

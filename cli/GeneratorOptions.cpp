@@ -94,9 +94,12 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
         .add_option("--strategy", m_strStrategy,
                     "How sequences are found: walk (the random walk; its pool records reproduce it), pruned (a "
                     "search that drops prefixes which cannot meet the bounds: fast under tight GC, Tm and homology "
-                    "bounds)")
+                    "bounds), max (the largest library: trails through every pair of base strands cut into "
+                    "sequences, then the pruned search on the strands left; fill completes templates by the pruned "
+                    "search under it)")
         ->capture_default_str()
-        ->check(CLI::IsMember({strategyName(DesignStrategy::Walk), strategyName(DesignStrategy::Pruned)}));
+        ->check(CLI::IsMember({strategyName(DesignStrategy::Walk), strategyName(DesignStrategy::Pruned),
+                               strategyName(DesignStrategy::Max)}));
     command.add_option("--avoid", m_vecAvoidFiles,
                        "Sequences whose base strands no new sequence may hold, in either orientation: FASTA or one "
                        "per line, gzip-compressed or not (repeatable); letters other than a, c, g, t split them");

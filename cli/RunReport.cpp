@@ -9,8 +9,9 @@ std::string counted(const RunReport::Tally& tally, double seconds)
 {
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", seconds);
-    return tally.verb + " " + std::to_string(tally.done) + " of " + std::to_string(tally.requested) + " " + tally.unit +
-           " in " + time + " s" + (tally.strategy.empty() ? std::string() : " by strategy " + tally.strategy) +
+    return tally.verb + " " + std::to_string(tally.done) + " of " + (tally.asManyAsPossible ? "at most " : "") +
+           std::to_string(tally.requested) + " " + tally.unit + " in " + time + " s" +
+           (tally.strategy.empty() ? std::string() : " by strategy " + tally.strategy) +
            (tally.avoided ? ", " + std::to_string(*tally.avoided) + " base strands taken by the references" : "");
 }
 
@@ -53,7 +54,9 @@ int RunReport::finish(std::ostream& err, const std::string& command, const Gener
         return ExitStatus::kSignalBase + outcome.signal;
     }
     err << counted(tally, outcome.seconds);
-    if (tally.done < tally.requested)
+    if (tally.asManyAsPossible && outcome.limit)
+        err << " (stopped at " << *outcome.limit << ")";
+    else if (tally.done < tally.requested && !tally.asManyAsPossible)
         err << " (" << tally.requested - tally.done << " " << tally.shortfall
             << (outcome.limit ? "; stopped at " + *outcome.limit : std::string()) << ")";
     err << '\n';

@@ -29,6 +29,8 @@ public:
         std::string shortfall; // "fewer than requested" or "not completed"
         std::uint64_t done;
         std::uint64_t requested;
+        // The request asked for as many as possible; requested is the most the graph can hold.
+        bool asManyAsPossible = false;
         std::string strategy = {};                 // named after the time when not the walk
         std::optional<std::uint64_t> avoided = {}; // strands that the references took, with --avoid
     };

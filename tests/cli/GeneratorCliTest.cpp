@@ -123,6 +123,50 @@ TEST_F(GeneratorCliTest, PrunedStrategyFillsTightBoundsAndSaysSo)
     EXPECT_NE(filled.err.find(" by strategy pruned"), std::string::npos) << filled.err;
 }
 
+// --count max asks for as many as the strands hold: under the max strategy a full library at odd
+// k (46 of the bound 46.5 at 15 bases, k = 5) that check passes; under the walk what it finds, with
+// the same summary and no shortfall; as the count of a group too. A count that is neither a
+// number nor max is refused before the run.
+TEST_F(GeneratorCliTest, CountMaxAsksForAsManyAsTheStrandsHold)
+{
+    const std::regex summary("added (\\d+) of at most 46 sequences in \\d+\\.\\d\\d s( by strategy max)?\n");
+    std::smatch match;
+    const CliOutput library = run("generate --count max --length 15 --base-length 5 --strategy max -o max.txt");
+    EXPECT_EQ(library.status, 0) << library.err;
+    EXPECT_EQ(library.out.size(), 46u);
+    ASSERT_TRUE(std::regex_match(library.err, match, summary)) << library.err;
+    EXPECT_EQ(match[1], "46");
+    EXPECT_EQ(match[2], " by strategy max");
+    EXPECT_EQ(run("check max.txt --base-length 5").status, 0);
+
+    const CliOutput walk = run("generate --count max --length 15 --base-length 5");
+    EXPECT_EQ(walk.status, 0) << walk.err;
+    ASSERT_TRUE(std::regex_match(walk.err, match, summary)) << walk.err;
+    EXPECT_EQ(match[1], std::to_string(walk.out.size()));
+    EXPECT_EQ(match[2], "");
+
+    const CliOutput group = run("generate --group max,15,5 --strategy max");
+    EXPECT_EQ(group.status, 0) << group.err;
+    EXPECT_EQ(group.out.size(), 46u);
+
+    const CliOutput wrong = run("generate --count most");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.out.empty());
+    EXPECT_NE(wrong.err.find("'most' is neither a number nor max"), std::string::npos) << wrong.err;
+    EXPECT_EQ(run("generate --group max5,15,5").status, 2);
+}
+
+// fill under the max strategy completes templates by the pruned search, and says which strategy ran.
+TEST_F(GeneratorCliTest, FillUnderTheMaxStrategySearches)
+{
+    const CliOutput filled = run("fill --base-length 4 --strategy max acgtnnnnnn nnnnnnnnnn");
+    EXPECT_EQ(filled.status, 0) << filled.err;
+    ASSERT_EQ(filled.out.size(), 2u);
+    EXPECT_EQ(filled.out[0].substr(0, 4), "acgt");
+    EXPECT_NE(filled.err.find("completed 2 of 2 templates in "), std::string::npos) << filled.err;
+    EXPECT_NE(filled.err.find(" by strategy max"), std::string::npos) << filled.err;
+}
+
 // Two references, FASTA with an N run, an IUPAC code and soft-masked letters, and one per line:
 // no new sequence holds one of their plain 5-mers in either orientation, under either strategy,
 // and the summary counts the strands they took (each 5-mer and its reverse complement; none is its

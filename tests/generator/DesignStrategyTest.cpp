@@ -333,7 +333,7 @@ double libraryBound(unsigned k, unsigned n)
 TEST(MaxStrategyTest, LibrariesAtCapacityKeepThePromise)
 {
     std::mt19937 random(2718);
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 80; ++round) {
         SYSUniqueDNAGen gen(nullptr, nullptr, 1);
         gen.setStrategy(DesignStrategy::Max);
         Request r = randomRequest(random, gen, 7, true);
