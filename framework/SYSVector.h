@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 template <class T, class A = std::allocator<T>>
@@ -51,6 +52,11 @@ public:
     const_reference back() const { return m_content.back(); }
     void push_back(const T& value) { m_content.push_back(value); }
     void push_back(T&& value) { m_content.push_back(std::move(value)); }
+    template <class... Args>
+    reference emplace_back(Args&&... arguments)
+    {
+        return m_content.emplace_back(std::forward<Args>(arguments)...);
+    }
     void pop_back() { m_content.pop_back(); }
     void reserve(size_type n) { m_content.reserve(n); }
     void resize(size_type n) { m_content.resize(n); }

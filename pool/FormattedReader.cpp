@@ -90,10 +90,12 @@ std::size_t FormattedReader::realLength(std::size_t start) const
     if (pos < m_text.size() && (m_text[pos] == '+' || m_text[pos] == '-'))
         ++pos;
     const std::string_view rest = m_text.substr(pos);
-    if (startsWithNoCase(rest, "infinity"))
-        return pos + 8 - start;
-    if (startsWithNoCase(rest, "inf") || startsWithNoCase(rest, "nan"))
-        return pos + 3 - start;
+    if (!rest.empty() && !isDigit(rest.front()) && rest.front() != '.') {
+        if (startsWithNoCase(rest, "infinity"))
+            return pos + 8 - start;
+        if (startsWithNoCase(rest, "inf") || startsWithNoCase(rest, "nan"))
+            return pos + 3 - start;
+    }
     std::size_t digits = digitsFrom(pos);
     pos += digits;
     if (pos < m_text.size() && m_text[pos] == '.') {
@@ -120,16 +122,40 @@ bool FormattedReader::readReal(SYS_DOUBLE& value)
     const std::size_t length = realLength(m_nPos);
     if (length == 0)
         return false;
-    // strtod_l under the C locale: a decimal point whatever the program's locale, and overflow
-    // and underflow saturate as in the C library's formatted input.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const std::string number(m_text.substr(m_nPos, length));
-    value = strtod_l(number.c_str(), nullptr, cLocale);
+    value = realValue(m_text.substr(m_nPos, length));
     m_nPos += length;
     return true;
 }
 
+// from_chars rounds correctly, as the C library's strtod does, and reads a decimal point whatever
+// the locale; it takes no '+', and out of range it leaves the value unset where formatted input
+// saturates (to infinity, or to zero and the subnormals). Those, and inf and nan, go to strtod_l
+// under the C locale.
+SYS_DOUBLE FormattedReader::realValue(std::string_view number)
+{
+    const std::string_view digits = number.front() == '+' ? number.substr(1) : number;
+    if (isDigit(number.back()) || number.back() == '.') {
+        SYS_DOUBLE value = 0.0;
+        const char* last = digits.data() + digits.size();
+        const auto result = std::from_chars(digits.data(), last, value);
+        if (result.ec == std::errc() && result.ptr == last)
+            return value;
+    }
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string text(number);
+    return strtod_l(text.c_str(), nullptr, cLocale);
+}
+
 bool FormattedReader::readWord(std::string& word)
+{
+    std::string_view view;
+    if (!readWord(view))
+        return false;
+    word.assign(view);
+    return true;
+}
+
+bool FormattedReader::readWord(std::string_view& word)
 {
     skipSpace();
     const std::size_t start = m_nPos;
@@ -138,7 +164,7 @@ bool FormattedReader::readWord(std::string& word)
         ++end;
     if (end == start)
         return false;
-    word.assign(m_text.substr(start, end - start));
+    word = m_text.substr(start, end - start);
     m_nPos = end;
     return true;
 }

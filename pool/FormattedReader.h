@@ -26,12 +26,15 @@ public:
     bool readReal(SYS_DOUBLE& value);
     // "%s": the next run of non-white characters, of any length.
     bool readWord(std::string& word);
+    // The same word as a view of the text, without a copy.
+    bool readWord(std::string_view& word);
 
     void skipSpace();
     bool atEnd() const { return m_nPos >= m_text.size(); }
     std::size_t position() const { return m_nPos; }
 
 private:
+    static SYS_DOUBLE realValue(std::string_view number);
     std::size_t realLength(std::size_t start) const;
     std::size_t digitsFrom(std::size_t start) const;
 

@@ -37,7 +37,9 @@ IniProfile::IniProfile(std::string_view text)
 {
     while (!text.empty()) {
         const auto end = text.find('\n');
-        m_vecLines.push_back(parse(text.substr(0, end)));
+        const std::string_view line = text.substr(0, end);
+        if (trim(line).starts_with('[') || line.find('=') != npos)
+            m_vecLines.push_back(parse(line));
         text.remove_prefix(end == npos ? text.size() : end + 1);
     }
 }

@@ -11,7 +11,7 @@
 // Reading: a section starts at a line "[name]"; a key line is "key=value". Section names and
 // keys compare without regard to case, key and value are trimmed of blanks and tabs, and a value
 // enclosed in a pair of single or double quotes loses them. The first section and the first key
-// of a name win. Lines that are neither (the table of a pool file) are ignored.
+// of a name win. Lines that are neither (the table of a pool file) are ignored and not kept.
 //
 // Writing: a new key goes at the end of its section, a new section at the end of the text,
 // after an empty line when the text is not empty; an existing key gets the new value in place.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -18,19 +19,27 @@ constexpr std::size_t kChunk = 1 << 16;
     throw std::runtime_error("cannot read " + path + ": " + reason);
 }
 
-std::string readDescriptor(int fd, const std::string& path)
+// Reads straight into the string, with room for expected bytes (a regular file's size) and one
+// more, so that a file of the size it was stated to have is read without growing the string or
+// copying it, and one that grew is seen to have grown.
+std::string readDescriptor(int fd, const std::string& path, std::size_t expected = 0)
 {
     std::string bytes;
-    char buffer[kChunk];
+    std::size_t filled = 0;
+    bytes.resize(expected + 1);
     for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size())
+            bytes.resize(std::max(2 * bytes.size(), kChunk));
+        const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
             refuse(path, std::strerror(errno));
-        if (count == 0)
+        if (count == 0) {
+            bytes.resize(filled);
             return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(count));
+        }
+        filled += static_cast<std::size_t>(count);
     }
 }
 
@@ -48,7 +57,7 @@ std::string rawBytes(const std::string& path)
     }
     std::string bytes;
     try {
-        bytes = readDescriptor(fd, path);
+        bytes = readDescriptor(fd, path, S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0);
     } catch (...) {
         ::close(fd);
         throw;

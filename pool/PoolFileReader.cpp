@@ -88,17 +88,15 @@ PoolFileContent PoolFileReader::parse(std::string_view bytes, const QString& pat
     const auto room = std::min<std::size_t>(static_cast<std::size_t>(count), bytes.size() / kShortestRow);
     pool.reserve(room);
     records.reserve(room);
+    // Each row is read into its place: a temporary sequence or record would be counted, moved and
+    // uncounted again for every row.
     for (SYS_INT i = 0; i < count; ++i) {
-        SYSDNA sequence;
-        SYSDNAGenParameters record;
-        if (!tableFound || !reader.readRow(sequence, record)) {
+        if (!tableFound || !reader.readRow(pool, records)) {
             content.result = {
                 PoolFileResult::Status::Incomplete,
                 QStringLiteral("Couldn't read sequence %1 of %2 from file: %3").arg(i + 1).arg(count).arg(path)};
             return content;
         }
-        pool.push_back(std::move(sequence));
-        records.push_back(std::move(record));
     }
     content.pool = std::move(pool);
     content.records = std::move(records);
@@ -108,7 +106,7 @@ PoolFileContent PoolFileReader::parse(std::string_view bytes, const QString& pat
 // Passes the words up to "[Sequences]" and the header line of the layout.
 bool PoolFileReader::skipToTable()
 {
-    std::string word;
+    std::string_view word;
     while (m_reader.readWord(word))
         if (word == PoolFileFormat::kSequencesLine) {
             // The word ends at a line end: the header line starts after the white space.
@@ -136,21 +134,31 @@ bool PoolFileReader::skipReals(int count)
     return true;
 }
 
-bool PoolFileReader::readRow(SYSDNA& sequence, SYSDNAGenParameters& record)
+bool PoolFileReader::readRow(SYSVector<SYSDNA>& pool, SYSVector<SYSDNAGenParameters>& records)
 {
-    std::string text;
-    std::string origin;
-    if (!skipIntegers(1) || !m_reader.readWord(text) || !m_reader.readInteger(record.m_nSequenceLength) ||
-        !m_reader.readInteger(record.m_nBaseLength) || !skipReals(2))
+    std::string_view text;
+    std::string_view origin;
+    SYS_INT sequenceLength = 0;
+    SYS_INT baseLength = 0;
+    if (!skipIntegers(1) || !m_reader.readWord(text) || !m_reader.readInteger(sequenceLength) ||
+        !m_reader.readInteger(baseLength) || !skipReals(2))
         return false;
     if (m_layout == PoolFileFormat::Layout::Current && !skipIntegers(4))
         return false;
     if (!m_reader.readWord(origin))
         return false;
-    sequence = SYSDNA(text.c_str());
+    SYSDNAGenParameters& record = records.emplace_back();
+    record.m_nSequenceLength = sequenceLength;
+    record.m_nBaseLength = baseLength;
     record.m_nOrigin = PoolFileFormat::originOf(origin);
     record.m_eStrategy = PoolFileFormat::strategyOf(origin);
-    return record.m_nOrigin == AddedManually || readRecordTail(record);
+    if (record.m_nOrigin != AddedManually && !readRecordTail(record)) {
+        records.pop_back();
+        return false;
+    }
+    m_text.assign(text);
+    pool.emplace_back(m_text.c_str());
+    return true;
 }
 
 bool PoolFileReader::readRecordTail(SYSDNAGenParameters& record)
@@ -171,7 +179,7 @@ bool PoolFileReader::readRecordTail(SYSDNAGenParameters& record)
     for (SYS_DOUBLE* value : {&c.maxHomology, &conditions.sampleConc, &conditions.saltConc, &conditions.formamideConc})
         if (!in.readReal(*value))
             return false;
-    std::string method;
+    std::string_view method;
     if (!in.readWord(method))
         return false;
     conditions.method = static_cast<TmMethod>(PoolFileFormat::tmMethodOf(method, m_layout));

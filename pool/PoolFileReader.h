@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // What a pool file yields. The Tm conditions are there once the version and the [Pool] numbers
@@ -35,11 +36,13 @@ private:
     PoolFileReader(std::string_view bytes, PoolFileFormat::Layout layout) : m_reader(bytes), m_layout(layout) {}
 
     bool skipToTable();
-    bool readRow(SYSDNA& sequence, SYSDNAGenParameters& record);
+    // Appends the row's sequence and record, or nothing when the row is not complete.
+    bool readRow(SYSVector<SYSDNA>& pool, SYSVector<SYSDNAGenParameters>& records);
     bool readRecordTail(SYSDNAGenParameters& record);
     bool skipIntegers(int count);
     bool skipReals(int count);
 
     FormattedReader m_reader;
     PoolFileFormat::Layout m_layout;
+    std::string m_text; // the row's sequence text, its room kept from row to row
 };

@@ -8,6 +8,7 @@
 #include "sequence/FastaReader.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -25,13 +26,32 @@ std::string_view withoutMark(std::string_view bytes)
 
 // Control characters other than white space do not occur in text files; a program or an
 // archive holds them within its first bytes.
+constexpr bool isTextByte(unsigned char byte)
+{
+    return (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f' || byte == '\v') &&
+           byte != 0x7f;
+}
+
+constexpr auto kTextBytes = [] {
+    std::array<unsigned char, 256> table{};
+    for (unsigned byte = 0; byte < table.size(); ++byte)
+        table[byte] = isTextByte(static_cast<unsigned char>(byte)) ? 0 : 1;
+    return table;
+}();
+
+// A block at a time without a branch per byte.
 bool isText(std::string_view bytes)
 {
-    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' && byte != '\v') ||
-               byte == 0x7f;
-    });
+    constexpr std::size_t kBlock = 4096;
+    for (std::size_t start = 0; start < bytes.size(); start += kBlock) {
+        const std::size_t end = std::min(bytes.size(), start + kBlock);
+        unsigned char refused = 0;
+        for (std::size_t i = start; i < end; ++i)
+            refused |= kTextBytes[static_cast<unsigned char>(bytes[i])];
+        if (refused != 0)
+            return false;
+    }
+    return true;
 }
 
 std::string_view trimmed(std::string_view line)
@@ -55,15 +75,14 @@ void forEachLine(std::string_view bytes, Visit visit)
 
 std::string_view firstLine(std::string_view bytes)
 {
-    std::string_view first;
-    bool found = false;
-    forEachLine(bytes, [&](std::string_view line, std::size_t) {
-        if (!found && !line.empty()) {
-            first = line;
-            found = true;
-        }
-    });
-    return first;
+    while (!bytes.empty()) {
+        const auto end = bytes.find('\n');
+        const std::string_view line = trimmed(bytes.substr(0, end));
+        if (!line.empty())
+            return line;
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return {};
 }
 
 std::size_t lineAt(std::string_view bytes, std::size_t position)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/SYSTypes.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// FormattedReader as it was first written (numbers through the C library's strtod, every word
+// copied): the oracle of the fast reader. Formatted input over text held in memory, matching as the C library's scanf
+// family does: white space in a format matches any run of white space in the text, including none; every other
+// character of a format must be present exactly; numbers and words skip the white space in front of them. A failed
+// match or conversion consumes nothing but that white space, so the caller can stop there. Carriage returns count as
+// white space, so either line end reads alike.
+class PlainFormattedReader {
+public:
+    // The text must outlive the reader.
+    explicit PlainFormattedReader(std::string_view text) : m_text(text) {}
+    explicit PlainFormattedReader(const char* text) : m_text(text) {}
+    explicit PlainFormattedReader(std::string&&) = delete;
+
+    // The literal text of a format ("%%" stands for one '%').
+    bool match(std::string_view format);
+    // "%Ld" and "%d": a decimal 32-bit integer.
+    bool readInteger(SYS_INT& value);
+    // "%Lf" and "%Lg": a real in fixed or exponent notation, or inf or nan.
+    bool readReal(SYS_DOUBLE& value);
+    // "%s": the next run of non-white characters, of any length.
+    bool readWord(std::string& word);
+
+    void skipSpace();
+    bool atEnd() const { return m_nPos >= m_text.size(); }
+    std::size_t position() const { return m_nPos; }
+
+private:
+    std::size_t realLength(std::size_t start) const;
+    std::size_t digitsFrom(std::size_t start) const;
+
+    std::string_view m_text;
+    std::size_t m_nPos = 0;
+};
