@@ -8,7 +8,6 @@
 #include "sequence/FastaReader.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 namespace {
@@ -26,32 +25,28 @@ std::string_view withoutMark(std::string_view bytes)
 
 // Control characters other than white space do not occur in text files; a program or an
 // archive holds them within its first bytes.
-constexpr bool isTextByte(unsigned char byte)
+bool isRefused(unsigned char byte)
 {
-    return (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f' || byte == '\v') &&
-           byte != 0x7f;
+    return (byte < 0x20 && (byte < '\t' || byte > '\r')) || byte == 0x7f;
 }
 
-constexpr auto kTextBytes = [] {
-    std::array<unsigned char, 256> table{};
-    for (unsigned byte = 0; byte < table.size(); ++byte)
-        table[byte] = isTextByte(static_cast<unsigned char>(byte)) ? 0 : 1;
-    return table;
-}();
-
-// A block at a time without a branch per byte.
+// Blocks of a fixed size, tested without a branch per byte, which the compiler makes vector code.
 bool isText(std::string_view bytes)
 {
-    constexpr std::size_t kBlock = 4096;
-    for (std::size_t start = 0; start < bytes.size(); start += kBlock) {
-        const std::size_t end = std::min(bytes.size(), start + kBlock);
+    constexpr std::size_t kBlock = 64;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t i = 0;
+    for (; i + kBlock <= bytes.size(); i += kBlock) {
         unsigned char refused = 0;
-        for (std::size_t i = start; i < end; ++i)
-            refused |= kTextBytes[static_cast<unsigned char>(bytes[i])];
-        if (refused != 0)
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            const unsigned char byte = data[i + j];
+            const bool control = (byte < 0x20) & (static_cast<unsigned char>(byte - '\t') > '\r' - '\t');
+            refused |= static_cast<unsigned char>(control | (byte == 0x7f));
+        }
+        if (refused)
             return false;
     }
-    return true;
+    return std::none_of(data + i, data + bytes.size(), isRefused);
 }
 
 std::string_view trimmed(std::string_view line)
@@ -103,6 +98,18 @@ std::vector<std::string_view> fieldsOf(std::string_view line, char separator)
     }
 }
 
+// Field index of the line, trimmed as fieldsOf trims it, or nothing when the line has fewer.
+std::optional<std::string_view> fieldAt(std::string_view line, char separator, std::size_t index)
+{
+    for (std::size_t i = 0; i < index; ++i) {
+        const auto end = line.find(separator);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        line.remove_prefix(end + 1);
+    }
+    return trimmed(line.substr(0, line.find(separator)));
+}
+
 // The separator and the index of the "Sequence" column of an analysis table's header line.
 std::optional<std::pair<char, std::size_t>> tableColumn(std::string_view line)
 {
@@ -136,13 +143,13 @@ void readList(std::string_view bytes, const std::string& path, SequenceTexts& ou
     if (!SequenceListFormat::readHeader(reader, count))
         throw std::runtime_error(path + ":" + std::to_string(lineAt(bytes, reader.position())) +
                                  ": the count of the sequence list is not a number from 0 on");
-    std::string word;
+    std::string_view word;
     for (SYS_INT i = 0; i < count; ++i) {
         if (!reader.readWord(word))
             throw std::runtime_error(path + ":" + std::to_string(lineAt(bytes, reader.position())) +
                                      ": the sequence list ends after " + std::to_string(i) + " of the " +
                                      std::to_string(count) + " sequences that its first line states");
-        out.texts.push_back(word == SequenceListFormat::kEmptySequence ? std::string() : word);
+        out.texts.emplace_back(word == SequenceListFormat::kEmptySequence ? std::string_view() : word);
     }
     reader.skipSpace();
     if (!reader.atEnd())
@@ -160,10 +167,10 @@ void readTable(std::string_view bytes, const std::string& path, SequenceTexts& o
             column = tableColumn(line);
             return;
         }
-        const std::vector<std::string_view> fields = fieldsOf(line, column->first);
-        if (fields.size() <= column->second)
+        const std::optional<std::string_view> field = fieldAt(line, column->first, column->second);
+        if (!field)
             throw std::runtime_error(path + ":" + std::to_string(number) + ": the row has no \"Sequence\" column");
-        out.texts.emplace_back(fields[column->second]);
+        out.texts.emplace_back(*field);
     });
 }
 
@@ -254,13 +261,15 @@ PoolInput PoolInput::parse(std::string_view bytes, const std::string& path, cons
     const std::string_view text = textOf(inflatedOnce(bytes, path, inflated), path);
     if (kindOf(text) == Kind::PoolFile)
         return poolFile(text, path);
-    SequenceTexts texts = SequenceTexts::parse(text, path);
+    SequenceTexts texts = SequenceTexts::textsOf(text, path);
     PoolInput input;
     input.kind = texts.kind;
     input.pool.reserve(texts.texts.size());
-    for (std::size_t i = 0; i < texts.texts.size(); ++i)
-        input.pool.push_back(
-            SYSDNA(SequenceLetters::checked(texts.texts[i], rule, where(path, i, texts.names)).c_str()));
+    std::string letters;
+    for (std::size_t i = 0; i < texts.texts.size(); ++i) {
+        SequenceLetters::checkedInto(letters, texts.texts[i], rule, [&] { return where(path, i, texts.names); });
+        input.pool.emplace_back(letters.c_str());
+    }
     input.names = std::move(texts.names);
     input.warnings = std::move(texts.warnings);
     SYSDNAGenParameters record;
@@ -272,18 +281,26 @@ PoolInput PoolInput::parse(std::string_view bytes, const std::string& path, cons
 SequenceTexts SequenceTexts::parse(std::string_view bytes, const std::string& path)
 {
     std::string inflated;
-    const std::string_view text = textOf(inflatedOnce(bytes, path, inflated), path);
+    return textsOf(textOf(inflatedOnce(bytes, path, inflated), path), path);
+}
+
+SequenceTexts SequenceTexts::textsOf(std::string_view text, const std::string& path)
+{
     SequenceTexts out;
     out.kind = kindOf(text);
     switch (out.kind) {
     case Kind::PoolFile:
         throw std::runtime_error(path + " is a pool file, which holds no templates");
-    case Kind::Fasta:
-        for (FastaRecord& record : FastaReader::parse(text, path)) {
+    case Kind::Fasta: {
+        std::vector<FastaRecord> records = FastaReader::parse(text, path);
+        out.texts.reserve(records.size());
+        out.names.reserve(records.size());
+        for (FastaRecord& record : records) {
             out.texts.push_back(std::move(record.text));
             out.names.push_back(std::move(record.header));
         }
         break;
+    }
     case Kind::SequenceList:
         readList(text, path, out);
         break;

@@ -47,4 +47,9 @@ struct SequenceTexts {
 
     // Throws std::runtime_error for a pool file and for the refusals of PoolInput.
     static SequenceTexts parse(std::string_view bytes, const std::string& path);
+
+private:
+    friend struct PoolInput;
+    // Of text already inflated and accepted as text.
+    static SequenceTexts textsOf(std::string_view text, const std::string& path);
 };

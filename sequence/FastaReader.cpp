@@ -53,7 +53,10 @@ std::vector<FastaRecord> FastaReader::parse(std::string_view text, const std::st
             if (records.empty())
                 throw std::runtime_error(path + ":" + std::to_string(number) +
                                          ": sequence text before the first FASTA header");
-            records.back().text.append(line).push_back('\n');
+            std::string& sequence = records.back().text;
+            if (sequence.empty())
+                sequence.reserve(line.size() + 1);
+            sequence.append(line).push_back('\n');
         }
     }
     if (!records.empty())

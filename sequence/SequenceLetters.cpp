@@ -3,6 +3,8 @@
 #include "sequence/AsciiCase.h"
 #include "sequence/SYSDNACharEx.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace {
@@ -16,7 +18,7 @@ std::string shown(char letter)
     return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
 }
 
-bool isBase(char c)
+constexpr bool isBase(char c)
 {
     switch (c) {
     case 'a':
@@ -33,6 +35,13 @@ bool isBase(char c)
     }
 }
 
+constexpr auto kBases = [] {
+    std::array<bool, 256> table{};
+    for (unsigned byte = 0; byte < table.size(); ++byte)
+        table[byte] = isBase(static_cast<char>(byte));
+    return table;
+}();
+
 } // namespace
 
 InvalidLetter::InvalidLetter(const std::string& where, char letter, std::size_t position)
@@ -46,9 +55,20 @@ InvalidLetter::InvalidLetter(const std::string& where, char letter, std::size_t 
 std::string SequenceLetters::checked(std::string_view text, const LetterRule& rule, const std::string& where)
 {
     std::string letters;
-    letters.reserve(text.size());
-    std::size_t position = 0;
-    for (char c : text) {
+    checkedInto(letters, text, rule, [&where] { return where; });
+    return letters;
+}
+
+void SequenceLetters::checkedInto(std::string& letters, std::string_view text, const LetterRule& rule,
+                                  const std::function<std::string()>& where)
+{
+    // A run of bases, the usual text, is taken whole.
+    const std::size_t bases = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(), [](char c) { return !kBases[static_cast<unsigned char>(c)]; }) -
+        text.begin());
+    letters.assign(text.substr(0, bases));
+    std::size_t position = bases;
+    for (char c : text.substr(bases)) {
         if (isSpaceAscii(c))
             continue;
         ++position;
@@ -57,7 +77,6 @@ std::string SequenceLetters::checked(std::string_view text, const LetterRule& ru
         if (isBase(c) || (rule.ambiguity && SYSDNACharEx::Meta().IsValidLetter(c)))
             letters += c;
         else if (!rule.dropInvalid)
-            throw InvalidLetter(where, c, position);
+            throw InvalidLetter(where(), c, position);
     }
-    return letters;
 }

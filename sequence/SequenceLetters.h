@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,4 +33,8 @@ public:
     // Throws InvalidLetter for the first refused character, its position counted from 1 among
     // the characters that are not white space; where names the sequence in the message.
     static std::string checked(std::string_view text, const LetterRule& rule, const std::string& where);
+    // The same into letters, whose room is kept for the next text; the name is made only when a
+    // character is refused.
+    static void checkedInto(std::string& letters, std::string_view text, const LetterRule& rule,
+                            const std::function<std::string()>& where);
 };
