@@ -7,7 +7,9 @@
 #include "pool/SequenceListFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -29,20 +31,35 @@ std::string poolFile(const PoolOutput::Content& c)
 
 std::string sequenceList(const PoolOutput::Content& c)
 {
-    SYSVector<SYSDNA> part;
-    for (SizeType i = c.first; i < c.pool.size(); ++i)
-        part.push_back(c.pool[i]);
-    std::ostringstream out;
-    WriteSequenceList(out, part);
-    return out.str();
+    return SequenceListText(c.pool, c.first);
 }
 
+bool named(const PoolOutput::Content& c, SizeType i)
+{
+    return i < c.names.size() && !c.names[i].empty();
+}
+
+// Made in one string of the file's size.
 std::string fasta(const PoolOutput::Content& c)
 {
+    constexpr std::size_t kNumberedName = 16; // "seq" and up to ten digits, the marks and line ends
+    std::size_t size = 0;
+    for (SizeType i = c.first; i < c.pool.size(); ++i)
+        size += c.pool[i].letters().size() + (named(c, i) ? c.names[i].size() + 3 : kNumberedName);
     std::string out;
+    out.reserve(size);
     for (SizeType i = c.first; i < c.pool.size(); ++i) {
-        const bool named = i < c.names.size() && !c.names[i].empty();
-        out += '>' + (named ? c.names[i] : "seq" + std::to_string(i)) + '\n' + c.pool[i].text() + '\n';
+        out += '>';
+        if (named(c, i)) {
+            out += c.names[i];
+        } else {
+            std::array<char, 16> number{};
+            out += "seq";
+            out.append(number.data(), std::to_chars(number.data(), number.data() + number.size(), i).ptr);
+        }
+        out += '\n';
+        out += c.pool[i].letters();
+        out += '\n';
     }
     return out;
 }

@@ -5,31 +5,16 @@
 
 namespace {
 
-std::string toChars(SYS_DOUBLE value, std::chars_format format, int precision)
-{
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
-    return std::string(buffer.data(), result.ptr);
-}
-
-// "2e-07" becomes "2e-007"; "1e+100" stays.
-std::string widenExponent(std::string text)
-{
-    const auto e = text.find('e');
-    if (e == std::string::npos)
-        return text;
-    const auto digits = e + 2;
-    const auto width = text.size() - digits;
-    if (width < 3)
-        text.insert(digits, 3 - width, '0');
-    return text;
-}
+// Room for any double in fixed notation with six decimals (1.8e308 has 309 digits).
+constexpr std::size_t kRoom = 400;
 
 } // namespace
 
 std::string NumberText::integer(SYS_INT value)
 {
-    return std::to_string(value);
+    std::string text;
+    appendInteger(text, value);
+    return text;
 }
 
 std::string NumberText::fixed(SYS_DOUBLE value)
@@ -39,10 +24,48 @@ std::string NumberText::fixed(SYS_DOUBLE value)
 
 std::string NumberText::fixed(SYS_DOUBLE value, int decimals)
 {
-    return toChars(value, std::chars_format::fixed, decimals);
+    std::string text;
+    appendFixed(text, value, decimals);
+    return text;
 }
 
 std::string NumberText::general(SYS_DOUBLE value)
 {
-    return widenExponent(toChars(value, std::chars_format::general, 6));
+    std::string text;
+    appendGeneral(text, value);
+    return text;
+}
+
+void NumberText::appendInteger(std::string& out, SYS_INT value)
+{
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
+}
+
+void NumberText::appendFixed(std::string& out, SYS_DOUBLE value, int decimals)
+{
+    std::array<char, kRoom> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    out.append(buffer.data(), result.ptr);
+}
+
+// "2e-07" is written "2e-007"; "1e+100" stays.
+void NumberText::appendGeneral(std::string& out, SYS_DOUBLE value)
+{
+    std::array<char, kRoom> buffer{};
+    const char* const last =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 6).ptr;
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(last - buffer.data()));
+    const auto e = text.find('e');
+    if (e == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    const auto digits = e + 2;
+    out += text.substr(0, digits);
+    if (text.size() - digits < 3)
+        out.append(3 - (text.size() - digits), '0');
+    out += text.substr(digits);
 }

@@ -15,4 +15,9 @@ public:
     static std::string fixed(SYS_DOUBLE value);
     static std::string fixed(SYS_DOUBLE value, int decimals);
     static std::string general(SYS_DOUBLE value);
+
+    // The same texts appended to out, for writers that make a whole file in one string.
+    static void appendInteger(std::string& out, SYS_INT value);
+    static void appendFixed(std::string& out, SYS_DOUBLE value, int decimals = 6);
+    static void appendGeneral(std::string& out, SYS_DOUBLE value);
 };

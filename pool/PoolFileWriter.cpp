@@ -23,9 +23,21 @@ std::string printed(std::string_view format)
     return text;
 }
 
-void field(std::string& out, const std::string& text)
+void field(std::string& out, std::string_view text)
 {
     out += text;
+    out += '\t';
+}
+
+void integerField(std::string& out, SYS_INT value)
+{
+    NumberText::appendInteger(out, value);
+    out += '\t';
+}
+
+void fixedField(std::string& out, SYS_DOUBLE value)
+{
+    NumberText::appendFixed(out, value);
     out += '\t';
 }
 
@@ -34,6 +46,8 @@ void endLine(std::string& out, std::string_view last)
     out += last;
     out += "\r\n";
 }
+
+constexpr std::size_t kShortRow = 64;
 
 SYS_INT flag(SYS_INT value)
 {
@@ -60,31 +74,33 @@ std::string PoolFileWriter::initialisationPart(SizeType count, const TmCondition
 void PoolFileWriter::appendRow(std::string& out, SizeType index, const SYSDNA& sequence,
                                const SYSDNAGenParameters& record, const SequenceAnalysis& analysis)
 {
-    const std::string text = sequence.text();
-    field(out, NumberText::integer(static_cast<SYS_INT>(index)));
-    field(out, text.empty() ? std::string(PoolFileFormat::kEmptySequence) : text);
-    field(out, NumberText::integer(static_cast<SYS_INT>(analysis.length)));
-    field(out, NumberText::integer(record.m_nBaseLength));
-    field(out, NumberText::fixed(analysis.gcContent));
-    field(out, NumberText::fixed(analysis.tm));
+    const std::string_view letters = sequence.letters();
+    integerField(out, static_cast<SYS_INT>(index));
+    field(out, letters.empty() ? PoolFileFormat::kEmptySequence : letters);
+    integerField(out, static_cast<SYS_INT>(analysis.length));
+    integerField(out, record.m_nBaseLength);
+    fixedField(out, analysis.gcContent);
+    fixedField(out, analysis.tm);
     for (SizeType length : {analysis.hairpin, analysis.palindrome, analysis.dimer, analysis.rcRepeat})
-        field(out, NumberText::integer(static_cast<SYS_INT>(length)));
+        integerField(out, static_cast<SYS_INT>(length));
     const std::string origin = PoolFileFormat::originWord(record.m_nOrigin, record.m_eStrategy);
     if (record.m_nOrigin == AddedManually) {
         endLine(out, origin);
         return;
     }
     field(out, origin);
-    field(out, NumberText::integer(record.m_nNumberOfSequences));
-    field(out, NumberText::integer(record.m_nRandomSeed));
+    integerField(out, record.m_nNumberOfSequences);
+    integerField(out, record.m_nRandomSeed);
     const GenerationConstraints c = record.constraints();
     for (SYS_DOUBLE bound : {c.gcMin, c.gcMax, c.tmMin, c.tmMax, c.baseGCMin, c.baseGCMax})
-        field(out, NumberText::fixed(bound));
+        fixedField(out, bound);
     for (SYS_INT ban : {c.noGGG, c.noFraying, c.noAUG, c.noGUG, c.noUUG})
-        field(out, NumberText::integer(flag(ban)));
-    field(out, NumberText::fixed(c.maxHomology));
-    for (SYS_DOUBLE conc : {record.m_dSampleConc, record.m_dSaltConc, record.m_dFormConc})
-        field(out, NumberText::general(conc));
+        integerField(out, flag(ban));
+    fixedField(out, c.maxHomology);
+    for (SYS_DOUBLE conc : {record.m_dSampleConc, record.m_dSaltConc, record.m_dFormConc}) {
+        NumberText::appendGeneral(out, conc);
+        out += '\t';
+    }
     endLine(out, PoolFileFormat::tmMethodWord(record.m_nTmMethod));
 }
 
@@ -93,6 +109,11 @@ std::string PoolFileWriter::format(const SYSVector<SYSDNA>& pool, const SYSVecto
 {
     const auto count = static_cast<SizeType>(pool.size());
     std::string out = initialisationPart(count, conditions);
+    // The letters and the short row of a sequence added by hand; longer rows grow the string.
+    std::size_t size = out.size();
+    for (const SYSDNA& sequence : pool)
+        size += sequence.letters().size() + kShortRow;
+    out.reserve(size);
     out += printed("\n[Sequences]\n");
     out += printed(PoolFileFormat::kHeaderCurrent);
     AnalysisBatches::forEach(pool, 0, conditions, [&](SizeType i, const SequenceAnalysis& analysis) {

@@ -2,14 +2,17 @@
 
 #include "pool/NumberText.h"
 
-void SequenceListFormat::writeHeader(std::ostream& out, std::size_t count)
+void SequenceListFormat::appendHeader(std::string& out, std::size_t count)
 {
-    out << "Number of sequences: " << NumberText::integer(static_cast<SYS_INT>(count)) << "\r\n";
+    out += "Number of sequences: ";
+    NumberText::appendInteger(out, static_cast<SYS_INT>(count));
+    out += "\r\n";
 }
 
-void SequenceListFormat::writeLine(std::ostream& out, const std::string& text)
+void SequenceListFormat::appendLine(std::string& out, std::string_view letters)
 {
-    out << (text.empty() ? kEmptySequence : std::string_view(text)) << "\r\n";
+    out += letters.empty() ? kEmptySequence : letters;
+    out += "\r\n";
 }
 
 bool SequenceListFormat::readHeader(FormattedReader& reader, SYS_INT& count)

@@ -22,18 +22,32 @@ enum class SequenceListStatus {
 namespace SequenceListFormat {
 // Written for an element without any letter, so that it keeps its line when read back.
 inline constexpr std::string_view kEmptySequence = "-";
+inline constexpr std::size_t kHeaderRoom = 40;
 
-void writeHeader(std::ostream& out, std::size_t count);
-void writeLine(std::ostream& out, const std::string& text);
+void appendHeader(std::string& out, std::size_t count);
+void appendLine(std::string& out, std::string_view letters);
 bool readHeader(FormattedReader& reader, SYS_INT& count);
 } // namespace SequenceListFormat
+
+// The file of the elements from first on, made in one string.
+template <class Sequence>
+std::string SequenceListText(const SYSVector<Sequence>& list, std::size_t first = 0)
+{
+    std::string out;
+    std::size_t size = SequenceListFormat::kHeaderRoom;
+    for (std::size_t i = first; i < list.size(); ++i)
+        size += list[i].letters().size() + 3;
+    out.reserve(size);
+    SequenceListFormat::appendHeader(out, list.size() > first ? list.size() - first : 0);
+    for (std::size_t i = first; i < list.size(); ++i)
+        SequenceListFormat::appendLine(out, list[i].letters());
+    return out;
+}
 
 template <class Sequence>
 void WriteSequenceList(std::ostream& out, const SYSVector<Sequence>& list)
 {
-    SequenceListFormat::writeHeader(out, list.size());
-    for (const Sequence& element : list)
-        SequenceListFormat::writeLine(out, element.text());
+    out << SequenceListText(list);
 }
 
 // Empties list, then reads the file into it. Words of any length are read whole.
