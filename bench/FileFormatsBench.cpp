@@ -2,6 +2,7 @@
 #include "pool/Origin.h"
 #include "pool/PoolFileReader.h"
 #include "pool/PoolInput.h"
+#include "sequence/AnalysisBatches.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,6 +101,18 @@ BENCHMARK_CAPTURE(write, fasta, "fasta")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(write, sequenceList, "txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(write, pool, "pool")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(write, tsvTable, "tsv")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The columns alone, computed as the pool file writer and the tables compute them: what they take
+// less this is the writing.
+void columnsOfThePool(benchmark::State& state)
+{
+    const SYSVector<SYSDNA>& sequences = pool().sequences;
+    for (auto _ : state)
+        AnalysisBatches::forEach(sequences, 0, TmConditions{}, [](SizeType, const SequenceAnalysis& analysis) {
+            benchmark::DoNotOptimize(analysis);
+        });
+}
+BENCHMARK(columnsOfThePool)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

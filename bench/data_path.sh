@@ -2,10 +2,10 @@
 # bench/data_path.sh CLI [DIR]: the whole-process figures of the data path, each printed with the
 # command that gives it, timed by /usr/bin/time (wall seconds, user seconds, peak resident memory).
 # The inputs are random sequences from fixed seeds, made once into DIR (default
-# /tmp/quorvane-data-path): 100,000 and 1,000,000 20-mers one per line, 1,000,000 30-mers as FASTA
-# and as a pool file, and single sequences of 100 kb and 1 Mb. A command still running after LIMIT
-# seconds (default 600) is stopped, and its line says so. Run it on an idle machine, several times,
-# and quote medians.
+# /tmp/quorvane-data-path): 100,000 and 1,000,000 20-mers one per line, 1,000,000 30-mers as FASTA,
+# as a pool file and as a sequence list, and single sequences of 100 kb and 1 Mb. A command still
+# running after LIMIT seconds (default 600) is stopped, and its line says so. Run it on an idle
+# machine, several times, and quote medians.
 set -euo pipefail
 cli=$(realpath "$1")
 dir=${2:-/tmp/quorvane-data-path}
@@ -32,6 +32,7 @@ write("100kb.txt", 1, 100000)
 write("1mb.txt", 1, 1000000)
 PY
 [ -f 1m-30.pool ] || "$cli" convert 1m-30.fasta 1m-30.pool
+[ -f 1m-30.txt ] || "$cli" convert 1m-30.fasta 1m-30.txt
 figure() {
   local name=$1 command=$2 status=0
   /usr/bin/time -o time.txt -f "$name	%e s wall	%U s user	%M KiB	$command" \
@@ -43,6 +44,8 @@ figure "analyze 1,000,000 20-mers" "'$cli' analyze < 1m-20.txt"
 figure "convert FASTA to .pool (1,000,000 30-mers)" "'$cli' convert 1m-30.fasta out.pool"
 figure "convert .pool to FASTA (1,000,000 30-mers)" "'$cli' convert 1m-30.pool out.fasta"
 figure "convert FASTA to FASTA (1,000,000 30-mers)" "'$cli' convert 1m-30.fasta out.fasta"
+figure "convert sequence list to sequence list (1,000,000 30-mers)" "'$cli' convert 1m-30.txt out.txt"
+figure "convert .pool to sequence list (1,000,000 30-mers)" "'$cli' convert 1m-30.pool out.txt"
 figure "check --base-length 14 (1,000,000 30-mers)" "'$cli' check 1m-30.pool --base-length 14"
 figure "analyze one 100 kb sequence" "'$cli' analyze < 100kb.txt"
 figure "analyze one 1 Mb sequence" "'$cli' analyze < 1mb.txt"

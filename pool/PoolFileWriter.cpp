@@ -116,11 +116,17 @@ std::string PoolFileWriter::format(const SYSVector<SYSDNA>& pool, const SYSVecto
     out.reserve(size);
     out += printed("\n[Sequences]\n");
     out += printed(PoolFileFormat::kHeaderCurrent);
-    AnalysisBatches::forEach(pool, 0, conditions, [&](SizeType i, const SequenceAnalysis& analysis) {
-        appendRow(out, i, pool[i], records[i], analysis);
-        if (rowWritten)
-            rowWritten();
-    });
+    // The rows are made into text on the workers that compute their columns.
+    AnalysisBatches::forEachText(
+        pool, 0, conditions,
+        [&](std::string& text, SizeType i, const SequenceAnalysis& analysis) {
+            appendRow(text, i, pool[i], records[i], analysis);
+        },
+        [&](SizeType begin, SizeType end, const std::string& text) {
+            out += text;
+            for (SizeType row = begin; row < end && rowWritten; ++row)
+                rowWritten();
+        });
     return out;
 }
 

@@ -17,8 +17,9 @@
 // records. Record i belongs to sequence i; the two lists must have the same length.
 class PoolFileWriter {
 public:
-    // The whole file, lines ending in CR LF; rowWritten, when given, after each row, for a
-    // progress display: the rows' structure scans are slow for long sequences.
+    // The whole file, lines ending in CR LF; rowWritten, when given, once for each row as the
+    // rows of a batch are added, for a progress display: the rows' structure scans are slow for
+    // long sequences.
     static std::string format(const SYSVector<SYSDNA>& pool, const SYSVector<SYSDNAGenParameters>& records,
                               const TmConditions& conditions, const std::function<void()>& rowWritten = {});
     // Written as AtomicFile writes, so that a failed save leaves the previous file as it was.
