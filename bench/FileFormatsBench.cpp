@@ -2,11 +2,13 @@
 #include "pool/Origin.h"
 #include "pool/PoolFileReader.h"
 #include "pool/PoolInput.h"
+#include "pool/SequenceListFile.h"
 #include "sequence/AnalysisBatches.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,19 @@ BENCHMARK_CAPTURE(readInput, pool, "pool")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readInput, fasta, "fasta")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readInput, sequenceList, "txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readInput, tsvTable, "tsv")->Unit(benchmark::kMillisecond);
+
+// The desktop program's sequence list reader, from a stream.
+void readSequenceListStream(benchmark::State& state)
+{
+    const std::string bytes = bytesOf("txt");
+    SYSVector<SYSDNA> list;
+    for (auto _ : state) {
+        std::istringstream in(bytes);
+        benchmark::DoNotOptimize(ReadSequenceList(in, list));
+    }
+    reportBytes(state, bytes.size());
+}
+BENCHMARK(readSequenceListStream)->Unit(benchmark::kMillisecond);
 
 // The bytes of a format as the tool writes them; the pool file and the tables include the
 // computed columns (on all cores).

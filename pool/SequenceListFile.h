@@ -4,7 +4,6 @@
 #include "pool/FormattedReader.h"
 
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,6 +26,8 @@ inline constexpr std::size_t kHeaderRoom = 40;
 void appendHeader(std::string& out, std::size_t count);
 void appendLine(std::string& out, std::string_view letters);
 bool readHeader(FormattedReader& reader, SYS_INT& count);
+// What is left in the stream's buffer, read a block at a time.
+std::string readAll(std::istream& in);
 } // namespace SequenceListFormat
 
 // The file of the elements from first on, made in one string.
@@ -55,16 +56,18 @@ template <class Sequence>
 SequenceListStatus ReadSequenceList(std::istream& in, SYSVector<Sequence>& list)
 {
     list.clear();
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = SequenceListFormat::readAll(in);
     FormattedReader reader(text);
     SYS_INT count = 0;
     if (!SequenceListFormat::readHeader(reader, count))
         return SequenceListStatus::NoHeader;
-    std::string word;
+    std::string_view word;
+    std::string letters; // the word as the C string that the element is made from, its room kept
     for (SYS_INT i = 0; i < count; ++i) {
         if (!reader.readWord(word))
             return SequenceListStatus::EndedEarly;
-        list.push_back(Sequence(word.c_str()));
+        letters.assign(word);
+        list.emplace_back(letters.c_str());
     }
     return SequenceListStatus::Complete;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -86,6 +88,64 @@ TEST(SequenceListFileTest, ReadsWordsLongerThan255LettersWhole)
     EXPECT_EQ(readList("Number of sequences: 1\n" + word + "\n", list), SequenceListStatus::Complete);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Length(), 1000u);
+}
+
+// The reader as it was first written, the stream taken through a stream buffer iterator and each
+// element moved in from a temporary: the oracle of the reader that reads in blocks.
+template <class Sequence>
+SequenceListStatus plainReadList(std::istream& in, SYSVector<Sequence>& list)
+{
+    list.clear();
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    FormattedReader reader(text);
+    SYS_INT count = 0;
+    if (!SequenceListFormat::readHeader(reader, count))
+        return SequenceListStatus::NoHeader;
+    std::string word;
+    for (SYS_INT i = 0; i < count; ++i) {
+        if (!reader.readWord(word))
+            return SequenceListStatus::EndedEarly;
+        list.push_back(Sequence(word.c_str()));
+    }
+    return SequenceListStatus::Complete;
+}
+
+template <class Sequence>
+void expectSameListAsPlainReader(const std::string& text)
+{
+    SYSVector<Sequence> fast{Sequence("acgt")};
+    SYSVector<Sequence> plain;
+    std::istringstream fastIn(text);
+    std::istringstream plainIn(text);
+    ASSERT_EQ(ReadSequenceList(fastIn, fast), plainReadList(plainIn, plain)) << text;
+    ASSERT_EQ(fast.size(), plain.size()) << text;
+    for (std::size_t i = 0; i < fast.size(); ++i)
+        ASSERT_EQ(fast[i].text(), plain[i].text()) << text;
+}
+
+TEST(SequenceListFileTest, ReadsAsThePlainReaderOnRandomFiles)
+{
+    std::mt19937 rng(7);
+    const std::string alphabet = std::string("acgtACGTnNxX-u .\t\r\n") + '\0' + "\xC3\xA9";
+    for (int round = 0; round < 3000; ++round) {
+        const std::size_t words = rng() % 20;
+        std::string text = rng() % 8 == 0 ? "\r\n \n" : "";
+        text += rng() % 10 == 0 ? "Number of sequence: " : "Number  of sequences:";
+        text += rng() % 10 == 0 ? "x" : std::to_string(rng() % 3 == 0 ? words + rng() % 3 : words);
+        for (std::size_t i = 0; i < words; ++i) {
+            text += rng() % 2 == 0 ? "\r\n" : rng() % 5 == 0 ? "\n\n" : "\n";
+            // Mostly letters, sometimes any characters, now and then a word of 70,000 letters.
+            std::string word(rng() % 500 == 0 ? 70000 : rng() % 40, 'a');
+            const bool any = rng() % 4 == 0;
+            for (char& c : word)
+                c = any ? alphabet[rng() % alphabet.size()] : "acgtACGT"[rng() % 8];
+            text += word;
+        }
+        if (rng() % 2 == 0)
+            text += "\r\n";
+        expectSameListAsPlainReader<SYSDNA>(text);
+        expectSameListAsPlainReader<SYSDNAEx>(text);
+    }
 }
 
 // What a parameter file carries: one group with its seed, and the constraints.
