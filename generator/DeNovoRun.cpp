@@ -117,9 +117,9 @@ std::optional<unsigned int> DeNovoRun::maxGroup(unsigned int count, SizeType n)
     {
         MaxLibrarySink sink(m_context, n, count, m_vecAddedPerGroup.back(), m_nAdded,
                             [this](const SYSDNA& seq) { accept(seq); });
-        MaxLibrary library(
-            m_walk.graph(), n,
-            {static_cast<std::uint64_t>(m_context.rng.counter()), MaxLibrarySink::gcTarget(m_context.constraints)});
+        MaxLibrary library(m_walk.graph(), n,
+                           {static_cast<std::uint64_t>(m_context.rng.counter()),
+                            MaxLibrarySink::gcTarget(m_context.constraints), count});
         if (!library.build(sink, m_context.cancel, m_context.progress))
             return std::nullopt;
     }

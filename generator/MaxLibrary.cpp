@@ -56,6 +56,7 @@ bool MaxLibrary::build(Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgre
     }
     if (cancel.load(std::memory_order_relaxed))
         return false;
+    const bool joined = m_settings.wanted > m_figures.strands / 4 / (m_nLength - m_nK + 1);
     const std::uint64_t nodes = m_nPrefixMask + 1;
     const std::uint64_t offset = m_random.below(nodes);
     // Trails from the nodes with more open strands out than in first, then from any node that
@@ -65,7 +66,7 @@ bool MaxLibrary::build(Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgre
         for (std::uint64_t i = 0; i < nodes && ok && !sink.full(); ++i) {
             const std::uint64_t v = (offset + i) & m_nPrefixMask;
             while (ok && !sink.full() && (excess ? bitCount(outBits(v)) > inDegree(v) : outBits(v) != 0))
-                ok = circuit(v, sink, cancel, progress);
+                ok = joined ? circuit(v, sink, cancel, progress) : trail(v, sink, cancel, progress);
         }
     m_open = NodeBitSet();
     m_path.clear();
@@ -81,11 +82,8 @@ bool MaxLibrary::circuit(std::uint64_t v, Sink& sink, const std::atomic<SYS_INT>
         push(static_cast<unsigned>(v >> (2 * i) & 3));
     std::uint64_t top = v;
     for (;;) {
-        if (++m_nSteps % kPollSteps == 0) {
-            progress.setSteps(m_nSteps);
-            if (cancel.load(std::memory_order_relaxed) || sink.full())
-                return false;
-        }
+        if (!poll(sink, cancel, progress))
+            return false;
         if (const unsigned open = outBits(top)) {
             const unsigned h = chooseSuccessor(open);
             const std::uint64_t strand = (top << 2) | h;
@@ -102,6 +100,44 @@ bool MaxLibrary::circuit(std::uint64_t v, Sink& sink, const std::atomic<SYS_INT>
         take(m_graph.complement(strand), sink);
         top = strand >> 2;
     }
+}
+
+bool MaxLibrary::trail(std::uint64_t v, Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgress& progress)
+{
+    m_path.clear();
+    m_nPathGC = 0;
+    for (unsigned i = m_nK - 1; i-- > 0;)
+        push(static_cast<unsigned>(v >> (2 * i) & 3));
+    for (unsigned open = outBits(v); open; open = outBits(v)) {
+        if (!poll(sink, cancel, progress))
+            return false;
+        const unsigned h = chooseSuccessor(open);
+        const std::uint64_t strand = (v << 2) | h;
+        m_open.reset(strand);
+        m_open.reset(m_graph.complement(strand));
+        push(h);
+        take(strand, sink);
+        v = strand & m_nPrefixMask;
+        // Only the last n - 1 bases count for the GC content: the path keeps no more than twice
+        // as many.
+        if (m_path.size() >= 2 * m_nLength) {
+            std::vector<unsigned> last;
+            for (std::uint64_t i = m_path.size() - (m_nLength - 1); i < m_path.size(); ++i)
+                last.push_back(m_path.at(i));
+            m_path.clear();
+            for (const unsigned letter : last)
+                m_path.push(letter);
+        }
+    }
+    return true;
+}
+
+bool MaxLibrary::poll(Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgress& progress)
+{
+    if (++m_nSteps % kPollSteps != 0)
+        return true;
+    progress.setSteps(m_nSteps);
+    return !cancel.load(std::memory_order_relaxed) && !sink.full();
 }
 
 // At random among the open successors, or among those that keep the GC content of the path's

@@ -43,6 +43,10 @@ public:
         // The GC content that the successors are chosen to keep the last n bases near, when the
         // windows are tested for it.
         std::optional<SYS_DOUBLE> gcTarget;
+        // The sequences wanted. When they need at most half of the open pairs, the walks are cut
+        // as they go, without joining circuits: the first trail is long enough, and the sequences
+        // come at once instead of after a walk through most of the graph.
+        std::uint64_t wanted = ~std::uint64_t{0};
     };
 
     struct Figures {
@@ -81,6 +85,10 @@ private:
     unsigned inDegree(std::uint64_t v) const;
     // Hierholzer's algorithm from node v; false when cancelled or the sink is full.
     bool circuit(std::uint64_t v, Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgress& progress);
+    // A walk from node v cut as it goes, until it is stuck; false when cancelled or the sink is full.
+    bool trail(std::uint64_t v, Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgress& progress);
+    // Every so many steps: the progress, and whether to go on.
+    bool poll(Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgress& progress);
     unsigned chooseSuccessor(unsigned open);
     void push(unsigned h);
     void pop();
