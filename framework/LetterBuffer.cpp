@@ -94,6 +94,12 @@ void LetterBuffer::resize(std::size_t count, char letter)
     setSize(count);
 }
 
+void LetterBuffer::resizeForOverwrite(std::size_t count)
+{
+    reserve(count);
+    setSize(count);
+}
+
 void LetterBuffer::push_back(char letter)
 {
     const std::size_t length = size();

@@ -31,6 +31,9 @@ public:
     void reserve(std::size_t count);
     // New bytes hold letter.
     void resize(std::size_t count, char letter);
+    // New bytes hold whatever they held: for code that writes them all at once, without filling
+    // them first.
+    void resizeForOverwrite(std::size_t count);
     void push_back(char letter);
     void insert(std::size_t position, char letter);
     void erase(std::size_t position, std::size_t count);

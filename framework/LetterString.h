@@ -45,6 +45,8 @@ public:
     void reserve(size_type count) { m_letters.reserve(count); }
     void resize(size_type count) { resize(count, C()); }
     void resize(size_type count, const C& value) { m_letters.resize(count, value.Letter()); }
+    // The new positions must be written through letterData() before they are read.
+    void resizeForOverwrite(size_type count) { m_letters.resizeForOverwrite(count); }
     void clear() { m_letters.clear(); }
     iterator insert(const_iterator position, const C& value)
     {

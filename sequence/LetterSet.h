@@ -9,18 +9,24 @@
 // every byte. Text is checked or filtered against the table, never going back to the rule.
 class LetterSet {
 public:
+    // How text is looked up: byte by byte, or by vector shuffles of 16 or 32 bytes.
+    enum class Lookup { ByTable, By16Nibbles, By32Nibbles };
+
+    // The lookup is the widest up to widest that the processor and the table allow.
     template <class Rule>
-    explicit LetterSet(Rule accepts)
+    explicit LetterSet(Rule accepts, Lookup widest = Lookup::By32Nibbles)
     {
         for (std::size_t byte = 0; byte < m_arrAccepted.size(); ++byte)
             m_arrAccepted[byte] = accepts(static_cast<char>(byte));
-        splitIntoNibbles();
+        splitIntoNibbles(widest);
     }
 
+    Lookup lookup() const { return m_lookup; }
+
     bool contains(char letter) const { return m_arrAccepted[static_cast<unsigned char>(letter)]; }
-    bool containsAll(std::string_view text) const;
     // Writes the accepted bytes of text, in order, from out on; returns the end of what it wrote.
-    // out may be text's own first byte.
+    // out may be text's own first byte. Text that is all accepted, the common case, is copied a
+    // block at a time as it is checked.
     char* copyAccepted(std::string_view text, char* out) const;
 
 private:
@@ -29,12 +35,15 @@ private:
     // at most 8 kinds by the low nibbles they accept; a byte is accepted exactly when its low
     // nibble's entry and its high nibble's entry share a kind bit. Tables with more kinds of rows
     // are only looked up byte by byte.
-    void splitIntoNibbles();
-    bool containsAllByTable(std::string_view text) const;
-    bool containsAllByNibbles(std::string_view text) const;
+    void splitIntoNibbles(Lookup widest);
+    char* copyAcceptedByTable(std::string_view text, char* out) const;
+    // 64 bytes a step, 16 or 32 at a time.
+    char* copyAcceptedBy16Nibbles(std::string_view text, char* out) const;
+    char* copyAcceptedBy32Nibbles(std::string_view text, char* out) const;
+    static constexpr std::size_t kBlock = 64;
 
     std::array<bool, 256> m_arrAccepted{};
     alignas(16) std::array<std::uint8_t, 16> m_arrLowNibble{};
     alignas(16) std::array<std::uint8_t, 16> m_arrHighNibble{};
-    bool m_bByNibbles = false;
+    Lookup m_lookup = Lookup::ByTable;
 };

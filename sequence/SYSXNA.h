@@ -63,17 +63,14 @@ public:
 
 private:
     // A character is kept exactly when C's validating conversion gives a valid letter, which is
-    // the character itself. Text that is all letters, the common case, is copied as it is.
+    // the character itself. The letters are checked and copied in one pass into room made for all
+    // of the text, which is then cut to what was kept.
     void assignText(std::string_view text)
     {
         static const LetterSet valid([](char letter) { return C::Meta().IsValidLetter(letter); });
         Content& content = this->content();
-        if (valid.containsAll(text)) {
-            content = Content(text);
-            return;
-        }
-        content.resize(text.size(), C('\0'));
+        content.resizeForOverwrite(text.size());
         const char* const last = valid.copyAccepted(text, content.letterData());
-        content.resize(static_cast<std::size_t>(last - content.letterData()), C('\0'));
+        content.resizeForOverwrite(static_cast<std::size_t>(last - content.letterData()));
     }
 };

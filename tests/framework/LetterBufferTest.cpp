@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -19,7 +20,7 @@ TEST(LetterBufferTest, EditsMatchAStringAcrossTheInPlaceLimit)
         std::string oracle;
         for (int step = 0; step < 120; ++step) {
             const char letter = "acgtACGTx"[rng() % 9];
-            switch (rng() % 7) {
+            switch (rng() % 8) {
             case 0:
             case 1:
                 buffer.push_back(letter);
@@ -50,6 +51,14 @@ TEST(LetterBufferTest, EditsMatchAStringAcrossTheInPlaceLimit)
             case 6: {
                 LetterBuffer moved(std::move(buffer));
                 buffer = LetterBuffer(moved);
+                break;
+            }
+            case 7: {
+                const std::size_t size = rng() % 70;
+                const std::size_t kept = std::min(size, oracle.size());
+                buffer.resizeForOverwrite(size);
+                std::fill(buffer.data() + kept, buffer.data() + size, letter);
+                oracle.resize(size, letter);
                 break;
             }
             }

@@ -1,4 +1,5 @@
 #include "framework/SYSString.h"
+#include "sequence/LetterSet.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/SYSDNAEx.h"
 
@@ -72,6 +73,31 @@ TEST(TextLettersMatchNucleotides, RandomBytes)
         ASSERT_EQ(SYSDNA(text.c_str()).text(), lettersByNucleotide<SYSDNAChar>(upToNul)) << round;
         ASSERT_EQ(SYSDNAEx(text.c_str()).text(), lettersByNucleotide<SYSDNACharEx>(upToNul)) << round;
     }
+}
+
+// Each lookup the processor offers filters as the nucleotide does, into a separate buffer and in
+// place; a rule whose table rows are of more than 8 kinds is looked up byte by byte.
+TEST(TextLettersMatchNucleotides, EveryLookupFiltersAsTheNucleotide)
+{
+    const auto valid = [](char letter) { return SYSDNACharEx::Meta().IsValidLetter(letter); };
+    std::mt19937 rng(13);
+    for (const LetterSet::Lookup widest :
+         {LetterSet::Lookup::ByTable, LetterSet::Lookup::By16Nibbles, LetterSet::Lookup::By32Nibbles}) {
+        const LetterSet letters(valid, widest);
+        EXPECT_LE(letters.lookup(), widest);
+        for (int round = 0; round < 1000; ++round) {
+            std::string text = randomText(rng);
+            const std::string expected = lettersByNucleotide<SYSDNACharEx>(text);
+            std::string copy(text.size(), '\0');
+            copy.resize(static_cast<std::size_t>(letters.copyAccepted(text, copy.data()) - copy.data()));
+            ASSERT_EQ(copy, expected) << round;
+            text.resize(static_cast<std::size_t>(letters.copyAccepted(text, text.data()) - text.data()));
+            ASSERT_EQ(text, expected) << round;
+        }
+    }
+    // Row h accepts only the low nibble h: 16 kinds.
+    const LetterSet diagonal([](char byte) { return static_cast<unsigned char>(byte) % 17 == 0; });
+    EXPECT_EQ(diagonal.lookup(), LetterSet::Lookup::ByTable);
 }
 
 } // namespace
