@@ -21,27 +21,35 @@ SYSVector<SYSDNA> randomPool(std::size_t count, SizeType length)
     return pool;
 }
 
-// check on a pool of 1,000,000 random 30-mers at base length k: a bitmap up to k = 13 here, the
-// sorted codes from there to 32, hashes above.
+// check on a pool of 1,000,000 random 30-mers at base length k, all cores: a bitmap up to k = 16
+// here, the sorted codes from there to 32, hashes above. The strands come packed, as check takes
+// them.
 void checkOfAMillion30mers(benchmark::State& state)
 {
     static const SYSVector<SYSDNA> pool = randomPool(1000000, 30);
     const auto k = static_cast<SizeType>(state.range(0));
     std::size_t repeated = 0;
     for (auto _ : state)
-        repeated = findDuplicateStrands(pool, k).size();
+        repeated = findRepeatedStrands(pool, k).size();
     state.counters["repeated"] = static_cast<double>(repeated);
 }
-BENCHMARK(checkOfAMillion30mers)->Arg(12)->Arg(14)->Arg(16)->Arg(20)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkOfAMillion30mers)
+    ->Arg(12)
+    ->Arg(14)
+    ->Arg(16)
+    ->Arg(20)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One 100 kb sequence at k = 20, where hardly a window repeats.
 void checkOf100kb(benchmark::State& state)
 {
     static const SYSVector<SYSDNA> pool = randomPool(1, 100000);
     for (auto _ : state)
-        benchmark::DoNotOptimize(findDuplicateStrands(pool, 20));
+        benchmark::DoNotOptimize(findRepeatedStrands(pool, 20));
 }
-BENCHMARK(checkOf100kb)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkOf100kb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

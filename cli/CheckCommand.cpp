@@ -1,11 +1,11 @@
 #include "cli/CheckCommand.h"
 
+#include "cli/RepeatReport.h"
 #include "cli/RunReport.h"
 #include "generator/DuplicateStrands.h"
 #include "generator/ReferenceMatches.h"
 #include "pool/PoolInput.h"
 #include "pool/ReferenceFile.h"
-#include "sequence/FastaReader.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -55,23 +55,22 @@ int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     } catch (const std::runtime_error& error) {
         return RunReport::fail(err, "check", error.what());
     }
-    const std::vector<DuplicateStrand> duplicates = findDuplicateStrands(input.pool, m_nBaseLength);
+    const RepeatedStrands duplicates = findRepeatedStrands(input.pool, m_nBaseLength);
     const std::vector<ReferenceMatch> matches = m_vecAvoidFiles.empty()
                                                     ? std::vector<ReferenceMatch>{}
                                                     : findReferenceMatches(input.pool, references, m_nBaseLength);
+    const std::vector<std::string>* names = m_bNames ? &input.names : nullptr;
     const auto name = [&](SizeType sequence) {
-        return m_bNames && sequence < input.names.size() ? std::string(fastaName(input.names[sequence]))
-                                                         : std::to_string(sequence);
+        std::string text;
+        RepeatReport::appendName(text, sequence, names);
+        return text;
     };
     if (duplicates.empty()) {
         err << "No base strand of length " << m_nBaseLength << " occurs twice in " << input.pool.size()
             << " sequences and their reverse complements.\n";
     } else {
         out << "Strand\t" << (m_bNames ? "Name" : "No.") << "\tPosition\tAs\n";
-        for (const DuplicateStrand& duplicate : duplicates)
-            for (const StrandOccurrence& at : duplicate.occurrences)
-                out << duplicate.strand << '\t' << name(at.sequence) << '\t' << at.position + 1 << '\t'
-                    << (at.reverse ? "reverse complement" : "strand") << '\n';
+        RepeatReport::write(out, duplicates, names);
         err << duplicates.size() << " base strands of length " << m_nBaseLength << " occur more than once.\n";
     }
     if (!matches.empty()) {

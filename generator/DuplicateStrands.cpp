@@ -1,17 +1,23 @@
 #include "generator/DuplicateStrands.h"
 
-#include "generator/StrandCoding.h"
+#include "generator/ParallelFor.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cstdint>
-#include <optional>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
 constexpr unsigned kMaxCodedLength = 32;
 constexpr unsigned kMaxBitmapLength = 16;
+constexpr std::uint64_t kLettersPerPart = 1 << 16;
 constexpr std::uint64_t kHashBase = 0x9E3779B97F4A7C15; // odd, so that it has an inverse mod 2^64
 
 constexpr std::array<std::int8_t, 256> kBaseCode = [] {
@@ -46,12 +52,6 @@ struct WindowKey {
     bool reverse; // the window is the reverse complement of its strand; known up to 32 bases
 };
 
-struct Candidate {
-    WindowKey window;
-    SizeType sequence;
-    SizeType position;
-};
-
 // The key of every window of k bases: up to 32 bases the smaller of its code and its reverse
 // complement's, beyond a hash of the smaller of the two polynomial values, which agree for a
 // window and its reverse complement read at another place.
@@ -64,14 +64,16 @@ public:
             m_nTopPower *= kHashBase;
     }
 
-    // visit(position, WindowKey) for each window of text that holds only bases.
+    // visit(position, WindowKey) for each window of text that holds only bases and starts at a
+    // position in [from, to).
     template <class Visit>
-    void forEach(const std::string& text, Visit visit) const
+    void forEach(std::string_view text, std::size_t from, std::size_t to, Visit visit) const
     {
         std::uint64_t forward = 0, reverse = 0;
         std::uint64_t power = 1; // kHashBase^run while the window fills
         unsigned run = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t end = std::min(text.size(), to + m_nK - 1);
+        for (std::size_t i = from >= m_nK - 1 ? from - (m_nK - 1) : 0; i < end; ++i) {
             const std::int8_t code = kBaseCode[static_cast<unsigned char>(text[i])];
             if (code < 0) {
                 run = 0;
@@ -93,7 +95,7 @@ public:
                 reverse += (3 - base) * (run >= m_nK ? m_nTopPower : power);
                 power *= kHashBase;
             }
-            if (++run >= m_nK) {
+            if (++run >= m_nK && i + 1 - m_nK >= from) {
                 const std::uint64_t key = std::min(forward, reverse);
                 visit(i + 1 - m_nK,
                       WindowKey{m_nK <= kMaxCodedLength ? key : mixed(key), forward == reverse, reverse < forward});
@@ -108,28 +110,81 @@ private:
     std::uint64_t m_nInverseBase = inverse(kHashBase);
 };
 
-// Least significant digit first, eleven bits at a time (the buckets' write positions stay in the
-// first-level cache), passing over digits that all keys share; stable, so that items of one key
-// keep their order.
-template <class Item, class KeyOf>
-void radixSort(std::vector<Item>& items, unsigned bits, KeyOf keyOf)
-{
-    constexpr unsigned kDigitBits = 11;
-    constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
-    std::vector<Item> buffer(items.size());
-    std::vector<std::size_t> start(kDigitMask + 2);
-    for (unsigned shift = 0; shift < bits; shift += kDigitBits) {
-        std::fill(start.begin(), start.end(), 0);
-        for (const Item& item : items)
-            ++start[((keyOf(item) >> shift) & kDigitMask) + 1];
-        if (std::any_of(start.begin() + 1, start.end(), [&](std::size_t n) { return n == items.size(); }))
-            continue;
-        for (std::size_t d = 1; d < start.size(); ++d)
-            start[d] += start[d - 1];
-        for (const Item& item : items)
-            buffer[start[(keyOf(item) >> shift) & kDigitMask]++] = item;
-        items.swap(buffer);
+// The windows of the texts cut into parts of about the same number of letters for the threads, a
+// window belonging to the part that holds its first letter: a long sequence is shared by several
+// parts, and the parts in order give the windows in pool order.
+class WindowParts {
+public:
+    WindowParts(const std::vector<std::string_view>& texts, const WindowKeys& keys) : m_texts(texts), m_keys(keys)
+    {
+        m_starts.reserve(texts.size() + 1);
+        std::uint64_t letters = 0;
+        for (const std::string_view text : texts) {
+            m_starts.push_back(letters);
+            letters += text.size();
+        }
+        m_starts.push_back(letters);
+        m_nParts = std::max<std::uint64_t>(1, (letters + kLettersPerPart - 1) / kLettersPerPart);
     }
+
+    std::size_t count() const { return m_nParts; }
+
+    // visit(sequence, position, WindowKey) for each window of the part, in pool order.
+    template <class Visit>
+    void forEach(std::size_t part, Visit visit) const
+    {
+        const std::uint64_t letters = m_starts.back();
+        const std::uint64_t first = letters * part / m_nParts;
+        const std::uint64_t last = letters * (part + 1) / m_nParts;
+        auto s = static_cast<std::size_t>(std::upper_bound(m_starts.begin(), m_starts.end(), first) - m_starts.begin());
+        for (--s; s < m_texts.size() && m_starts[s] < last; ++s) {
+            const std::uint64_t start = m_starts[s];
+            m_keys.forEach(m_texts[s], std::max(first, start) - start, std::min(last, m_starts[s + 1]) - start,
+                           [&](std::size_t position, const WindowKey& window) {
+                               visit(static_cast<SizeType>(s), static_cast<SizeType>(position), window);
+                           });
+        }
+    }
+
+private:
+    const std::vector<std::string_view>& m_texts;
+    const WindowKeys& m_keys;
+    std::vector<std::uint64_t> m_starts; // letters before each text, and all letters at the end
+    std::uint64_t m_nParts;
+};
+
+// Hands each item on a fixed number of items after the memory that it needs was asked for, so
+// that the random reads of a large table overlap instead of waiting one after the other.
+template <class Item, class Process>
+class Prefetched {
+public:
+    explicit Prefetched(Process process) : m_process(process) {}
+
+    void push(const void* address, const Item& item)
+    {
+        __builtin_prefetch(address);
+        if (m_nCount >= kDistance)
+            m_process(m_ring[m_nCount % kDistance]);
+        m_ring[m_nCount++ % kDistance] = item;
+    }
+    void drain()
+    {
+        for (std::size_t i = m_nCount > kDistance ? m_nCount - kDistance : 0; i < m_nCount; ++i)
+            m_process(m_ring[i % kDistance]);
+        m_nCount = 0;
+    }
+
+private:
+    static constexpr std::size_t kDistance = 16;
+    Process m_process;
+    std::array<Item, kDistance> m_ring{};
+    std::size_t m_nCount = 0;
+};
+
+template <class Item, class Process>
+Prefetched<Item, Process> prefetched(Process process)
+{
+    return Prefetched<Item, Process>(process);
 }
 
 // The keys that occur more than once, sorted. The keys are spread into buckets by their leading
@@ -188,39 +243,91 @@ std::vector<std::uint64_t> repeatedKeys(const std::vector<std::uint64_t>& keys, 
     return repeated;
 }
 
+// One bit per key, set by several threads at once.
 class Bitmap {
 public:
     explicit Bitmap(std::uint64_t bits) : m_words((bits + 63) / 64) {}
+
+    const void* address(std::uint64_t i) const { return &m_words[i >> 6]; }
     bool testAndSet(std::uint64_t i)
     {
         const std::uint64_t bit = std::uint64_t{1} << (i & 63);
-        const bool was = (m_words[i >> 6] & bit) != 0;
-        m_words[i >> 6] |= bit;
-        return was;
+        return (std::atomic_ref<std::uint64_t>(m_words[i >> 6]).fetch_or(bit, std::memory_order_relaxed) & bit) != 0;
     }
+    // Only once no thread sets bits any more.
     bool test(std::uint64_t i) const { return (m_words[i >> 6] >> (i & 63)) & 1; }
+    void clear() { std::fill(m_words.begin(), m_words.end(), 0); }
+    std::vector<std::uint64_t> setBits() const
+    {
+        std::vector<std::uint64_t> bits;
+        for (std::size_t w = 0; w < m_words.size(); ++w)
+            for (std::uint64_t word = m_words[w]; word != 0; word &= word - 1)
+                bits.push_back(std::uint64_t{w} * 64 + static_cast<unsigned>(std::countr_zero(word)));
+        return bits;
+    }
 
 private:
     std::vector<std::uint64_t> m_words;
 };
 
-// Whether a key is one of the repeated ones: exactly, by a bitmap over all codes of the given
-// number of bits, or by a bitmap over hashes, passing on to a search in the sorted keys.
+// The repeated keys in order, each known by its rank. An index of where the keys of each value of
+// the leading bits start leaves a search among a few keys.
+class KeyRanks {
+public:
+    static constexpr std::uint32_t kAbsent = std::numeric_limits<std::uint32_t>::max();
+
+    KeyRanks(std::vector<std::uint64_t> sortedKeys, unsigned bits) : m_keys(std::move(sortedKeys))
+    {
+        if (m_keys.size() >= kAbsent)
+            throw std::length_error("findDuplicateStrands: too many repeated strands");
+        constexpr unsigned kMaxIndexBits = 24;
+        unsigned indexBits = 1;
+        while (indexBits < std::min(bits, kMaxIndexBits) && (std::size_t{1} << indexBits) < m_keys.size())
+            ++indexBits;
+        m_nShift = bits - indexBits;
+        m_starts.assign((std::size_t{1} << indexBits) + 1, 0);
+        for (const std::uint64_t key : m_keys)
+            ++m_starts[(key >> m_nShift) + 1];
+        for (std::size_t i = 1; i < m_starts.size(); ++i)
+            m_starts[i] += m_starts[i - 1];
+    }
+
+    std::size_t size() const { return m_keys.size(); }
+    std::uint64_t key(std::uint32_t rank) const { return m_keys[rank]; }
+    const std::vector<std::uint64_t>& keys() const { return m_keys; }
+    std::uint32_t rankOf(std::uint64_t key) const
+    {
+        const std::size_t bucket = key >> m_nShift;
+        const auto first = m_keys.begin() + m_starts[bucket];
+        const auto last = m_keys.begin() + m_starts[bucket + 1];
+        const auto it = std::lower_bound(first, last, key);
+        return it != last && *it == key ? static_cast<std::uint32_t>(it - m_keys.begin()) : kAbsent;
+    }
+
+private:
+    std::vector<std::uint64_t> m_keys;
+    std::vector<std::uint32_t> m_starts;
+    unsigned m_nShift;
+};
+
+// The rank of a window's key among the repeated ones, or kAbsent: a bitmap, exact over all codes or
+// over hashes of the keys, lets few windows through to the search.
 class KeyFilter {
 public:
-    KeyFilter(const std::vector<std::uint64_t>& repeated, unsigned codeBits)
-        : m_repeated(repeated),
-          m_bExact(codeBits > 0),
-          m_nBits(codeBits > 0 ? codeBits : hashBits(repeated.size())),
-          m_bitmap(std::uint64_t{1} << m_nBits)
+    // bitmap holds exactly the repeated keys.
+    KeyFilter(Bitmap bitmap, KeyRanks ranks) : m_ranks(std::move(ranks)), m_nHashBits(0), m_bitmap(std::move(bitmap)) {}
+    explicit KeyFilter(KeyRanks ranks)
+        : m_ranks(std::move(ranks)), m_nHashBits(hashBits(m_ranks.size())), m_bitmap(std::uint64_t{1} << m_nHashBits)
     {
-        for (std::uint64_t key : repeated)
+        for (const std::uint64_t key : m_ranks.keys())
             m_bitmap.testAndSet(slot(key));
     }
 
-    bool contains(std::uint64_t key) const
+    const KeyRanks& ranks() const { return m_ranks; }
+    const void* address(std::uint64_t key) const { return m_bitmap.address(slot(key)); }
+    std::uint32_t rankOf(std::uint64_t key) const
     {
-        return m_bitmap.test(slot(key)) && (m_bExact || std::binary_search(m_repeated.begin(), m_repeated.end(), key));
+        return m_bitmap.test(slot(key)) ? m_ranks.rankOf(key) : KeyRanks::kAbsent;
     }
 
 private:
@@ -232,13 +339,101 @@ private:
             ++bits;
         return bits;
     }
-    std::uint64_t slot(std::uint64_t key) const { return m_bExact ? key : mixed(key) >> (64 - m_nBits); }
+    std::uint64_t slot(std::uint64_t key) const { return m_nHashBits == 0 ? key : mixed(key) >> (64 - m_nHashBits); }
 
-    const std::vector<std::uint64_t>& m_repeated;
-    bool m_bExact;
-    unsigned m_nBits;
+    KeyRanks m_ranks;
+    unsigned m_nHashBits;
     Bitmap m_bitmap;
 };
+
+// The first pass by a bitmap of all codes, whose bits then mark the repeated codes alone.
+KeyFilter repeatedByBitmap(const WindowParts& parts, unsigned k)
+{
+    Bitmap bitmap(std::uint64_t{1} << (2 * k));
+    std::vector<std::vector<std::uint64_t>> again(parts.count());
+    parallelParts(parts.count(), [&](std::size_t part) {
+        auto windows = prefetched<WindowKey>([&](const WindowKey& window) {
+            if (bitmap.testAndSet(window.key) || window.selfComplementary)
+                again[part].push_back(window.key);
+        });
+        parts.forEach(part, [&](SizeType, SizeType, const WindowKey& window) {
+            windows.push(bitmap.address(window.key), window);
+        });
+        windows.drain();
+    });
+    bitmap.clear();
+    parallelParts(again.size(), [&](std::size_t part) {
+        auto keys = prefetched<std::uint64_t>([&](std::uint64_t key) { bitmap.testAndSet(key); });
+        for (const std::uint64_t key : again[part])
+            keys.push(bitmap.address(key), key);
+        keys.drain();
+        again[part] = {};
+    });
+    KeyRanks ranks(bitmap.setBits(), 2 * k);
+    return KeyFilter(std::move(bitmap), std::move(ranks));
+}
+
+// The first pass by sorting the keys of all windows.
+KeyFilter repeatedBySorting(const WindowParts& parts, unsigned bits)
+{
+    std::vector<std::vector<std::uint64_t>> keysOf(parts.count());
+    std::vector<std::vector<std::uint64_t>> selfComplementary(parts.count());
+    parallelParts(parts.count(), [&](std::size_t part) {
+        parts.forEach(part, [&](SizeType, SizeType, const WindowKey& window) {
+            keysOf[part].push_back(window.key);
+            if (window.selfComplementary)
+                selfComplementary[part].push_back(window.key);
+        });
+    });
+    std::size_t windows = 0;
+    for (const std::vector<std::uint64_t>& keys : keysOf)
+        windows += keys.size();
+    std::vector<std::uint64_t> all;
+    all.reserve(windows);
+    for (std::vector<std::uint64_t>& keys : keysOf) {
+        all.insert(all.end(), keys.begin(), keys.end());
+        keys = {};
+    }
+    std::vector<std::uint64_t> repeated = repeatedKeys(all, bits);
+    all = {};
+    for (const std::vector<std::uint64_t>& keys : selfComplementary)
+        repeated.insert(repeated.end(), keys.begin(), keys.end());
+    std::sort(repeated.begin(), repeated.end());
+    repeated.erase(std::unique(repeated.begin(), repeated.end()), repeated.end());
+    return KeyFilter(KeyRanks(std::move(repeated), bits));
+}
+
+struct Candidate {
+    std::uint32_t rank; // of the window's key
+    SizeType sequence;
+    SizeType position;
+    bool reverse;
+    bool selfComplementary;
+};
+
+// The second pass: the windows whose keys repeat, in pool order part by part.
+std::vector<std::vector<Candidate>> candidatesOf(const WindowParts& parts, const KeyFilter& filter)
+{
+    struct Window {
+        SizeType sequence;
+        SizeType position;
+        WindowKey key;
+    };
+    std::vector<std::vector<Candidate>> candidates(parts.count());
+    parallelParts(parts.count(), [&](std::size_t part) {
+        auto windows = prefetched<Window>([&](const Window& window) {
+            const std::uint32_t rank = filter.rankOf(window.key.key);
+            if (rank != KeyRanks::kAbsent)
+                candidates[part].push_back(
+                    {rank, window.sequence, window.position, window.key.reverse, window.key.selfComplementary});
+        });
+        parts.forEach(part, [&](SizeType sequence, SizeType position, const WindowKey& key) {
+            windows.push(filter.address(key.key), Window{sequence, position, key});
+        });
+        windows.drain();
+    });
+    return candidates;
+}
 
 std::string reverseComplement(const std::string& strand)
 {
@@ -249,7 +444,7 @@ std::string reverseComplement(const std::string& strand)
     return result;
 }
 
-std::string lowerWindow(const std::string& text, std::size_t position, unsigned k)
+std::string lowerWindow(std::string_view text, std::size_t position, unsigned k)
 {
     static constexpr char kLetters[] = "acgt";
     std::string window(k, 'a');
@@ -258,121 +453,135 @@ std::string lowerWindow(const std::string& text, std::size_t position, unsigned 
     return window;
 }
 
-// The occurrences of the candidate windows grouped by their strand's code, which is its key:
-// sorted by key, each key's run keeps the pool order, and the runs are put in the order of their
-// first windows.
-std::vector<DuplicateStrand> groupedByCode(std::vector<Candidate> candidates, unsigned k)
+// The candidates grouped by their strand's code, whose rank they carry: the strands are numbered
+// in the order of their first windows, counted, and their occurrences placed, in pool order.
+RepeatedStrands groupedByCode(const std::vector<std::vector<Candidate>>& candidates, const KeyRanks& ranks, unsigned k)
 {
     static constexpr char kLetters[] = "acgt";
-    radixSort(candidates, 2 * k, [](const Candidate& c) { return c.window.key; });
-    std::vector<std::pair<std::size_t, std::size_t>> runs; // first and end index in candidates
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        if (i == 0 || candidates[i].window.key != candidates[i - 1].window.key)
-            runs.emplace_back(i, i + 1);
-        else
-            runs.back().second = i + 1;
-    const auto place = [&](const std::pair<std::size_t, std::size_t>& run) {
-        return std::pair{candidates[run.first].sequence, candidates[run.first].position};
-    };
-    std::sort(runs.begin(), runs.end(), [&](const auto& a, const auto& b) { return place(a) < place(b); });
-    std::vector<DuplicateStrand> strands;
-    strands.reserve(runs.size());
-    for (const auto& [first, end] : runs) {
-        const std::uint64_t key = candidates[first].window.key;
-        std::string strand(k, 'a');
-        for (unsigned i = 0; i < k; ++i)
-            strand[i] = kLetters[(key >> (2 * (k - 1 - i))) & 3];
-        std::vector<StrandOccurrence> occurrences;
-        for (std::size_t i = first; i < end; ++i) {
-            const Candidate& at = candidates[i];
-            occurrences.push_back({at.sequence, at.position, at.window.reverse});
-            if (at.window.selfComplementary)
-                occurrences.push_back({at.sequence, at.position, true});
+    constexpr std::uint32_t kUnseen = std::numeric_limits<std::uint32_t>::max();
+    RepeatedStrands result;
+    result.k = k;
+    std::vector<std::uint32_t> strandOf(ranks.size(), kUnseen);
+    std::vector<std::uint32_t> rankOf;
+    rankOf.reserve(ranks.size());
+    std::vector<std::size_t>& next = result.ends; // each strand's count, then where its next goes
+    next.reserve(ranks.size());
+    for (const std::vector<Candidate>& part : candidates)
+        for (const Candidate& at : part) {
+            std::uint32_t& strand = strandOf[at.rank];
+            if (strand == kUnseen) {
+                strand = static_cast<std::uint32_t>(rankOf.size());
+                rankOf.push_back(at.rank);
+                next.push_back(0);
+            }
+            next[strand] += at.selfComplementary ? 2 : 1;
         }
-        strands.push_back({std::move(strand), std::move(occurrences)});
+    std::size_t occurrences = 0;
+    for (std::size_t& start : next)
+        occurrences += std::exchange(start, occurrences);
+    result.occurrences.resize(occurrences);
+    for (const std::vector<Candidate>& part : candidates)
+        for (const Candidate& at : part) {
+            std::size_t& place = next[strandOf[at.rank]];
+            result.occurrences[place++] = {at.sequence, at.position, at.reverse};
+            if (at.selfComplementary)
+                result.occurrences[place++] = {at.sequence, at.position, true};
+        }
+    result.letters.resize(rankOf.size() * k);
+    for (std::size_t strand = 0; strand < rankOf.size(); ++strand) {
+        const std::uint64_t key = ranks.key(rankOf[strand]);
+        for (unsigned i = 0; i < k; ++i)
+            result.letters[strand * k + i] = kLetters[(key >> (2 * (k - 1 - i))) & 3];
     }
-    return strands;
+    return result;
 }
 
 // The occurrences of the candidate windows grouped by their letters, as the definition reads:
 // hashes that agree by chance part here.
-std::vector<DuplicateStrand> groupedByLetters(const std::vector<std::string>& texts,
-                                              const std::vector<Candidate>& candidates, unsigned k)
+RepeatedStrands groupedByLetters(const std::vector<std::string_view>& texts,
+                                 const std::vector<std::vector<Candidate>>& candidates, unsigned k)
 {
     std::vector<DuplicateStrand> strands;
     std::unordered_map<std::string, std::size_t> indexOf;
-    for (const Candidate& at : candidates) {
-        std::string window = lowerWindow(texts[at.sequence], at.position, k);
-        std::string rc = reverseComplement(window);
-        const bool reverse = rc < window;
-        std::string& strand = reverse ? rc : window;
-        const auto [it, added] = indexOf.try_emplace(strand, strands.size());
-        if (added)
-            strands.push_back({strand, {}});
-        strands[it->second].occurrences.push_back({at.sequence, at.position, reverse});
-        if (window == rc)
-            strands[it->second].occurrences.push_back({at.sequence, at.position, true});
+    for (const std::vector<Candidate>& part : candidates)
+        for (const Candidate& at : part) {
+            std::string window = lowerWindow(texts[at.sequence], at.position, k);
+            std::string rc = reverseComplement(window);
+            const bool reverse = rc < window;
+            std::string& strand = reverse ? rc : window;
+            const auto [it, added] = indexOf.try_emplace(strand, strands.size());
+            if (added)
+                strands.push_back({strand, {}});
+            strands[it->second].occurrences.push_back({at.sequence, at.position, reverse});
+            if (window == rc)
+                strands[it->second].occurrences.push_back({at.sequence, at.position, true});
+        }
+    RepeatedStrands result;
+    result.k = k;
+    for (const DuplicateStrand& strand : strands) {
+        if (strand.occurrences.size() < 2)
+            continue;
+        result.letters += strand.strand;
+        result.occurrences.insert(result.occurrences.end(), strand.occurrences.begin(), strand.occurrences.end());
+        result.ends.push_back(result.occurrences.size());
     }
-    std::erase_if(strands, [](const DuplicateStrand& d) { return d.occurrences.size() < 2; });
+    return result;
+}
+
+RepeatedStrands repeatedStrands(const std::vector<std::string_view>& texts, SizeType k)
+{
+    if (k == 0)
+        return {};
+    std::uint64_t windows = 0;
+    for (const std::string_view text : texts)
+        windows += text.size() >= k ? text.size() - k + 1 : 0;
+    const WindowKeys keys(k);
+    const WindowParts parts(texts, keys);
+    const bool coded = k <= kMaxCodedLength;
+    const bool useBitmap = k <= kMaxBitmapLength && (std::uint64_t{1} << (2 * k)) / 8 <= 16 * windows;
+    const KeyFilter filter = useBitmap ? repeatedByBitmap(parts, k) : repeatedBySorting(parts, coded ? 2 * k : 64);
+    if (filter.ranks().size() == 0) {
+        RepeatedStrands none;
+        none.k = k;
+        return none;
+    }
+    const std::vector<std::vector<Candidate>> candidates = candidatesOf(parts, filter);
+    return coded ? groupedByCode(candidates, filter.ranks(), k) : groupedByLetters(texts, candidates, k);
+}
+
+std::vector<DuplicateStrand> unpacked(const RepeatedStrands& repeats)
+{
+    std::vector<DuplicateStrand> strands;
+    strands.reserve(repeats.size());
+    for (std::size_t i = 0; i < repeats.size(); ++i) {
+        const std::span<const StrandOccurrence> at = repeats.occurrencesOf(i);
+        strands.push_back({std::string(repeats.strand(i)), std::vector<StrandOccurrence>(at.begin(), at.end())});
+    }
     return strands;
 }
 
 } // namespace
 
-std::vector<DuplicateStrand> findDuplicateStrands(const SYSVector<SYSDNA>& pool, SizeType k)
+RepeatedStrands findRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeType k)
 {
-    std::vector<std::string> texts;
+    std::vector<std::string_view> texts;
     texts.reserve(pool.size());
     for (const SYSDNA& sequence : pool)
-        texts.push_back(sequence.text());
-    return findDuplicateStrands(texts, k);
+        texts.push_back(sequence.letters());
+    return repeatedStrands(texts, k);
+}
+
+RepeatedStrands findRepeatedStrands(const std::vector<std::string>& texts, SizeType k)
+{
+    return repeatedStrands(std::vector<std::string_view>(texts.begin(), texts.end()), k);
+}
+
+std::vector<DuplicateStrand> findDuplicateStrands(const SYSVector<SYSDNA>& pool, SizeType k)
+{
+    return unpacked(findRepeatedStrands(pool, k));
 }
 
 std::vector<DuplicateStrand> findDuplicateStrands(const std::vector<std::string>& texts, SizeType k)
 {
-    if (k == 0)
-        return {};
-    std::uint64_t windows = 0;
-    for (const std::string& text : texts)
-        windows += text.size() >= k ? text.size() - k + 1 : 0;
-    const WindowKeys keys(k);
-    const bool coded = k <= kMaxCodedLength;
-    const bool useBitmap = k <= kMaxBitmapLength && (std::uint64_t{1} << (2 * k)) / 8 <= 16 * windows;
-
-    std::vector<std::uint64_t> repeated;
-    std::optional<Bitmap> bitmap;
-    if (useBitmap) {
-        bitmap.emplace(std::uint64_t{1} << (2 * k));
-        for (const std::string& text : texts)
-            keys.forEach(text, [&](std::size_t, const WindowKey& window) {
-                if (bitmap->testAndSet(window.key) || window.selfComplementary)
-                    repeated.push_back(window.key);
-            });
-    } else {
-        std::vector<std::uint64_t> all;
-        all.reserve(windows);
-        for (const std::string& text : texts)
-            keys.forEach(text, [&](std::size_t, const WindowKey& window) {
-                all.push_back(window.key);
-                if (window.selfComplementary)
-                    repeated.push_back(window.key);
-            });
-        const std::vector<std::uint64_t> twice = repeatedKeys(all, coded ? 2 * k : 64);
-        repeated.insert(repeated.end(), twice.begin(), twice.end());
-    }
-    std::sort(repeated.begin(), repeated.end());
-    repeated.erase(std::unique(repeated.begin(), repeated.end()), repeated.end());
-    if (repeated.empty())
-        return {};
-
-    // The second pass looks each window up: in the bitmap, now of the repeated strands only, or
-    // in a bitmap of their hashes that lets few others through to the search.
-    const KeyFilter filter(repeated, useBitmap ? 2 * k : 0);
-    std::vector<Candidate> candidates;
-    for (SizeType s = 0; s < texts.size(); ++s)
-        keys.forEach(texts[s], [&](std::size_t position, const WindowKey& window) {
-            if (filter.contains(window.key))
-                candidates.push_back({window, s, static_cast<SizeType>(position)});
-        });
-    return coded ? groupedByCode(std::move(candidates), k) : groupedByLetters(texts, candidates, k);
+    return unpacked(findRepeatedStrands(texts, k));
 }

@@ -3,7 +3,9 @@
 #include "framework/SYSVector.h"
 #include "sequence/SYSDNA.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Base strands (windows of k bases) that occur more than once across a pool's sequences and
@@ -27,13 +29,34 @@ struct DuplicateStrand {
     bool operator==(const DuplicateStrand&) const = default;
 };
 
+// The same strands and occurrences packed for long reports: the strands' letters one after the
+// other, and the occurrences of all strands in one list, strand by strand.
+struct RepeatedStrands {
+    SizeType k = 0;
+    std::string letters;           // strand i is letters[i * k, (i + 1) * k)
+    std::vector<std::size_t> ends; // strand i's occurrences end at ends[i]
+    std::vector<StrandOccurrence> occurrences;
+
+    std::size_t size() const { return ends.size(); }
+    bool empty() const { return ends.empty(); }
+    std::string_view strand(std::size_t i) const { return std::string_view(letters).substr(i * k, k); }
+    std::span<const StrandOccurrence> occurrencesOf(std::size_t i) const
+    {
+        const std::size_t first = i == 0 ? 0 : ends[i - 1];
+        return std::span<const StrandOccurrence>(occurrences).subspan(first, ends[i] - first);
+    }
+};
+
 // In the order in which the strands first occur, each strand's occurrences in pool order.
 // A first pass finds the strands that repeat without keeping any window: up to k = 32 a strand is
 // its 2-bit code, marked in a bitmap of 4^k bits where that is smaller than the list of all
 // codes, which is sorted otherwise; above, a hash of the code stands for it and the letters of
 // the candidates decide. The first pass needs the smaller of 4^k/8 bytes and 16 bytes a window;
-// the second keeps only the occurrences that are reported.
+// the second keeps only the occurrences that are reported. Both passes run on all cores, over parts
+// of the pool's letters.
+RepeatedStrands findRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeType k);
 std::vector<DuplicateStrand> findDuplicateStrands(const SYSVector<SYSDNA>& pool, SizeType k);
 // The same for sequence texts, which may hold other letters: the ambiguity codes of templates,
 // whose windows are then no base strands.
+RepeatedStrands findRepeatedStrands(const std::vector<std::string>& texts, SizeType k);
 std::vector<DuplicateStrand> findDuplicateStrands(const std::vector<std::string>& texts, SizeType k);

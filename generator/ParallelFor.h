@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -21,4 +23,22 @@ void parallelFor(std::uint64_t count, Body body)
     for (std::uint64_t part = 1; part < threads; ++part)
         workers.emplace_back(run, part);
     run(0);
+}
+
+// Calls body(part) for every part in [0, parts) on up to one thread per core, each thread taking
+// the next part when it is done with one, so that a thread held up by other work on the machine
+// leaves its share to the others.
+template <class Body>
+void parallelParts(std::size_t parts, Body body)
+{
+    const std::size_t threads = std::clamp<std::size_t>(parts, 1, std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        for (std::size_t part = next++; part < parts; part = next++)
+            body(part);
+    };
+    std::vector<std::jthread> workers;
+    for (std::size_t thread = 1; thread < threads; ++thread)
+        workers.emplace_back(run);
+    run();
 }

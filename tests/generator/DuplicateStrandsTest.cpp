@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -41,14 +43,29 @@ INSTANTIATE_TEST_SUITE_P(Finders, DuplicateStrandsTest,
                          testing::Values(Finder{&findDuplicateStrands}, Finder{&literalDuplicateStrands}),
                          [](const auto& info) { return info.index == 0 ? "Coded" : "Literal"; });
 
-// Pools of few, similar sequences over a small alphabet repeat often; their size and k choose
-// between the bitmap, the sorted codes and the hashes above 32 bases.
+std::string reverseComplementOf(const std::string& text)
+{
+    std::string result(text.rbegin(), text.rend());
+    for (char& letter : result)
+        letter = "tgcaTGCA"[std::string_view("acgtACGT").find(letter)];
+    return result;
+}
+
+// Pools of few, similar sequences over a small alphabet repeat often: runs of a, pieces of other
+// sequences read backwards as their reverse complement, palindromes, sequences shorter than k,
+// mixed case. Their size and k choose between the bitmap, the sorted codes and the hashes above
+// 32 bases.
 TEST(DuplicateStrandsDifferentialTest, CodedFinderAgreesWithTheLiteralOneOnRandomPools)
 {
     std::mt19937 random(20261222);
-    for (SizeType k : {1u, 2u, 3u, 5u, 8u, 12u, 16u, 17u, 31u, 32u, 33u, 40u, 64u}) {
+    std::vector<SizeType> lengths;
+    for (SizeType k = 1; k <= 33; ++k)
+        lengths.push_back(k);
+    lengths.insert(lengths.end(), {40u, 64u});
+    for (SizeType k : lengths) {
         for (int round = 0; round < 20; ++round) {
             SYSVector<SYSDNA> pool;
+            std::vector<std::string> texts;
             const int sequences = 1 + static_cast<int>(random() % 8);
             const std::string motif(k + random() % 20, 'a');
             for (int s = 0; s < sequences; ++s) {
@@ -58,10 +75,44 @@ TEST(DuplicateStrandsDifferentialTest, CodedFinderAgreesWithTheLiteralOneOnRando
                     text += "acgtACGT"[random() % (round % 2 == 0 ? 8 : 4)];
                 if (random() % 4 == 0)
                     text += "gaattc" + text;
+                if (!texts.empty() && random() % 3 == 0) {
+                    const std::string& other = texts[random() % texts.size()];
+                    const std::size_t from = random() % (other.size() + 1);
+                    text += reverseComplementOf(other.substr(from, k + random() % 10));
+                }
+                texts.push_back(text);
                 pool.push_back(SYSDNA(text.c_str()));
             }
             EXPECT_EQ(findDuplicateStrands(pool, k), literalDuplicateStrands(pool, k))
                 << "k " << k << " round " << round;
+        }
+    }
+}
+
+// Pools of more than 65,536 letters are cut into parts that the threads share, a long sequence
+// too: windows across the cuts, strands whose occurrences lie in several parts, and the packed
+// form that check writes from.
+TEST(DuplicateStrandsDifferentialTest, PoolsInManyPartsAgreeWithTheLiteralFinder)
+{
+    std::mt19937 random(65536);
+    SYSVector<SYSDNA> pool;
+    std::string text;
+    for (int i = 0; i < 300000; ++i)
+        text += "acgtAC"[random() % (i < 150000 ? 6 : 2)];
+    pool.push_back(SYSDNA(text.c_str()));
+    for (int s = 0; s < 3000; ++s) {
+        const std::size_t from = random() % (text.size() - 50);
+        const std::string piece = text.substr(from, 5 + random() % 40);
+        pool.push_back(SYSDNA((s % 2 == 0 ? piece : reverseComplementOf(piece)).c_str()));
+    }
+    for (SizeType k : {6u, 11u, 14u, 21u, 36u}) {
+        const std::vector<DuplicateStrand> expected = literalDuplicateStrands(pool, k);
+        EXPECT_EQ(findDuplicateStrands(pool, k), expected) << "k " << k;
+        const RepeatedStrands packed = findRepeatedStrands(pool, k);
+        ASSERT_EQ(packed.size(), expected.size());
+        for (std::size_t i = 0; i < packed.size(); ++i) {
+            ASSERT_EQ(packed.strand(i), expected[i].strand);
+            ASSERT_TRUE(std::ranges::equal(packed.occurrencesOf(i), expected[i].occurrences)) << i;
         }
     }
 }

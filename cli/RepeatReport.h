@@ -1,0 +1,28 @@
+#pragma once
+
+#include "generator/DuplicateStrands.h"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The lines of check's report that list the repeated strands, one per occurrence: the strand, the
+// sequence's No. or, where names holds a header for it, its FASTA name, the window's position from
+// 1, and whether the window reads as the strand or as its reverse complement. Runs of about
+// linesPerRun lines are made into text on all cores and written in order.
+class RepeatReport {
+public:
+    static constexpr std::size_t kLinesPerRun = 1 << 14;
+
+    // names: the FASTA headers, or null for numbers.
+    static void write(std::ostream& out, const RepeatedStrands& repeats, const std::vector<std::string>* names,
+                      std::size_t linesPerRun = kLinesPerRun);
+
+    // The sequence's FASTA name where names holds a header for it, its No. otherwise.
+    static void appendName(std::string& text, SizeType sequence, const std::vector<std::string>* names);
+
+private:
+    static std::string lines(const RepeatedStrands& repeats, std::size_t first, std::size_t last,
+                             const std::vector<std::string>* names);
+};
