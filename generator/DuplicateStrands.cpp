@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -243,6 +244,21 @@ std::vector<std::uint64_t> repeatedKeys(const std::vector<std::uint64_t>& keys, 
     return repeated;
 }
 
+// The lists one after the other; each is freed once it is copied.
+std::vector<std::uint64_t> joined(std::vector<std::vector<std::uint64_t>>& lists)
+{
+    std::size_t size = 0;
+    for (const std::vector<std::uint64_t>& list : lists)
+        size += list.size();
+    std::vector<std::uint64_t> all;
+    all.reserve(size);
+    for (std::vector<std::uint64_t>& list : lists) {
+        all.insert(all.end(), list.begin(), list.end());
+        list = {};
+    }
+    return all;
+}
+
 // One bit per key, set by several threads at once.
 class Bitmap {
 public:
@@ -257,13 +273,18 @@ public:
     // Only once no thread sets bits any more.
     bool test(std::uint64_t i) const { return (m_words[i >> 6] >> (i & 63)) & 1; }
     void clear() { std::fill(m_words.begin(), m_words.end(), 0); }
+    // In increasing order, found on all cores.
     std::vector<std::uint64_t> setBits() const
     {
-        std::vector<std::uint64_t> bits;
-        for (std::size_t w = 0; w < m_words.size(); ++w)
-            for (std::uint64_t word = m_words[w]; word != 0; word &= word - 1)
-                bits.push_back(std::uint64_t{w} * 64 + static_cast<unsigned>(std::countr_zero(word)));
-        return bits;
+        constexpr std::size_t kWordsPerPart = 1 << 16;
+        std::vector<std::vector<std::uint64_t>> bitsOf((m_words.size() + kWordsPerPart - 1) / kWordsPerPart);
+        parallelParts(bitsOf.size(), [&](std::size_t part) {
+            const std::size_t last = std::min(m_words.size(), (part + 1) * kWordsPerPart);
+            for (std::size_t w = part * kWordsPerPart; w < last; ++w)
+                for (std::uint64_t word = m_words[w]; word != 0; word &= word - 1)
+                    bitsOf[part].push_back(std::uint64_t{w} * 64 + static_cast<unsigned>(std::countr_zero(word)));
+        });
+        return joined(bitsOf);
     }
 
 private:
@@ -385,15 +406,7 @@ KeyFilter repeatedBySorting(const WindowParts& parts, unsigned bits)
                 selfComplementary[part].push_back(window.key);
         });
     });
-    std::size_t windows = 0;
-    for (const std::vector<std::uint64_t>& keys : keysOf)
-        windows += keys.size();
-    std::vector<std::uint64_t> all;
-    all.reserve(windows);
-    for (std::vector<std::uint64_t>& keys : keysOf) {
-        all.insert(all.end(), keys.begin(), keys.end());
-        keys = {};
-    }
+    std::vector<std::uint64_t> all = joined(keysOf);
     std::vector<std::uint64_t> repeated = repeatedKeys(all, bits);
     all = {};
     for (const std::vector<std::uint64_t>& keys : selfComplementary)
@@ -453,46 +466,89 @@ std::string lowerWindow(std::string_view text, std::size_t position, unsigned k)
     return window;
 }
 
-// The candidates grouped by their strand's code, whose rank they carry: the strands are numbered
-// in the order of their first windows, counted, and their occurrences placed, in pool order.
+void lowerTo(std::uint64_t& value, std::uint64_t candidate)
+{
+    std::atomic_ref<std::uint64_t> atomic(value);
+    std::uint64_t seen = atomic.load(std::memory_order_relaxed);
+    while (candidate < seen && !atomic.compare_exchange_weak(seen, candidate, std::memory_order_relaxed)) {
+    }
+}
+
+// The candidates grouped by their strand's code, whose rank they carry, on all cores. A strand's
+// first window is its least place in pool order, and the strands are numbered in the order of
+// their first windows. The occurrences are counted and placed by rank, and each strand's few
+// occurrences then sorted back into pool order.
 RepeatedStrands groupedByCode(const std::vector<std::vector<Candidate>>& candidates, const KeyRanks& ranks, unsigned k)
 {
     static constexpr char kLetters[] = "acgt";
-    constexpr std::uint32_t kUnseen = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::size_t kStrandsPerPart = 1 << 14;
+    const std::size_t parts = candidates.size();
+    std::vector<std::uint64_t> partStart(parts + 1, 0); // the place of each part's first candidate
+    for (std::size_t part = 0; part < parts; ++part)
+        partStart[part + 1] = partStart[part] + candidates[part].size();
+    std::vector<std::uint64_t> first(ranks.size(), std::numeric_limits<std::uint64_t>::max());
+    std::vector<std::uint64_t> next(ranks.size(), 0); // each rank's count, then where its next goes
+    parallelParts(parts, [&](std::size_t part) {
+        for (std::size_t i = 0; i < candidates[part].size(); ++i) {
+            const Candidate& at = candidates[part][i];
+            lowerTo(first[at.rank], partStart[part] + i);
+            std::atomic_ref<std::uint64_t>(next[at.rank])
+                .fetch_add(at.selfComplementary ? 2 : 1, std::memory_order_relaxed);
+        }
+    });
+    const auto isFirst = [&](std::size_t part, std::size_t i) {
+        return first[candidates[part][i].rank] == partStart[part] + i;
+    };
+    std::vector<std::uint64_t> strandsBefore(parts + 1, 0);
+    parallelParts(parts, [&](std::size_t part) {
+        for (std::size_t i = 0; i < candidates[part].size(); ++i)
+            strandsBefore[part + 1] += isFirst(part, i) ? 1 : 0;
+    });
+    for (std::size_t part = 0; part < parts; ++part)
+        strandsBefore[part + 1] += strandsBefore[part];
+    std::vector<std::uint32_t> rankOf(strandsBefore[parts]); // of each strand
+    parallelParts(parts, [&](std::size_t part) {
+        std::uint64_t strand = strandsBefore[part];
+        for (std::size_t i = 0; i < candidates[part].size(); ++i)
+            if (isFirst(part, i))
+                rankOf[strand++] = candidates[part][i].rank;
+    });
+    first = {};
+
     RepeatedStrands result;
     result.k = k;
-    std::vector<std::uint32_t> strandOf(ranks.size(), kUnseen);
-    std::vector<std::uint32_t> rankOf;
-    rankOf.reserve(ranks.size());
-    std::vector<std::size_t>& next = result.ends; // each strand's count, then where its next goes
-    next.reserve(ranks.size());
-    for (const std::vector<Candidate>& part : candidates)
-        for (const Candidate& at : part) {
-            std::uint32_t& strand = strandOf[at.rank];
-            if (strand == kUnseen) {
-                strand = static_cast<std::uint32_t>(rankOf.size());
-                rankOf.push_back(at.rank);
-                next.push_back(0);
-            }
-            next[strand] += at.selfComplementary ? 2 : 1;
-        }
+    result.ends.resize(rankOf.size());
     std::size_t occurrences = 0;
-    for (std::size_t& start : next)
-        occurrences += std::exchange(start, occurrences);
-    result.occurrences.resize(occurrences);
-    for (const std::vector<Candidate>& part : candidates)
-        for (const Candidate& at : part) {
-            std::size_t& place = next[strandOf[at.rank]];
-            result.occurrences[place++] = {at.sequence, at.position, at.reverse};
-            if (at.selfComplementary)
-                result.occurrences[place++] = {at.sequence, at.position, true};
-        }
-    result.letters.resize(rankOf.size() * k);
     for (std::size_t strand = 0; strand < rankOf.size(); ++strand) {
-        const std::uint64_t key = ranks.key(rankOf[strand]);
-        for (unsigned i = 0; i < k; ++i)
-            result.letters[strand * k + i] = kLetters[(key >> (2 * (k - 1 - i))) & 3];
+        occurrences += std::exchange(next[rankOf[strand]], occurrences);
+        result.ends[strand] = occurrences;
     }
+    result.occurrences.resize(occurrences);
+    parallelParts(parts, [&](std::size_t part) {
+        for (const Candidate& at : candidates[part]) {
+            const std::uint64_t place = std::atomic_ref<std::uint64_t>(next[at.rank])
+                                            .fetch_add(at.selfComplementary ? 2 : 1, std::memory_order_relaxed);
+            result.occurrences[place] = {at.sequence, at.position, at.reverse};
+            if (at.selfComplementary)
+                result.occurrences[place + 1] = {at.sequence, at.position, true};
+        }
+    });
+    result.letters.resize(rankOf.size() * k);
+    parallelParts((rankOf.size() + kStrandsPerPart - 1) / kStrandsPerPart, [&](std::size_t part) {
+        const std::size_t last = std::min(rankOf.size(), (part + 1) * kStrandsPerPart);
+        for (std::size_t strand = part * kStrandsPerPart; strand < last; ++strand) {
+            const auto begin =
+                result.occurrences.begin() + static_cast<std::ptrdiff_t>(strand == 0 ? 0 : result.ends[strand - 1]);
+            std::sort(begin, result.occurrences.begin() + static_cast<std::ptrdiff_t>(result.ends[strand]),
+                      [](const StrandOccurrence& a, const StrandOccurrence& b) {
+                          return std::tie(a.sequence, a.position, a.reverse) <
+                                 std::tie(b.sequence, b.position, b.reverse);
+                      });
+            const std::uint64_t key = ranks.key(rankOf[strand]);
+            for (unsigned i = 0; i < k; ++i)
+                result.letters[strand * k + i] = kLetters[(key >> (2 * (k - 1 - i))) & 3];
+        }
+    });
     return result;
 }
 
