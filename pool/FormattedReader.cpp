@@ -127,6 +127,14 @@ bool FormattedReader::readReal(SYS_DOUBLE& value)
     return true;
 }
 
+bool FormattedReader::skipReal()
+{
+    skipSpace();
+    const std::size_t length = realLength(m_nPos);
+    m_nPos += length;
+    return length > 0;
+}
+
 // from_chars rounds correctly, as the C library's strtod does, and reads a decimal point whatever
 // the locale; it takes no '+', and out of range it leaves the value unset where formatted input
 // saturates (to infinity, or to zero and the subnormals). Those, and inf and nan, go to strtod_l

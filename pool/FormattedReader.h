@@ -24,6 +24,8 @@ public:
     bool readInteger(SYS_INT& value);
     // "%Lf" and "%Lg": a real in fixed or exponent notation, or inf or nan.
     bool readReal(SYS_DOUBLE& value);
+    // Passes what readReal would read, without converting it.
+    bool skipReal();
     // "%s": the next run of non-white characters, of any length.
     bool readWord(std::string& word);
     // The same word as a view of the text, without a copy.

@@ -127,9 +127,8 @@ bool PoolFileReader::skipIntegers(int count)
 
 bool PoolFileReader::skipReals(int count)
 {
-    SYS_DOUBLE ignored = 0.0;
     for (int i = 0; i < count; ++i)
-        if (!m_reader.readReal(ignored))
+        if (!m_reader.skipReal())
             return false;
     return true;
 }

@@ -116,7 +116,7 @@ std::string randomRow(Rng& rng, std::size_t index, bool current, bool clean)
         for (int i = 0; i < 4; ++i)
             fields.push_back(integer());
     static const std::vector<std::string> kOrigins{"AddedManually", "AddedManually", "DeNovo", "FilledTemplate",
-                                                   "Other", "DeNovo-pruned", "DeNovo-"};
+                                                   "Other",         "DeNovo-pruned", "DeNovo-"};
     fields.push_back(pick(rng, kOrigins));
     if (fields.back() != "AddedManually" || below(rng, 10) == 0) {
         fields.push_back(integer());
@@ -216,7 +216,7 @@ void expectSameRecord(const SYSDNAGenParameters& fast, const SYSDNAGenParameters
     EXPECT_EQ(a.m_eStrategy, b.m_eStrategy) << file;
 }
 
-TEST(FastReadersMatchPlainTest, RealsIntegersAndWordsReadAsFormattedInputReadsThem)
+TEST(FastReadersMatchPlainTest, RealsIntegersAndWordsReadAndSkippedAsFormattedInputReadsThem)
 {
     Rng rng(2026);
     for (int round = 0; round < 20000; ++round) {
@@ -226,8 +226,11 @@ TEST(FastReadersMatchPlainTest, RealsIntegersAndWordsReadAsFormattedInputReadsTh
         FormattedReader fast(text);
         PlainFormattedReader plain(text);
         for (int step = 0; step < 6; ++step) {
-            const std::size_t kind = below(rng, 3);
-            if (kind == 0) {
+            const std::size_t kind = below(rng, 4);
+            if (kind == 3) {
+                SYS_DOUBLE ignored = 0.0;
+                ASSERT_EQ(fast.skipReal(), plain.readReal(ignored)) << text;
+            } else if (kind == 0) {
                 SYS_DOUBLE a = 7.0;
                 SYS_DOUBLE b = 7.0;
                 ASSERT_EQ(fast.readReal(a), plain.readReal(b)) << text;
