@@ -417,4 +417,22 @@ TEST(MaxStrategyTest, LargeBaseLengthKeepsThePromise)
     expectConstraints(gen, existing, added, 12, 22);
 }
 
+// Groups of one base length, the first to capacity under GC bounds, so that its refill takes
+// strands: the second is cut from a graph built afresh from the pool, which holds the first
+// group's library, so the strands the first group's refill took stay taken.
+TEST(MaxStrategyTest, GroupsOfOneBaseLengthShareNoStrand)
+{
+    SYSVector<SYSDNA> pool;
+    SYSUniqueDNAGen gen(&pool, nullptr, 8);
+    gen.setStrategy(DesignStrategy::Max);
+    gen.SetTmMin(-1000.0);
+    gen.SetGCMin(0.4);
+    gen.SetGCMax(0.6);
+    SYSVector<unsigned int> counts{288, 500};
+    const unsigned added = gen.GenerateDNA(counts, {12, 8}, {6, 6});
+    EXPECT_GT(gen.addedPerGroup()[1], 0u);
+    EXPECT_EQ(added, pool.size());
+    EXPECT_TRUE(DeNovoAreUnique({}, Texts(pool), 6));
+}
+
 } // namespace
