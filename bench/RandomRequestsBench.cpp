@@ -218,6 +218,26 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The medians of a request's repetitions under one strategy; stopped if any repetition was.
+using Medians = std::map<std::pair<unsigned, DesignStrategy>, Outcome>;
+
+Medians mediansOfOutcomes()
+{
+    Medians medians;
+    for (const auto& [run, outcomes] : g_outcomes) {
+        std::vector<double> counts, times;
+        Outcome& m = medians[run];
+        for (const Outcome& outcome : outcomes) {
+            counts.push_back(outcome.found);
+            times.push_back(outcome.seconds);
+            m.stopped = m.stopped || outcome.stopped;
+        }
+        m.found = static_cast<unsigned>(median(counts));
+        m.seconds = median(times);
+    }
+    return medians;
+}
+
 // Three figures at most below 100 ms, whole milliseconds above.
 std::string milliseconds(double seconds)
 {
@@ -225,60 +245,80 @@ std::string milliseconds(double seconds)
     return format(ms < 10.0 ? "%.2f" : ms < 100.0 ? "%.1f" : "%.0f", ms);
 }
 
-// The medians of what ran; a found count marked * is of a run stopped at the limit.
+bool finishedByAll(const Medians& medians, unsigned request)
+{
+    return std::all_of(kStrategies.begin(), kStrategies.end(), [&](DesignStrategy strategy) {
+        const auto m = medians.find({request, strategy});
+        return m != medians.end() && !m->second.stopped;
+    });
+}
+
+// A row of the sums of found, requests filled and time, over the requests that pass.
+template <typename Passes>
+void printTotals(const Medians& medians, const char* caption, Passes passes)
+{
+    std::string row = std::string("| | ") + caption + " |";
+    for (const DesignStrategy strategy : kStrategies) {
+        double found = 0.0, seconds = 0.0;
+        unsigned filled = 0;
+        for (const auto& [run, m] : medians)
+            if (run.second == strategy && passes(run.first)) {
+                found += m.found;
+                seconds += m.seconds;
+                filled += m.found == requests()[run.first].count ? 1 : 0;
+            }
+        row += format(" %.0f (%u) | %s |", found, filled, milliseconds(seconds).c_str());
+    }
+    std::fprintf(stderr, "%s\n", row.c_str());
+}
+
+// The requests that the walk filled and another strategy did not.
+void printShortfalls(const Medians& medians)
+{
+    for (const DesignStrategy strategy : kStrategies) {
+        std::string fewer;
+        for (const auto& [run, walk] : medians) {
+            const auto other = medians.find({run.first, strategy});
+            if (run.second == DesignStrategy::Walk && walk.found == requests()[run.first].count &&
+                other != medians.end() && other->second.found < walk.found)
+                fewer += " " + std::to_string(run.first);
+        }
+        if (!fewer.empty())
+            std::fprintf(stderr, "%s finds fewer than the walk on the requests the walk filled:%s\n",
+                         strategyName(strategy), fewer.c_str());
+    }
+}
+
+// The medians of what ran, a request a row; a found count marked * is of a run stopped at the
+// limit. Then the totals, over all requests and over those that every strategy finished.
 void printTable()
 {
+    const Medians medians = mediansOfOutcomes();
     std::string header = "| # | request |", rule = "| --- | --- |";
     for (const DesignStrategy strategy : kStrategies) {
         header += std::string(" ") + strategyName(strategy) + " found | " + strategyName(strategy) + " ms |";
         rule += " --- | --- |";
     }
     std::fprintf(stderr, "\n%s\n%s\n", header.c_str(), rule.c_str());
-    std::map<DesignStrategy, double> found, seconds;
-    std::map<DesignStrategy, unsigned> filled;
-    std::map<std::pair<unsigned, DesignStrategy>, double> medians;
+    unsigned finished = 0;
     for (unsigned i = 0; i < kRequests; ++i) {
         std::string row = "| " + std::to_string(i) + " | " + describe(requests()[i]) + " |";
         bool ran = false;
         for (const DesignStrategy strategy : kStrategies) {
-            const auto entry = g_outcomes.find({i, strategy});
-            if (entry == g_outcomes.end()) {
-                row += " | |";
-                continue;
-            }
-            ran = true;
-            std::vector<double> counts, times;
-            bool stopped = false;
-            for (const Outcome& outcome : entry->second) {
-                counts.push_back(outcome.found);
-                times.push_back(outcome.seconds);
-                stopped = stopped || outcome.stopped;
-            }
-            const double count = median(counts), time = median(times);
-            medians[{i, strategy}] = count;
-            found[strategy] += count;
-            seconds[strategy] += time;
-            filled[strategy] += count == requests()[i].count ? 1 : 0;
-            row += format(" %.0f%s | %s |", count, stopped ? "*" : "", milliseconds(time).c_str());
+            const auto m = medians.find({i, strategy});
+            ran = ran || m != medians.end();
+            row += m == medians.end() ? std::string(" | |")
+                                      : format(" %u%s | %s |", m->second.found, m->second.stopped ? "*" : "",
+                                               milliseconds(m->second.seconds).c_str());
         }
         if (ran)
             std::fprintf(stderr, "%s\n", row.c_str());
+        finished += finishedByAll(medians, i) ? 1 : 0;
     }
-    std::string total = "| | total found (requests filled), milliseconds |";
-    for (const DesignStrategy strategy : kStrategies)
-        total +=
-            format(" %.0f (%u) | %s |", found[strategy], filled[strategy], milliseconds(seconds[strategy]).c_str());
-    std::fprintf(stderr, "%s\n", total.c_str());
-    for (const DesignStrategy strategy : kStrategies) {
-        std::string fewer;
-        for (const auto& [run, count] : medians)
-            if (run.second == DesignStrategy::Walk && count == requests()[run.first].count &&
-                medians.count({run.first, strategy}) && medians.at({run.first, strategy}) < count)
-                fewer += " " + std::to_string(run.first);
-        if (!fewer.empty())
-            std::fprintf(stderr, "%s finds fewer than the walk on the requests the walk filled:%s\n",
-                         strategyName(strategy), fewer.c_str());
-    }
+    printTotals(medians, "total found (requests filled), ms", [](unsigned) { return true; });
+    const std::string caption = "the same over the " + std::to_string(finished) + " requests all finished";
+    printTotals(medians, caption.c_str(), [&medians](unsigned i) { return finishedByAll(medians, i); });
+    printShortfalls(medians);
 }
 
 } // namespace
