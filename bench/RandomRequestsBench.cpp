@@ -182,12 +182,13 @@ void design(benchmark::State& state, unsigned index, DesignStrategy strategy)
         gen.SetTmConditions(kConditions.sampleConc, kConditions.saltConc, kConditions.formamideConc,
                             kConditions.method);
         SYSVector<unsigned int> counts{r.count};
-        const auto start = std::chrono::steady_clock::now();
         {
+            // The watchdog's start and end stay out of the time.
             const Deadline deadline(gen, g_limit);
+            const auto start = std::chrono::steady_clock::now();
             gen.GenerateDNA(counts, {r.length}, {r.k});
+            outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
-        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         outcome.found = static_cast<unsigned>(pool.size());
         outcome.stopped = gen.IsCancelled();
         state.SetIterationTime(outcome.seconds);
