@@ -64,6 +64,9 @@ bool MaxLibrary::build(Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgre
     bool ok = true;
     for (const bool excess : {true, false})
         for (std::uint64_t i = 0; i < nodes && ok && !sink.full(); ++i) {
+            // The scan alone takes seconds at k = 16.
+            if (i % kPollSteps == 0 && cancel.load(std::memory_order_relaxed))
+                ok = false;
             const std::uint64_t v = (offset + i) & m_nPrefixMask;
             while (ok && !sink.full() && (excess ? bitCount(outBits(v)) > inDegree(v) : outBits(v) != 0))
                 ok = joined ? circuit(v, sink, cancel, progress) : trail(v, sink, cancel, progress);
