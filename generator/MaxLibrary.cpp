@@ -52,11 +52,11 @@ bool MaxLibrary::build(Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgre
     m_open = NodeBitSet(m_graph.nodeCount());
     for (std::uint64_t w = 0; w < m_open.wordCount(); ++w) {
         m_open.word(w) = m_graph.openWord(w);
-        m_figures.strands += bitCount(m_open.word(w));
+        m_nStrands += bitCount(m_open.word(w));
     }
     if (cancel.load(std::memory_order_relaxed))
         return false;
-    const bool joined = m_settings.wanted > m_figures.strands / 4 / (m_nLength - m_nK + 1);
+    const bool joined = m_settings.wanted > m_nStrands / 4 / (m_nLength - m_nK + 1);
     const std::uint64_t nodes = m_nPrefixMask + 1;
     const std::uint64_t offset = m_random.below(nodes);
     // Trails from the nodes with more open strands out than in first, then from any node that
@@ -193,7 +193,6 @@ void MaxLibrary::take(std::uint64_t strand, Sink& sink)
         append(static_cast<unsigned>(strand & 3), sink);
         return;
     }
-    ++m_figures.trails;
     m_lastStrand = strand;
     m_vecTrail.clear();
     m_nTrailStart = 0;
@@ -206,7 +205,6 @@ void MaxLibrary::append(unsigned h, Sink& sink)
     m_vecTrail.push_back(static_cast<std::uint8_t>(h));
     if (m_vecTrail.size() - m_nTrailStart < m_nLength)
         return;
-    ++m_figures.windows;
     if (!sink.full() && sink.offer(m_vecTrail.data() + m_nTrailStart))
         m_nTrailStart = m_vecTrail.size() - (m_nK - 1);
     else

@@ -49,19 +49,11 @@ public:
         std::uint64_t wanted = ~std::uint64_t{0};
     };
 
-    struct Figures {
-        std::uint64_t strands = 0; // open at the start, in both orientations
-        std::uint64_t trails = 0;
-        std::uint64_t windows = 0; // offered
-    };
-
     MaxLibrary(const BaseStrandGraph& graph, SizeType n, const Settings& settings);
 
     // Cuts the trails until they end or the sink is full; false when cancelled. The steps of the
     // walks go to the progress as they are taken.
     bool build(Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgress& progress);
-
-    const Figures& figures() const { return m_figures; }
 
 private:
     // Bases at two bits each.
@@ -109,6 +101,6 @@ private:
     std::vector<std::uint8_t> m_vecTrail;
     std::size_t m_nTrailStart = 0;
     std::optional<std::uint64_t> m_lastStrand;
-    Figures m_figures;
+    std::uint64_t m_nStrands = 0; // open at the start, in both orientations
     std::uint64_t m_nSteps = 0;
 };
