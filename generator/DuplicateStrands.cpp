@@ -65,6 +65,8 @@ public:
             m_nTopPower *= kHashBase;
     }
 
+    unsigned length() const { return m_nK; }
+
     // visit(position, WindowKey) for each window of text that holds only bases and starts at a
     // position in [from, to).
     template <class Visit>
@@ -123,12 +125,15 @@ public:
         for (const std::string_view text : texts) {
             m_starts.push_back(letters);
             letters += text.size();
+            m_nWindows += text.size() >= keys.length() ? text.size() - keys.length() + 1 : 0;
         }
         m_starts.push_back(letters);
         m_nParts = std::max<std::uint64_t>(1, (letters + kLettersPerPart - 1) / kLettersPerPart);
     }
 
     std::size_t count() const { return m_nParts; }
+    // Windows of k letters, bases or not.
+    std::uint64_t windows() const { return m_nWindows; }
 
     // visit(sequence, position, WindowKey) for each window of the part, in pool order.
     template <class Visit>
@@ -152,6 +157,7 @@ private:
     const WindowKeys& m_keys;
     std::vector<std::uint64_t> m_starts; // letters before each text, and all letters at the end
     std::uint64_t m_nParts;
+    std::uint64_t m_nWindows = 0;
 };
 
 // Hands each item on a fixed number of items after the memory that it needs was asked for, so
@@ -316,6 +322,9 @@ public:
     std::size_t size() const { return m_keys.size(); }
     std::uint64_t key(std::uint32_t rank) const { return m_keys[rank]; }
     const std::vector<std::uint64_t>& keys() const { return m_keys; }
+    // Where the search for a key reads: the index of its leading bits, then the keys it points to.
+    const void* indexAddress(std::uint64_t key) const { return &m_starts[key >> m_nShift]; }
+    const void* keysAddress(std::uint64_t key) const { return m_keys.data() + m_starts[key >> m_nShift]; }
     std::uint32_t rankOf(std::uint64_t key) const
     {
         const std::size_t bucket = key >> m_nShift;
@@ -331,8 +340,8 @@ private:
     unsigned m_nShift;
 };
 
-// The rank of a window's key among the repeated ones, or kAbsent: a bitmap, exact over all codes or
-// over hashes of the keys, lets few windows through to the search.
+// The repeated keys and a bitmap, exact over all codes or over hashes of the keys, that lets few
+// other windows through to the search for their rank.
 class KeyFilter {
 public:
     // bitmap holds exactly the repeated keys.
@@ -346,10 +355,8 @@ public:
 
     const KeyRanks& ranks() const { return m_ranks; }
     const void* address(std::uint64_t key) const { return m_bitmap.address(slot(key)); }
-    std::uint32_t rankOf(std::uint64_t key) const
-    {
-        return m_bitmap.test(slot(key)) ? m_ranks.rankOf(key) : KeyRanks::kAbsent;
-    }
+    // Whether the key may be one of the repeated ones; those that are not, with few exceptions.
+    bool passes(std::uint64_t key) const { return m_bitmap.test(slot(key)); }
 
 private:
     // About 16 bits a key, so that one window in a few thousand passes by chance.
@@ -424,7 +431,9 @@ struct Candidate {
     bool selfComplementary;
 };
 
-// The second pass: the windows whose keys repeat, in pool order part by part.
+// The second pass: the windows whose keys repeat, in pool order part by part. A window goes
+// through three steps, each of which asks for the memory of the next while windows ahead of it
+// are served: the filter's bit, the index of the keys, and the keys that the index points to.
 std::vector<std::vector<Candidate>> candidatesOf(const WindowParts& parts, const KeyFilter& filter)
 {
     struct Window {
@@ -432,18 +441,27 @@ std::vector<std::vector<Candidate>> candidatesOf(const WindowParts& parts, const
         SizeType position;
         WindowKey key;
     };
+    const KeyRanks& ranks = filter.ranks();
     std::vector<std::vector<Candidate>> candidates(parts.count());
     parallelParts(parts.count(), [&](std::size_t part) {
-        auto windows = prefetched<Window>([&](const Window& window) {
-            const std::uint32_t rank = filter.rankOf(window.key.key);
+        auto searched = prefetched<Window>([&](const Window& window) {
+            const std::uint32_t rank = ranks.rankOf(window.key.key);
             if (rank != KeyRanks::kAbsent)
                 candidates[part].push_back(
                     {rank, window.sequence, window.position, window.key.reverse, window.key.selfComplementary});
         });
-        parts.forEach(part, [&](SizeType sequence, SizeType position, const WindowKey& key) {
-            windows.push(filter.address(key.key), Window{sequence, position, key});
+        auto indexed =
+            prefetched<Window>([&](const Window& window) { searched.push(ranks.keysAddress(window.key.key), window); });
+        auto filtered = prefetched<Window>([&](const Window& window) {
+            if (filter.passes(window.key.key))
+                indexed.push(ranks.indexAddress(window.key.key), window);
         });
-        windows.drain();
+        parts.forEach(part, [&](SizeType sequence, SizeType position, const WindowKey& key) {
+            filtered.push(filter.address(key.key), Window{sequence, position, key});
+        });
+        filtered.drain();
+        indexed.drain();
+        searched.drain();
     });
     return candidates;
 }
@@ -466,10 +484,10 @@ std::string lowerWindow(std::string_view text, std::size_t position, unsigned k)
     return window;
 }
 
-void lowerTo(std::uint64_t& value, std::uint64_t candidate)
+void lowerTo(std::uint32_t& value, std::uint32_t candidate)
 {
-    std::atomic_ref<std::uint64_t> atomic(value);
-    std::uint64_t seen = atomic.load(std::memory_order_relaxed);
+    std::atomic_ref<std::uint32_t> atomic(value);
+    std::uint32_t seen = atomic.load(std::memory_order_relaxed);
     while (candidate < seen && !atomic.compare_exchange_weak(seen, candidate, std::memory_order_relaxed)) {
     }
 }
@@ -477,48 +495,48 @@ void lowerTo(std::uint64_t& value, std::uint64_t candidate)
 // The candidates grouped by their strand's code, whose rank they carry, on all cores. A strand's
 // first window is its least place in pool order, and the strands are numbered in the order of
 // their first windows. The occurrences are counted and placed by rank, and each strand's few
-// occurrences then sorted back into pool order.
+// occurrences then sorted back into pool order. Places and counts take 32 bits, which keeps the
+// tables indexed by rank in the cache.
 RepeatedStrands groupedByCode(const std::vector<std::vector<Candidate>>& candidates, const KeyRanks& ranks, unsigned k)
 {
     static constexpr char kLetters[] = "acgt";
     constexpr std::size_t kStrandsPerPart = 1 << 14;
     const std::size_t parts = candidates.size();
-    std::vector<std::uint64_t> partStart(parts + 1, 0); // the place of each part's first candidate
-    for (std::size_t part = 0; part < parts; ++part)
-        partStart[part + 1] = partStart[part] + candidates[part].size();
-    std::vector<std::uint64_t> first(ranks.size(), std::numeric_limits<std::uint64_t>::max());
-    std::vector<std::uint64_t> next(ranks.size(), 0); // each rank's count, then where its next goes
+    std::vector<std::uint32_t> partStart(parts + 1, 0); // the place of each part's first candidate
+    std::uint64_t total = 0;
+    for (std::size_t part = 0; part < parts; ++part) {
+        total += 2 * candidates[part].size();
+        if (total >= std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("findDuplicateStrands: too many occurrences of repeated strands");
+        partStart[part + 1] = partStart[part] + static_cast<std::uint32_t>(candidates[part].size());
+    }
+    std::vector<std::uint32_t> first(ranks.size(), std::numeric_limits<std::uint32_t>::max());
+    std::vector<std::uint32_t> next(ranks.size(), 0); // each rank's count, then where its next goes
     parallelParts(parts, [&](std::size_t part) {
         for (std::size_t i = 0; i < candidates[part].size(); ++i) {
             const Candidate& at = candidates[part][i];
-            lowerTo(first[at.rank], partStart[part] + i);
-            std::atomic_ref<std::uint64_t>(next[at.rank])
+            lowerTo(first[at.rank], partStart[part] + static_cast<std::uint32_t>(i));
+            std::atomic_ref<std::uint32_t>(next[at.rank])
                 .fetch_add(at.selfComplementary ? 2 : 1, std::memory_order_relaxed);
         }
     });
-    const auto isFirst = [&](std::size_t part, std::size_t i) {
-        return first[candidates[part][i].rank] == partStart[part] + i;
-    };
-    std::vector<std::uint64_t> strandsBefore(parts + 1, 0);
+    std::vector<std::vector<std::uint32_t>> firstRanks(parts); // of the strands that each part starts
     parallelParts(parts, [&](std::size_t part) {
         for (std::size_t i = 0; i < candidates[part].size(); ++i)
-            strandsBefore[part + 1] += isFirst(part, i) ? 1 : 0;
-    });
-    for (std::size_t part = 0; part < parts; ++part)
-        strandsBefore[part + 1] += strandsBefore[part];
-    std::vector<std::uint32_t> rankOf(strandsBefore[parts]); // of each strand
-    parallelParts(parts, [&](std::size_t part) {
-        std::uint64_t strand = strandsBefore[part];
-        for (std::size_t i = 0; i < candidates[part].size(); ++i)
-            if (isFirst(part, i))
-                rankOf[strand++] = candidates[part][i].rank;
+            if (const std::uint32_t rank = candidates[part][i].rank; first[rank] == partStart[part] + i)
+                firstRanks[part].push_back(rank);
     });
     first = {};
 
     RepeatedStrands result;
     result.k = k;
+    std::vector<std::uint32_t> rankOf; // of each strand
+    for (std::vector<std::uint32_t>& ranksOfPart : firstRanks) {
+        rankOf.insert(rankOf.end(), ranksOfPart.begin(), ranksOfPart.end());
+        ranksOfPart = {};
+    }
     result.ends.resize(rankOf.size());
-    std::size_t occurrences = 0;
+    std::uint32_t occurrences = 0;
     for (std::size_t strand = 0; strand < rankOf.size(); ++strand) {
         occurrences += std::exchange(next[rankOf[strand]], occurrences);
         result.ends[strand] = occurrences;
@@ -526,7 +544,7 @@ RepeatedStrands groupedByCode(const std::vector<std::vector<Candidate>>& candida
     result.occurrences.resize(occurrences);
     parallelParts(parts, [&](std::size_t part) {
         for (const Candidate& at : candidates[part]) {
-            const std::uint64_t place = std::atomic_ref<std::uint64_t>(next[at.rank])
+            const std::uint32_t place = std::atomic_ref<std::uint32_t>(next[at.rank])
                                             .fetch_add(at.selfComplementary ? 2 : 1, std::memory_order_relaxed);
             result.occurrences[place] = {at.sequence, at.position, at.reverse};
             if (at.selfComplementary)
@@ -588,13 +606,10 @@ RepeatedStrands repeatedStrands(const std::vector<std::string_view>& texts, Size
 {
     if (k == 0)
         return {};
-    std::uint64_t windows = 0;
-    for (const std::string_view text : texts)
-        windows += text.size() >= k ? text.size() - k + 1 : 0;
     const WindowKeys keys(k);
     const WindowParts parts(texts, keys);
     const bool coded = k <= kMaxCodedLength;
-    const bool useBitmap = k <= kMaxBitmapLength && (std::uint64_t{1} << (2 * k)) / 8 <= 16 * windows;
+    const bool useBitmap = k <= kMaxBitmapLength && (std::uint64_t{1} << (2 * k)) / 8 <= 16 * parts.windows();
     const KeyFilter filter = useBitmap ? repeatedByBitmap(parts, k) : repeatedBySorting(parts, coded ? 2 * k : 64);
     if (filter.ranks().size() == 0) {
         RepeatedStrands none;
