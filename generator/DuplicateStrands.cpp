@@ -139,9 +139,8 @@ public:
     template <class Visit>
     void forEach(std::size_t part, Visit visit) const
     {
-        const std::uint64_t letters = m_starts.back();
-        const std::uint64_t first = letters * part / m_nParts;
-        const std::uint64_t last = letters * (part + 1) / m_nParts;
+        const std::uint64_t first = firstLetter(part);
+        const std::uint64_t last = firstLetter(part + 1);
         auto s = static_cast<std::size_t>(std::upper_bound(m_starts.begin(), m_starts.end(), first) - m_starts.begin());
         for (--s; s < m_texts.size() && m_starts[s] < last; ++s) {
             const std::uint64_t start = m_starts[s];
@@ -153,6 +152,8 @@ public:
     }
 
 private:
+    std::uint64_t firstLetter(std::size_t part) const { return m_starts.back() * part / m_nParts; }
+
     const std::vector<std::string_view>& m_texts;
     const WindowKeys& m_keys;
     std::vector<std::uint64_t> m_starts; // letters before each text, and all letters at the end
@@ -401,19 +402,26 @@ KeyFilter repeatedByBitmap(const WindowParts& parts, unsigned k)
     return KeyFilter(std::move(bitmap), std::move(ranks));
 }
 
-// The first pass by sorting the keys of all windows.
+// The first pass by sorting the keys of all windows, which the parts write into one list after
+// counting their windows.
 KeyFilter repeatedBySorting(const WindowParts& parts, unsigned bits)
 {
-    std::vector<std::vector<std::uint64_t>> keysOf(parts.count());
+    std::vector<std::uint64_t> firstWindow(parts.count() + 1, 0); // of each part in the list
+    parallelParts(parts.count(), [&](std::size_t part) {
+        parts.forEach(part, [&](SizeType, SizeType, const WindowKey&) { ++firstWindow[part + 1]; });
+    });
+    for (std::size_t part = 0; part < parts.count(); ++part)
+        firstWindow[part + 1] += firstWindow[part];
+    std::vector<std::uint64_t> all(firstWindow.back());
     std::vector<std::vector<std::uint64_t>> selfComplementary(parts.count());
     parallelParts(parts.count(), [&](std::size_t part) {
+        std::uint64_t* next = all.data() + firstWindow[part];
         parts.forEach(part, [&](SizeType, SizeType, const WindowKey& window) {
-            keysOf[part].push_back(window.key);
+            *next++ = window.key;
             if (window.selfComplementary)
                 selfComplementary[part].push_back(window.key);
         });
     });
-    std::vector<std::uint64_t> all = joined(keysOf);
     std::vector<std::uint64_t> repeated = repeatedKeys(all, bits);
     all = {};
     for (const std::vector<std::uint64_t>& keys : selfComplementary)
