@@ -14,6 +14,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -265,15 +266,15 @@ TEST(PrunedStrategyTest, FindsAtLeastAsManyAsTheWalk)
 }
 
 // Base lengths whose node codes need 64 bits, under a new pool's bounds and a homology bound.
-class PrunedLargeBaseLengthTest : public testing::TestWithParam<unsigned int> {};
+class LargeBaseLengthTest : public testing::TestWithParam<std::tuple<DesignStrategy, unsigned int>> {};
 
-TEST_P(PrunedLargeBaseLengthTest, SequencesAreUniqueWithinTheBounds)
+TEST_P(LargeBaseLengthTest, SequencesAreUniqueWithinTheBounds)
 {
-    const unsigned int k = GetParam();
+    const auto [strategy, k] = GetParam();
     SYSVector<SYSDNA> pool{SYSDNA("ACGTTGCAAGTCCTGAAGTCGGATCCTTAAGCATGCATTG")};
     const std::vector<std::string> existing = Texts(pool);
     SYSUniqueDNAGen gen(&pool, nullptr, 99);
-    gen.setStrategy(DesignStrategy::Pruned);
+    gen.setStrategy(strategy);
     gen.SetNoFraying(1);
     gen.SetGCMin(0.4);
     gen.SetGCMax(0.6);
@@ -287,7 +288,13 @@ TEST_P(PrunedLargeBaseLengthTest, SequencesAreUniqueWithinTheBounds)
     expectConstraints(gen, existing, added, k, k + 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(BaseLengths, PrunedLargeBaseLengthTest, testing::Values(12u, 14u, 16u));
+INSTANTIATE_TEST_SUITE_P(BaseLengths, LargeBaseLengthTest,
+                         testing::Combine(testing::Values(DesignStrategy::Pruned, DesignStrategy::Max),
+                                          testing::Values(12u, 14u, 16u)),
+                         [](const testing::TestParamInfo<LargeBaseLengthTest::ParamType>& info) {
+                             return std::string(strategyName(std::get<0>(info.param))) + "_k" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // What a reference takes from a graph without bans, counted without one.
 TEST(ReferenceStrandsTest, DistinctStrandsAreWhatMarkingTakes)
