@@ -195,62 +195,6 @@ Prefetched<Item, Process> prefetched(Process process)
     return Prefetched<Item, Process>(process);
 }
 
-// The keys that occur more than once, sorted. The keys are spread into buckets by their leading
-// bits in one pass, so that each bucket is handled within the cache: by a bitmap of the remaining
-// bits where they are few, by sorting otherwise. Sorting the whole list would take several passes
-// over memory.
-std::vector<std::uint64_t> repeatedKeys(const std::vector<std::uint64_t>& keys, unsigned bits)
-{
-    constexpr std::size_t kBucketSize = 4096;
-    constexpr unsigned kMaxBitmapBits = 20; // 128 KiB, within the second-level cache
-    constexpr unsigned kMaxBucketBits = 16;
-    const bool fitBitmap = bits <= kMaxBitmapBits + kMaxBucketBits;
-    unsigned bucketBits = 0;
-    while (bucketBits < std::min(bits, kMaxBucketBits) &&
-           ((keys.size() >> bucketBits) > kBucketSize || (fitBitmap && bits - bucketBits > kMaxBitmapBits)))
-        ++bucketBits;
-    const unsigned shift = bits - bucketBits;
-    const auto bucketOf = [&](std::uint64_t key) { return shift >= 64 ? 0 : static_cast<std::size_t>(key >> shift); };
-    std::vector<std::size_t> start((std::size_t{1} << bucketBits) + 1);
-    for (std::uint64_t key : keys)
-        ++start[bucketOf(key) + 1];
-    for (std::size_t b = 1; b < start.size(); ++b)
-        start[b] += start[b - 1];
-    std::vector<std::uint64_t> spread(keys.size());
-    std::vector<std::size_t> next(start.begin(), start.end() - 1);
-    for (std::uint64_t key : keys)
-        spread[next[bucketOf(key)]++] = key;
-
-    const bool byBitmap = shift <= kMaxBitmapBits;
-    const std::uint64_t low = shift >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << shift) - 1;
-    std::vector<std::uint64_t> seen(byBitmap ? ((std::uint64_t{1} << shift) + 63) / 64 : 0);
-    std::vector<std::uint64_t> repeated;
-    for (std::size_t b = 0; b + 1 < start.size(); ++b) {
-        const auto first = spread.begin() + static_cast<std::ptrdiff_t>(start[b]);
-        const auto last = spread.begin() + static_cast<std::ptrdiff_t>(start[b + 1]);
-        const std::size_t before = repeated.size();
-        if (byBitmap) {
-            for (auto it = first; it != last; ++it) {
-                const std::uint64_t i = *it & low;
-                if ((seen[i >> 6] >> (i & 63)) & 1)
-                    repeated.push_back(*it);
-                seen[i >> 6] |= std::uint64_t{1} << (i & 63);
-            }
-            for (auto it = first; it != last; ++it)
-                seen[(*it & low) >> 6] = 0;
-        } else {
-            std::sort(first, last);
-            for (auto it = first; it != last && it + 1 != last; ++it)
-                if (*it == *(it + 1))
-                    repeated.push_back(*it);
-        }
-        std::sort(repeated.begin() + static_cast<std::ptrdiff_t>(before), repeated.end());
-        repeated.erase(std::unique(repeated.begin() + static_cast<std::ptrdiff_t>(before), repeated.end()),
-                       repeated.end());
-    }
-    return repeated;
-}
-
 // The lists one after the other; each is freed once it is copied.
 std::vector<std::uint64_t> joined(std::vector<std::vector<std::uint64_t>>& lists)
 {
@@ -264,6 +208,82 @@ std::vector<std::uint64_t> joined(std::vector<std::vector<std::uint64_t>>& lists
         list = {};
     }
     return all;
+}
+
+// The keys that occur more than once, sorted. The keys are spread into buckets by their leading
+// bits, so that each bucket is handled within the cache: by a bitmap of the remaining bits where
+// they are few, by sorting otherwise. Sorting the whole list would take several passes over
+// memory. Chunks of the keys are counted and spread on all cores, each into its own place within
+// every bucket, so that a bucket holds its keys in their order in the list; the buckets are then
+// handled on all cores too, a run of them at a time.
+std::vector<std::uint64_t> repeatedKeys(const std::vector<std::uint64_t>& keys, unsigned bits)
+{
+    constexpr std::size_t kBucketSize = 4096;
+    constexpr unsigned kMaxBitmapBits = 20; // 128 KiB, within the second-level cache
+    constexpr unsigned kMaxBucketBits = 16;
+    constexpr std::size_t kMaxChunks = 16;
+    constexpr std::size_t kKeysPerChunk = 1 << 16;
+    constexpr std::size_t kBucketsPerRun = 256;
+    const bool fitBitmap = bits <= kMaxBitmapBits + kMaxBucketBits;
+    unsigned bucketBits = 0;
+    while (bucketBits < std::min(bits, kMaxBucketBits) &&
+           ((keys.size() >> bucketBits) > kBucketSize || (fitBitmap && bits - bucketBits > kMaxBitmapBits)))
+        ++bucketBits;
+    const unsigned shift = bits - bucketBits;
+    const auto bucketOf = [&](std::uint64_t key) { return shift >= 64 ? 0 : static_cast<std::size_t>(key >> shift); };
+    const std::size_t buckets = std::size_t{1} << bucketBits;
+    const std::size_t chunks = std::clamp<std::size_t>(keys.size() / kKeysPerChunk, 1, kMaxChunks);
+    const auto chunkStart = [&](std::size_t chunk) { return keys.size() * chunk / chunks; };
+    std::vector<std::size_t> next(chunks * buckets); // of chunk c in bucket b at c * buckets + b
+    parallelParts(chunks, [&](std::size_t chunk) {
+        for (std::size_t i = chunkStart(chunk); i < chunkStart(chunk + 1); ++i)
+            ++next[chunk * buckets + bucketOf(keys[i])];
+    });
+    std::vector<std::size_t> start(buckets + 1);
+    std::size_t placed = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        start[b] = placed;
+        for (std::size_t chunk = 0; chunk < chunks; ++chunk)
+            placed += std::exchange(next[chunk * buckets + b], placed);
+    }
+    start[buckets] = placed;
+    std::vector<std::uint64_t> spread(keys.size());
+    parallelParts(chunks, [&](std::size_t chunk) {
+        for (std::size_t i = chunkStart(chunk); i < chunkStart(chunk + 1); ++i)
+            spread[next[chunk * buckets + bucketOf(keys[i])]++] = keys[i];
+    });
+
+    const bool byBitmap = shift <= kMaxBitmapBits;
+    const std::uint64_t low = shift >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << shift) - 1;
+    std::vector<std::vector<std::uint64_t>> repeatedOf((buckets + kBucketsPerRun - 1) / kBucketsPerRun);
+    parallelParts(repeatedOf.size(), [&](std::size_t run) {
+        std::vector<std::uint64_t> seen(byBitmap ? ((std::uint64_t{1} << shift) + 63) / 64 : 0);
+        std::vector<std::uint64_t>& repeated = repeatedOf[run];
+        for (std::size_t b = run * kBucketsPerRun; b < std::min(buckets, (run + 1) * kBucketsPerRun); ++b) {
+            const auto first = spread.begin() + static_cast<std::ptrdiff_t>(start[b]);
+            const auto last = spread.begin() + static_cast<std::ptrdiff_t>(start[b + 1]);
+            const std::size_t before = repeated.size();
+            if (byBitmap) {
+                for (auto it = first; it != last; ++it) {
+                    const std::uint64_t i = *it & low;
+                    if ((seen[i >> 6] >> (i & 63)) & 1)
+                        repeated.push_back(*it);
+                    seen[i >> 6] |= std::uint64_t{1} << (i & 63);
+                }
+                for (auto it = first; it != last; ++it)
+                    seen[(*it & low) >> 6] = 0;
+            } else {
+                std::sort(first, last);
+                for (auto it = first; it != last && it + 1 != last; ++it)
+                    if (*it == *(it + 1))
+                        repeated.push_back(*it);
+            }
+            std::sort(repeated.begin() + static_cast<std::ptrdiff_t>(before), repeated.end());
+            repeated.erase(std::unique(repeated.begin() + static_cast<std::ptrdiff_t>(before), repeated.end()),
+                           repeated.end());
+        }
+    });
+    return joined(repeatedOf);
 }
 
 // One bit per key, set by several threads at once.

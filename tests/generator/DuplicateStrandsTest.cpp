@@ -91,7 +91,8 @@ TEST(DuplicateStrandsDifferentialTest, CodedFinderAgreesWithTheLiteralOneOnRando
 
 // Pools of more than 65,536 letters are cut into parts that the threads share, a long sequence
 // too: windows across the cuts, strands whose occurrences lie in several parts, and the packed
-// form that check writes from.
+// form that check writes from. The sorted codes are spread in several chunks, and at k = 16 into
+// 4096 buckets handled in several runs.
 TEST(DuplicateStrandsDifferentialTest, PoolsInManyPartsAgreeWithTheLiteralFinder)
 {
     std::mt19937 random(65536);
@@ -105,7 +106,7 @@ TEST(DuplicateStrandsDifferentialTest, PoolsInManyPartsAgreeWithTheLiteralFinder
         const std::string piece = text.substr(from, 5 + random() % 40);
         pool.push_back(SYSDNA((s % 2 == 0 ? piece : reverseComplementOf(piece)).c_str()));
     }
-    for (SizeType k : {6u, 11u, 14u, 21u, 36u}) {
+    for (SizeType k : {6u, 11u, 14u, 16u, 21u, 36u}) {
         const std::vector<DuplicateStrand> expected = literalDuplicateStrands(pool, k);
         EXPECT_EQ(findDuplicateStrands(pool, k), expected) << "k " << k;
         const RepeatedStrands packed = findRepeatedStrands(pool, k);
