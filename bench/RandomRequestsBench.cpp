@@ -246,12 +246,17 @@ std::string milliseconds(double seconds)
     return format(ms < 10.0 ? "%.2f" : ms < 100.0 ? "%.1f" : "%.0f", ms);
 }
 
+// Every strategy that ran on the request finished it (a filter may leave strategies out).
 bool finishedByAll(const Medians& medians, unsigned request)
 {
-    return std::all_of(kStrategies.begin(), kStrategies.end(), [&](DesignStrategy strategy) {
+    bool ran = false;
+    for (const DesignStrategy strategy : kStrategies) {
         const auto m = medians.find({request, strategy});
-        return m != medians.end() && !m->second.stopped;
-    });
+        if (m != medians.end() && m->second.stopped)
+            return false;
+        ran = ran || m != medians.end();
+    }
+    return ran;
 }
 
 // A row of the sums of found, requests filled and time, over the requests that pass.
@@ -317,7 +322,7 @@ void printTable()
         finished += finishedByAll(medians, i) ? 1 : 0;
     }
     printTotals(medians, "total found (requests filled), ms", [](unsigned) { return true; });
-    const std::string caption = "the same over the " + std::to_string(finished) + " requests all finished";
+    const std::string caption = "the same over the " + std::to_string(finished) + " requests that no run stopped";
     printTotals(medians, caption.c_str(), [&medians](unsigned i) { return finishedByAll(medians, i); });
     printShortfalls(medians);
 }
