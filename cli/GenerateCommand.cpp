@@ -3,45 +3,15 @@
 #include "cli/GeneratorRun.h"
 #include "cli/RequestFeasibility.h"
 #include "cli/RunReport.h"
-#include "generator/DeNovoRun.h"
+#include "cli/SequenceCount.h"
 #include "generator/ReferenceStrands.h"
 #include "pool/CQuorvaneDoc.h"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 namespace {
-
-// The count that stands for as many sequences as possible.
-constexpr std::string_view kAsManyAsPossible = "max";
-
-// The field at position as an unsigned decimal number, or as kAsManyAsPossible when allowed
-// (asMany set, the number left as it is); the end of the field, or nothing.
-std::optional<const char*> parseField(const char* position, const char* end, unsigned int& value, bool* asMany)
-{
-    if (asMany && std::string_view(position, static_cast<std::size_t>(end - position)).starts_with(kAsManyAsPossible)) {
-        *asMany = true;
-        return position + kAsManyAsPossible.size();
-    }
-    const auto [next, error] = std::from_chars(position, end, value);
-    if (error != std::errc() || next == position)
-        return std::nullopt;
-    return next;
-}
-
-// The most sequences of the length that the base strands can hold, at least 1 so that a request
-// that holds none is reported as impossible.
-unsigned int capacityCount(unsigned int length, unsigned int baseLength)
-{
-    if (length <= baseLength)
-        return 1;
-    return std::max(1u, static_cast<unsigned int>(std::floor(DeNovoRun::capacity(baseLength, length))));
-}
 
 // COUNT,LENGTH,K as three unsigned decimal numbers, COUNT also max; false for anything else.
 bool parseGroup(const std::string& text, std::array<unsigned int, 3>& fields, bool& asMany)
@@ -49,7 +19,8 @@ bool parseGroup(const std::string& text, std::array<unsigned int, 3>& fields, bo
     const char* position = text.data();
     const char* const end = text.data() + text.size();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::optional<const char*> parsed = parseField(position, end, fields[i], i == 0 ? &asMany : nullptr);
+        const std::optional<const char*> parsed =
+            SequenceCount::parse(position, end, fields[i], i == 0 ? &asMany : nullptr);
         if (!parsed)
             return false;
         const char* const next = *parsed;
@@ -84,12 +55,7 @@ GenerateCommand::GenerateCommand(CLI::App& app)
             ->capture_default_str()
             ->check(CLI::Validator(
                 [](const std::string& text) {
-                    unsigned int number = 0;
-                    bool asMany = false;
-                    const std::optional<const char*> end =
-                        parseField(text.data(), text.data() + text.size(), number, &asMany);
-                    return end && *end == text.data() + text.size() ? std::string()
-                                                                    : "'" + text + "' is neither a number nor max";
+                    return SequenceCount::of(text, 0, 0) ? std::string() : SequenceCount::refusal(text);
                 },
                 "NUMBER|max"));
     CLI::Option* length =
@@ -111,10 +77,9 @@ bool GenerateCommand::given() const
 std::vector<GenerationGroup> GenerateCommand::groups(std::string& problem, bool& asMany) const
 {
     if (m_vecGroups.empty()) {
-        unsigned int count = 0;
-        asMany = false;
-        parseField(m_strCount.data(), m_strCount.data() + m_strCount.size(), count, &asMany);
-        return {{asMany ? capacityCount(m_nLength, m_options.baseLength()) : count, m_nLength, m_options.baseLength()}};
+        asMany = m_strCount == SequenceCount::kAsManyAsPossible;
+        return {{SequenceCount::of(m_strCount, m_nLength, m_options.baseLength()).value_or(0), m_nLength,
+                 m_options.baseLength()}};
     }
     std::vector<GenerationGroup> result;
     for (const std::string& text : m_vecGroups) {
@@ -129,7 +94,7 @@ std::vector<GenerationGroup> GenerateCommand::groups(std::string& problem, bool&
             return {};
         }
         if (groupAsMany)
-            fields[0] = capacityCount(fields[1], fields[2]);
+            fields[0] = SequenceCount::asManyAsPossible(fields[1], fields[2]);
         asMany = asMany || groupAsMany;
         result.push_back({fields[0], fields[1], fields[2]});
     }

@@ -98,8 +98,9 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
                     "sequences, then the pruned search on the strands left; fill completes templates by the pruned "
                     "search under it)")
         ->capture_default_str()
-        ->check(CLI::IsMember({strategyName(DesignStrategy::Walk), strategyName(DesignStrategy::Pruned),
-                               strategyName(DesignStrategy::Max)}));
+        ->check(CLI::Validator(
+            [](const std::string& name) { return strategyNamed(name) ? std::string() : strategyRefusal(name); },
+            "walk|pruned|max"));
     command.add_option("--avoid", m_vecAvoidFiles,
                        "Sequences whose base strands no new sequence may hold, in either orientation: FASTA or one "
                        "per line, gzip-compressed or not (repeatable); letters other than a, c, g, t split them");

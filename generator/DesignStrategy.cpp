@@ -25,3 +25,11 @@ std::optional<DesignStrategy> strategyNamed(std::string_view name)
             return value;
     return std::nullopt;
 }
+
+std::string strategyRefusal(std::string_view name)
+{
+    std::string names;
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == kNames.size() ? " or " : ", ") + kNames[i].second;
+    return "'" + std::string(name) + "' is not a strategy (" + names + ")";
+}

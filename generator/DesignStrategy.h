@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // How a run finds its sequences, de novo or from templates. Both keep the pool unique and honour the same bounds and
@@ -14,3 +15,5 @@ enum class DesignStrategy { Walk, Pruned, Max };
 // "walk", "pruned", "max".
 const char* strategyName(DesignStrategy strategy);
 std::optional<DesignStrategy> strategyNamed(std::string_view name);
+// Why a name is none of them: "'best' is not a strategy (walk, pruned or max)".
+std::string strategyRefusal(std::string_view name);
