@@ -2,7 +2,7 @@
 
 import enum
 import os
-from typing import Callable, Iterable, Iterator, List, Optional, Sequence, Tuple, TypedDict, Union, overload
+from typing import Callable, Iterable, Iterator, List, Literal, Optional, Sequence, Tuple, TypedDict, Union, overload
 
 from typing_extensions import Unpack
 
@@ -171,14 +171,14 @@ class RunSettings(TypedDict, total=False):
     method: Method
 
 def generate(
-    count: int = ...,
+    count: Union[int, Literal["max"]] = ...,
     length: int = ...,
     base_length: int = ...,
     seed: int = ...,
     *,
-    groups: Optional[Iterable[Tuple[int, int, int]]] = ...,
+    groups: Optional[Iterable[Tuple[Union[int, Literal["max"]], int, int]]] = ...,
     pool: PoolArgument = ...,
-    strategy: str = ...,
+    strategy: Literal["walk", "pruned", "max"] = ...,
     avoid: Optional[Iterable[PathLike]] = ...,
     max_steps: int = ...,
     time_limit: float = ...,
@@ -191,7 +191,7 @@ def fill(
     seed: int = ...,
     *,
     pool: PoolArgument = ...,
-    strategy: str = ...,
+    strategy: Literal["walk", "pruned", "max"] = ...,
     avoid: Optional[Iterable[PathLike]] = ...,
     max_steps: int = ...,
     time_limit: float = ...,

@@ -2,6 +2,7 @@
 #include "python/src/Bindings.h"
 
 #include "cli/RequestFeasibility.h"
+#include "cli/SequenceCount.h"
 #include "generator/DesignStrategy.h"
 #include "generator/RequestChecks.h"
 #include "pool/CQuorvaneDoc.h"
@@ -14,18 +15,16 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
-#include <algorithm>
-#include <array>
+#include <string>
 #include <tuple>
+#include <variant>
 
 namespace py = pybind11;
 
 namespace {
 
-using Group = std::tuple<unsigned int, unsigned int, unsigned int>;
-
-// The strategies that quorvane-cli's --strategy offers.
-constexpr std::array kOffered{DesignStrategy::Walk, DesignStrategy::Pruned};
+using Count = std::variant<unsigned int, std::string>;
+using Group = std::tuple<Count, unsigned int, unsigned int>;
 
 // How a run searches: its strategy, the limits of steps and time that stop it early, and the
 // references whose strands it avoids.
@@ -38,13 +37,22 @@ struct Search {
 DesignStrategy strategyOf(const std::string& name)
 {
     const std::optional<DesignStrategy> strategy = strategyNamed(name);
-    if (!strategy || std::find(kOffered.begin(), kOffered.end(), *strategy) == kOffered.end()) {
-        std::string names;
-        for (const DesignStrategy offered : kOffered)
-            names += std::string(names.empty() ? "" : " or ") + strategyName(offered);
-        throw py::value_error("unknown strategy '" + name + "' (expected " + names + ")");
-    }
+    if (!strategy)
+        throw py::value_error(strategyRefusal(name));
     return *strategy;
+}
+
+// A count of sequences of the length at the base length: a number, or "max" (or any text that
+// quorvane-cli's --count takes) for as many as the base strands can hold.
+unsigned int countOf(const Count& count, unsigned int length, unsigned int baseLength)
+{
+    if (const auto* number = std::get_if<unsigned int>(&count))
+        return *number;
+    const std::string& text = std::get<std::string>(count);
+    const std::optional<unsigned int> parsed = SequenceCount::of(text, length, baseLength);
+    if (!parsed)
+        throw py::value_error(SequenceCount::refusal(text));
+    return *parsed;
 }
 
 // The pool argument of a run: None, a Pool (which the run extends), the path of a file that
@@ -171,8 +179,10 @@ constexpr char kKeywords[] =
     "no_ggg, no_fraying, no_aug, no_gug, no_uug, and the Tm conditions sample_conc, salt_conc, formamide_conc "
     "and method, which default to the pool's. pool is a Pool (extended in place with the new sequences and "
     "their records), the path of a file, or a list of sequences that the new ones must not collide with. "
-    "strategy is how the sequences are found: walk (the random walk; its pool records reproduce it) or pruned "
-    "(a search that drops prefixes which cannot meet the bounds: fast under tight GC, Tm and homology bounds). "
+    "strategy is how the sequences are found: walk (the random walk; its pool records reproduce it), pruned "
+    "(a search that drops prefixes which cannot meet the bounds: fast under tight GC, Tm and homology bounds) "
+    "or max (the largest library: trails through every pair of base strands cut into sequences, then the "
+    "pruned search on the strands left; fill completes templates by the pruned search under it). "
     "avoid is a list of references whose base strands no new sequence holds in either orientation: paths of "
     "FASTA or one-per-line files (gzip or not), as --avoid, or sequences; a str that names an existing file or "
     "holds other characters than letters is a path. Letters other than a, c, g, t split a reference. "
@@ -193,16 +203,16 @@ void bindGenerator(py::module_& module)
     const std::string walk = strategyName(DesignStrategy::Walk);
     module.def(
         "generate",
-        [](unsigned int count, unsigned int length, unsigned int baseLength, SYS_INT seed,
+        [](const Count& count, unsigned int length, unsigned int baseLength, SYS_INT seed,
            const std::optional<std::vector<Group>>& groups, const py::object& pool, const std::string& strategy,
            const py::object& avoid, std::uint64_t maxSteps, double timeLimit, const py::object& progress,
            const py::kwargs& arguments) {
-            GenerationRequest wanted{{{count, length, baseLength}}, seed};
-            if (groups) {
-                wanted.groups.clear();
+            GenerationRequest wanted{{}, seed};
+            if (groups)
                 for (const auto& [n, l, k] : *groups)
-                    wanted.groups.push_back({n, l, k});
-            }
+                    wanted.groups.push_back({countOf(n, l, k), l, k});
+            else
+                wanted.groups.push_back({countOf(count, length, baseLength), length, baseLength});
             CQuorvaneDoc doc;
             return run(doc, PythonRun::Kind::DeNovo, std::move(wanted), pool, {strategy, {maxSteps, timeLimit}, avoid},
                        progress, arguments);
@@ -212,8 +222,10 @@ void bindGenerator(py::module_& module)
         py::arg("pool") = py::none(), py::arg("strategy") = walk, py::arg("avoid") = py::none(),
         py::arg("max_steps") = limits.steps, py::arg("time_limit") = limits.seconds, py::arg("progress") = py::none(),
         (std::string("New sequences de novo: count sequences of length bases whose base strands (windows of "
-                     "base_length bases) occur nowhere else in the pool or its reverse complements. groups, a "
-                     "list of (count, length, base_length), replaces the first three. Returns the new sequences; "
+                     "base_length bases) occur nowhere else in the pool or its reverse complements. A count of "
+                     "\"max\" asks for as many as the base strands can hold, the largest library under "
+                     "strategy=\"max\". groups, a list of (count, length, base_length), replaces the first three; "
+                     "its counts may be \"max\" too. Returns the new sequences; "
                      "fewer than asked when the graph runs out, and a UserWarning says so in advance. A request "
                      "that no search can meet raises ValueError. Seeds that differ by a little give similar "
                      "pools.") +

@@ -35,6 +35,18 @@ def test_groups_and_fill():
     assert filled[0].startswith("acgt") and filled[1].endswith("ggtt") and len(filled) == 2
 
 
+def test_a_max_library_passes_check_and_holds_more_than_the_walk_finds():
+    existing = quorvane.generate(10, 25, 9, seed=6)
+    walk = quorvane.generate("max", 25, 9, seed=2, pool=existing)
+    pool = quorvane.Pool(existing)
+    library = quorvane.generate("max", 25, 9, seed=2, pool=pool, strategy="max")
+    assert len(library) > len(walk)
+    assert quorvane.check(pool, 9) == []
+    bounded = quorvane.generate("max", 20, 6, seed=2, strategy="max", gc_min=0.4, gc_max=0.6, no_ggg=True)
+    assert bounded and quorvane.check(bounded, 6) == []
+    assert all(0.4 <= quorvane.gc_content(s) <= 0.6 and "ggg" not in s and "ccc" not in s for s in bounded)
+
+
 @pytest.mark.parametrize(
     "call, error, message",
     [
@@ -51,7 +63,12 @@ def test_groups_and_fill():
          "no sequence of 20 bases at base length 6 has a Tm from 140 to 150"),
         (lambda: quorvane.fill(["n" * 20], tm_min=140), ValueError,
          "no completion of template No. 0 has a Tm from 140 to 150"),
-        (lambda: quorvane.generate(1, strategy="max"), ValueError, "unknown strategy 'max' (expected walk or pruned)"),
+        (lambda: quorvane.generate(1, strategy="best"), ValueError, "'best' is not a strategy (walk, pruned or max)"),
+        (lambda: quorvane.fill(["nnnnnnnn"], strategy="Max"), ValueError, "'Max' is not a strategy (walk, pruned or max)"),
+        (lambda: quorvane.generate("most"), ValueError, "'most' is neither a number nor max"),
+        (lambda: quorvane.generate(groups=[("max", 15, 5), ("max5", 15, 5)]), ValueError,
+         "'max5' is neither a number nor max"),
+        (lambda: quorvane.generate(2.0), TypeError, "generate(): incompatible function arguments"),
     ],
 )
 def test_errors_carry_the_programs_messages(call, error, message):

@@ -1,5 +1,6 @@
 """The module and quorvane-cli give the same results on the same inputs."""
 
+import re
 import warnings
 
 import pytest
@@ -43,6 +44,43 @@ GENERATE_CASES = [
 ]
 
 
+COUNT_MAX_CASES = [
+    (["--count", "max", "--length", "20", "--base-length", "6", "--strategy", "max", "--seed", "3"],
+     dict(count="max", length=20, base_length=6, strategy="max", seed=3), 134),
+    (["--group", "max,15,5", "--group", "max,25,9", "--gc-min", "0.4", "--gc-max", "0.6", "--strategy", "max"],
+     dict(groups=[("max", 15, 5), ("max", 25, 9)], gc_min=0.4, gc_max=0.6, strategy="max"), 46 + 7710),
+    (["--count", "max", "--length", "15", "--base-length", "7", "--strategy", "pruned"],
+     dict(count="max", length=15, base_length=7, strategy="pruned"), 910),
+    (["--count", "max", "--length", "15", "--base-length", "5"], dict(count="max", length=15, base_length=5), 46),
+]
+
+
+@pytest.mark.parametrize("options, arguments, most", COUNT_MAX_CASES)
+def test_count_max_asks_for_as_many_as_the_tool_and_finds_the_same(cli, options, arguments, most):
+    result = cli("generate", *options)
+    assert result.returncode == 0, result.stderr
+    asked = re.search(r"added \d+ of at most (\d+) sequences", result.stderr)
+    seen = []
+    assert quorvane.generate(**arguments, progress=seen.append) == result.stdout.splitlines()
+    assert int(asked.group(1)) == seen[-1].requested == most
+
+
+@pytest.mark.parametrize(
+    "option, value, call",
+    [
+        ("--count", "most", lambda: quorvane.generate("most")),
+        ("--count", "max,", lambda: quorvane.generate("max,")),
+        ("--strategy", "best", lambda: quorvane.generate(strategy="best")),
+    ],
+)
+def test_a_bad_count_or_strategy_raises_with_the_tools_message(cli, option, value, call):
+    result = cli("generate", option, value)
+    assert result.returncode == 2
+    with pytest.raises(ValueError) as raised:
+        call()
+    assert result.stderr.splitlines()[0] == f"{option}: {raised.value}"
+
+
 @pytest.mark.parametrize("options, arguments", GENERATE_CASES)
 def test_generate(cli, options, arguments):
     assert quorvane.generate(**arguments) == cli.lines("generate", *options)
@@ -57,7 +95,7 @@ def test_generate_on_a_pool_file_and_its_output(cli):
     assert (cli.folder / "module.pool").read_bytes() == (cli.folder / "cli.pool").read_bytes()
 
 
-@pytest.mark.parametrize("strategy", ["walk", "pruned"])
+@pytest.mark.parametrize("strategy", ["walk", "pruned", "max"])
 def test_fill(cli, strategy):
     templates = ["acgtnnnnnnnnnnnnnnnn", "nnnnnnrynnnnnnnnsw", "ttttnnnnnnnnnnnnnnnnnnnnggcc"]
     assert quorvane.fill(templates, base_length=5, seed=17, no_uug=True, strategy=strategy) == cli.lines(
