@@ -32,6 +32,7 @@ namespace {
 
 constexpr unsigned kRequests = 40;
 constexpr std::uint32_t kSeed = 20261222;
+// A run still going after this long is cancelled; --run_limit sets it.
 std::chrono::duration<double> g_limit{20.0};
 constexpr std::array kStrategies{DesignStrategy::Walk, DesignStrategy::Pruned, DesignStrategy::Max};
 // A new pool's conditions: the Tm bands are drawn for them and the runs use them.
@@ -182,15 +183,17 @@ void design(benchmark::State& state, unsigned index, DesignStrategy strategy)
         gen.SetTmConditions(kConditions.sampleConc, kConditions.saltConc, kConditions.formamideConc,
                             kConditions.method);
         SYSVector<unsigned int> counts{r.count};
+        unsigned int added = 0;
         {
             // The watchdog's start and end stay out of the time.
             const Deadline deadline(gen, g_limit);
             const auto start = std::chrono::steady_clock::now();
-            gen.GenerateDNA(counts, {r.length}, {r.k});
+            added = gen.GenerateDNA(counts, {r.length}, {r.k});
             outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         outcome.found = static_cast<unsigned>(pool.size());
-        outcome.stopped = gen.IsCancelled();
+        // A cancel that comes after the run's end leaves its count standing.
+        outcome.stopped = added == 0 && gen.IsCancelled();
         state.SetIterationTime(outcome.seconds);
     }
     state.counters["found"] = outcome.found;
