@@ -32,7 +32,9 @@ std::optional<unsigned int> SequenceCount::of(std::string_view text, unsigned in
 
 std::string SequenceCount::refusal(std::string_view text)
 {
-    return "'" + std::string(text) + "' is neither a number nor " + std::string(kAsManyAsPossible);
+    std::string refusal(1, '\'');
+    refusal.append(text).append("' is neither a number nor ").append(kAsManyAsPossible);
+    return refusal;
 }
 
 unsigned int SequenceCount::asManyAsPossible(unsigned int length, unsigned int baseLength)

@@ -162,10 +162,7 @@ unsigned MaxLibrary::chooseSuccessor(unsigned open)
             ties |= distance == best ? 1u << h : 0u;
         }
     }
-    std::uint64_t pick = m_random.below(bitCount(ties));
-    for (; pick > 0; --pick)
-        ties &= ties - 1;
-    return static_cast<unsigned>(std::countr_zero(ties));
+    return m_random.setBit(ties);
 }
 
 void MaxLibrary::push(unsigned h)

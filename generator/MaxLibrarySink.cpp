@@ -51,7 +51,7 @@ bool MaxLibrarySink::offer(const std::uint8_t* codes)
         m_candidate[i] = SYSDNAChar(BaseCode::letter(codes[i]));
     const SYS_DOUBLE gc = m_candidate.GCContent();
     const SYS_DOUBLE tm = m_candidate.Tm(m_context.conditions);
-    if (gc < limits.gcMin || gc > limits.gcMax || tm < limits.tmMin || tm > limits.tmMax)
+    if (!limits.admit(gc, tm))
         return false;
     if (m_pHomology) {
         m_pHomology->catchUp();

@@ -25,6 +25,12 @@ public:
             return {bounds.gcMin(i), bounds.gcMax(i), bounds.tmMin(i), bounds.tmMax(i)};
         }
 
+        // As the walk's completion test has it: a value is refused only by a bound it lies beyond.
+        bool admit(SYS_DOUBLE gc, SYS_DOUBLE tm) const
+        {
+            return !(gc < gcMin || gc > gcMax || tm < tmMin || tm > tmMax);
+        }
+
         bool operator==(const Limits&) const = default;
     };
 

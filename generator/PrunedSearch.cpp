@@ -182,10 +182,7 @@ unsigned PrunedSearch::chooseSuccessor(const Pattern& pattern, std::uint64_t nod
         }
         ties |= onward == fewest ? 1u << h : 0u;
     }
-    std::uint64_t pick = m_random.below(bitCount(ties));
-    for (; pick > 0; --pick)
-        ties &= ties - 1;
-    return static_cast<unsigned>(std::countr_zero(ties));
+    return m_random.setBit(ties);
 }
 
 // The exact test of the complete candidate, as the walk's completion test makes it.
@@ -196,7 +193,7 @@ bool PrunedSearch::accepts(SizeType n, const PrefixBounds::Limits& limits)
         m_candidate[i] = SYSDNAChar(BaseCode::letter(m_vecCodes[i]));
     const SYS_DOUBLE gc = m_candidate.GCContent();
     const SYS_DOUBLE tm = m_candidate.Tm(m_settings.conditions);
-    if (gc < limits.gcMin || gc > limits.gcMax || tm < limits.tmMin || tm > limits.tmMax)
+    if (!limits.admit(gc, tm))
         return false;
     if (!m_pHomology)
         return true;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "generator/BitCount.h"
+
+#include <bit>
 #include <cstdint>
 
 // xoshiro256** (Blackman and Vigna, 2018), the random source of the design strategies beside the
@@ -42,6 +45,14 @@ public:
             }
         }
         return static_cast<std::uint64_t>(product >> 64);
+    }
+
+    // One of the set bits of mask (not 0), each as likely: the number of the bit.
+    unsigned setBit(unsigned mask)
+    {
+        for (std::uint64_t pick = below(bitCount(mask)); pick > 0; --pick)
+            mask &= mask - 1;
+        return static_cast<unsigned>(std::countr_zero(mask));
     }
 
     static std::uint64_t splitMix64(std::uint64_t& counter)

@@ -69,6 +69,17 @@ std::vector<std::string> randomReference(std::mt19937& random)
     return reference;
 }
 
+// A random reference, which the generator is set to avoid.
+std::vector<std::string> avoidRandomReference(std::mt19937& random, SYSUniqueDNAGen& gen)
+{
+    std::vector<std::string> reference = randomReference(random);
+    auto strands = std::make_shared<ReferenceStrands>();
+    for (const std::string& record : reference)
+        strands->add("record", record);
+    gen.setAvoid(strands);
+    return reference;
+}
+
 // Every window of a new sequence and of its reverse complement, against every plain window of
 // the reference, as strings.
 testing::AssertionResult ShareNoStrand(const std::vector<std::string>& added, const std::vector<std::string>& reference,
@@ -142,13 +153,8 @@ TEST_P(DesignStrategyTest, RandomRequestsKeepThePromise)
         Request r = randomRequest(random, gen, 9, GetParam() != DesignStrategy::Walk);
         const std::vector<std::string> existing = Texts(r.pool);
         std::vector<std::string> reference;
-        if (round % 2) {
-            reference = randomReference(random);
-            auto strands = std::make_shared<ReferenceStrands>();
-            for (const std::string& record : reference)
-                strands->add("record", record);
-            gen.setAvoid(strands);
-        }
+        if (round % 2)
+            reference = avoidRandomReference(random, gen);
         gen.SetPool(&r.pool);
         SYSVector<unsigned int> counts{r.count};
         const unsigned added = gen.GenerateDNA(counts, {r.n}, {r.k});
@@ -351,13 +357,8 @@ TEST(MaxStrategyTest, LibrariesAtCapacityKeepThePromise)
             gen.SetMaxHomology(1.0);
         const std::vector<std::string> existing = Texts(r.pool);
         std::vector<std::string> reference;
-        if (round % 3 == 0) {
-            reference = randomReference(random);
-            auto strands = std::make_shared<ReferenceStrands>();
-            for (const std::string& record : reference)
-                strands->add("record", record);
-            gen.setAvoid(strands);
-        }
+        if (round % 3 == 0)
+            reference = avoidRandomReference(random, gen);
         gen.SetPool(&r.pool);
         SYSVector<unsigned int> counts{r.count};
         const unsigned added = gen.GenerateDNA(counts, {r.n}, {r.k});
