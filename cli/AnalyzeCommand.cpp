@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 AnalyzeCommand::AnalyzeCommand(CLI::App& app)
-    : m_pCommand(app.add_subcommand("analyze", "Length, GC content, Tm and structure scans of DNA sequences")),
+    : CliCommand(app, "analyze", "Length, GC content, Tm and structure scans of DNA sequences"),
       m_tmOptions(*m_pCommand),
       m_inputOptions(*m_pCommand)
 {
@@ -32,11 +32,6 @@ AnalysisTable::Format AnalyzeCommand::format() const
     if (word == "json")
         return AnalysisTable::Format::Json;
     return AnalysisTable::Format::Tsv;
-}
-
-bool AnalyzeCommand::given() const
-{
-    return m_pCommand->parsed();
 }
 
 int AnalyzeCommand::run(std::istream&, std::ostream& out, std::ostream& err)

@@ -16,13 +16,11 @@ class AnalyzeCommand : public CliCommand {
 public:
     explicit AnalyzeCommand(CLI::App& app);
 
-    bool given() const override;
     int run(std::istream& in, std::ostream& out, std::ostream& err) override;
 
 private:
     AnalysisTable::Format format() const;
 
-    CLI::App* m_pCommand;
     TmConditionOptions m_tmOptions;
     InputOptions m_inputOptions;
     bool m_bAllMethods = false;

@@ -11,8 +11,7 @@
 #include <stdexcept>
 
 CheckCommand::CheckCommand(CLI::App& app)
-    : m_pCommand(app.add_subcommand("check", "Check that no base strand occurs twice in a pool")),
-      m_inputOptions(*m_pCommand)
+    : CliCommand(app, "check", "Check that no base strand occurs twice in a pool"), m_inputOptions(*m_pCommand)
 {
     m_pCommand->footer("Each occurrence of a repeated strand is one line: the strand (the smaller of its two "
                        "spellings), the sequence's No. (counted from 0, as in analyze and pool files) or, with "
@@ -28,11 +27,6 @@ CheckCommand::CheckCommand(CLI::App& app)
     m_pCommand->add_option("--avoid", m_vecAvoidFiles,
                            "References (FASTA or one sequence per line, gzip or not; repeatable): also list the "
                            "pool's windows that they hold in either orientation, with the first place there");
-}
-
-bool CheckCommand::given() const
-{
-    return m_pCommand->parsed();
 }
 
 int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)

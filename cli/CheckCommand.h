@@ -17,11 +17,9 @@ class CheckCommand : public CliCommand {
 public:
     explicit CheckCommand(CLI::App& app);
 
-    bool given() const override;
     int run(std::istream& in, std::ostream& out, std::ostream& err) override;
 
 private:
-    CLI::App* m_pCommand;
     InputOptions m_inputOptions;
     std::string m_strPool;
     unsigned int m_nBaseLength = 0;

@@ -9,8 +9,7 @@
 #include <stdexcept>
 
 ConvertCommand::ConvertCommand(CLI::App& app)
-    : m_pCommand(
-          app.add_subcommand("convert", "Convert between pool files, sequence lists, FASTA, tables and order sheets")),
+    : CliCommand(app, "convert", "Convert between pool files, sequence lists, FASTA, tables and order sheets"),
       m_inputOptions(*m_pCommand),
       m_orderOptions(*m_pCommand)
 {
@@ -22,11 +21,6 @@ ConvertCommand::ConvertCommand(CLI::App& app)
     m_pCommand->add_option("--format", m_strFormat,
                            "Output format instead of the extension's: " + PoolOutput::formatNames());
     m_pCommand->footer(AnalyzeProgress::costNote());
-}
-
-bool ConvertCommand::given() const
-{
-    return m_pCommand->parsed();
 }
 
 int ConvertCommand::run(std::istream&, std::ostream& out, std::ostream& err)

@@ -15,11 +15,9 @@ class ConvertCommand : public CliCommand {
 public:
     explicit ConvertCommand(CLI::App& app);
 
-    bool given() const override;
     int run(std::istream& in, std::ostream& out, std::ostream& err) override;
 
 private:
-    CLI::App* m_pCommand;
     InputOptions m_inputOptions;
     OrderSheetOptions m_orderOptions;
     std::string m_strInput;

@@ -14,16 +14,10 @@
 #include <stdexcept>
 
 FillCommand::FillCommand(CLI::App& app)
-    : m_pCommand(app.add_subcommand("fill", "Complete template sequences (n marks an open position)")),
-      m_options(*m_pCommand)
+    : CliCommand(app, "fill", "Complete template sequences (n marks an open position)"), m_options(*m_pCommand)
 {
     m_pCommand->add_option("TEMPLATE", m_vecTemplates,
                            "Templates of IUPAC codes; read from standard input (one per line, or FASTA) when none");
-}
-
-bool FillCommand::given() const
-{
-    return m_pCommand->parsed();
 }
 
 // The templates of the arguments or, without any, of standard input, their letters checked.

@@ -18,13 +18,11 @@ class FillCommand : public CliCommand {
 public:
     explicit FillCommand(CLI::App& app);
 
-    bool given() const override;
     int run(std::istream& in, std::ostream& out, std::ostream& err) override;
 
 private:
     SYSVector<SYSDNAEx> readTemplates() const;
 
-    CLI::App* m_pCommand;
     GeneratorOptions m_options;
     std::vector<std::string> m_vecTemplates;
 };

@@ -45,7 +45,7 @@ std::optional<std::string> problemOf(const GenerationGroup& group, const Generat
 } // namespace
 
 GenerateCommand::GenerateCommand(CLI::App& app)
-    : m_pCommand(app.add_subcommand("generate", "Generate new unique DNA sequences de novo")), m_options(*m_pCommand)
+    : CliCommand(app, "generate", "Generate new unique DNA sequences de novo"), m_options(*m_pCommand)
 {
     CLI::Option* count =
         m_pCommand
@@ -67,11 +67,6 @@ GenerateCommand::GenerateCommand(CLI::App& app)
         ->excludes(count)
         ->excludes(length)
         ->excludes(m_options.baseLengthOption());
-}
-
-bool GenerateCommand::given() const
-{
-    return m_pCommand->parsed();
 }
 
 std::vector<GenerationGroup> GenerateCommand::groups(std::string& problem, bool& asMany) const

@@ -14,7 +14,6 @@ class GenerateCommand : public CliCommand {
 public:
     explicit GenerateCommand(CLI::App& app);
 
-    bool given() const override;
     int run(std::istream& in, std::ostream& out, std::ostream& err) override;
 
 private:
@@ -22,7 +21,6 @@ private:
     // max, which asks for as many sequences as the base strands can hold.
     std::vector<GenerationGroup> groups(std::string& problem, bool& asMany) const;
 
-    CLI::App* m_pCommand;
     GeneratorOptions m_options;
     std::string m_strCount = std::to_string(GenerationGroup{}.count);
     unsigned int m_nLength = GenerationGroup{}.length;

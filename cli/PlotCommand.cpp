@@ -56,7 +56,7 @@ QByteArray pictureBytes(const QString& path, const OverviewPicture& picture, con
 } // namespace
 
 PlotCommand::PlotCommand(CLI::App& app)
-    : m_pCommand(app.add_subcommand("plot", "Draw the pool overview's histograms as an SVG or PNG picture")),
+    : CliCommand(app, "plot", "Draw the pool overview's histograms as an SVG or PNG picture"),
       m_inputOptions(*m_pCommand)
 {
     m_pCommand->footer("The histograms of GC content and Tm (under a pool file's Tm conditions, or the defaults for "
@@ -73,11 +73,6 @@ PlotCommand::PlotCommand(CLI::App& app)
                        ? std::string()
                        : std::string("the picture's name must end in .svg or .png");
         });
-}
-
-bool PlotCommand::given() const
-{
-    return m_pCommand->parsed();
 }
 
 int PlotCommand::run(std::istream&, std::ostream&, std::ostream& err)

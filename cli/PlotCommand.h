@@ -14,11 +14,9 @@ class PlotCommand : public CliCommand {
 public:
     explicit PlotCommand(CLI::App& app);
 
-    bool given() const override;
     int run(std::istream& in, std::ostream& out, std::ostream& err) override;
 
 private:
-    CLI::App* m_pCommand;
     InputOptions m_inputOptions;
     std::string m_strPool;
     std::string m_strOutput;
