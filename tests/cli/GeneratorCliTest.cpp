@@ -104,7 +104,7 @@ TEST_F(GeneratorCliTest, FillsTemplatesFromArgumentsOrInput)
 }
 
 // The pruned search under a new pool's bounds: the request filled, the summary naming it, the
-// pool passing check; then the same for templates.
+// pool passing check.
 TEST_F(GeneratorCliTest, PrunedStrategyFillsTightBoundsAndSaysSo)
 {
     const CliOutput result = run("generate --count 300 --base-length 8 --gc-min 0.4 --gc-max 0.6 --tm-min 50 "
@@ -114,13 +114,31 @@ TEST_F(GeneratorCliTest, PrunedStrategyFillsTightBoundsAndSaysSo)
     EXPECT_EQ(result.err.rfind("added 300 of 300 sequences in ", 0), 0u) << result.err;
     EXPECT_NE(result.err.find(" by strategy pruned"), std::string::npos) << result.err;
     EXPECT_EQ(run("check pool.txt --base-length 8").status, 0);
+}
 
-    const CliOutput filled = run("fill --base-length 4 --strategy pruned acgtnnnnnn aaccggtnnn nnnnnnnnnn");
-    EXPECT_EQ(filled.status, 0) << filled.err;
-    ASSERT_EQ(filled.out.size(), 1u);
-    EXPECT_EQ(filled.out[0].substr(0, 4), "acgt");
-    EXPECT_NE(filled.err.find("completed 1 of 3 templates in "), std::string::npos) << filled.err;
-    EXPECT_NE(filled.err.find(" by strategy pruned"), std::string::npos) << filled.err;
+// fill under the pruned and the max strategy completes templates by the pruned search, and says
+// which strategy ran.
+TEST_F(GeneratorCliTest, FillUnderASearchingStrategyCompletesTemplatesAndSaysWhich)
+{
+    const struct {
+        const char* strategy;
+        const char* templates;
+        std::size_t completed;
+        const char* summary;
+    } cases[] = {
+        {"pruned", "acgtnnnnnn aaccggtnnn nnnnnnnnnn", 1, "completed 1 of 3 templates in "},
+        {"max", "acgtnnnnnn nnnnnnnnnn", 2, "completed 2 of 2 templates in "},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.strategy);
+        const CliOutput filled =
+            run(std::string("fill --base-length 4 --strategy ") + test.strategy + " " + test.templates);
+        EXPECT_EQ(filled.status, 0) << filled.err;
+        ASSERT_EQ(filled.out.size(), test.completed);
+        EXPECT_EQ(filled.out[0].substr(0, 4), "acgt");
+        EXPECT_NE(filled.err.find(test.summary), std::string::npos) << filled.err;
+        EXPECT_NE(filled.err.find(std::string(" by strategy ") + test.strategy), std::string::npos) << filled.err;
+    }
 }
 
 // --count max asks for as many as the strands hold: under the max strategy a full library at odd
@@ -154,17 +172,6 @@ TEST_F(GeneratorCliTest, CountMaxAsksForAsManyAsTheStrandsHold)
     EXPECT_TRUE(wrong.out.empty());
     EXPECT_NE(wrong.err.find("'most' is neither a number nor max"), std::string::npos) << wrong.err;
     EXPECT_EQ(run("generate --group max5,15,5").status, 2);
-}
-
-// fill under the max strategy completes templates by the pruned search, and says which strategy ran.
-TEST_F(GeneratorCliTest, FillUnderTheMaxStrategySearches)
-{
-    const CliOutput filled = run("fill --base-length 4 --strategy max acgtnnnnnn nnnnnnnnnn");
-    EXPECT_EQ(filled.status, 0) << filled.err;
-    ASSERT_EQ(filled.out.size(), 2u);
-    EXPECT_EQ(filled.out[0].substr(0, 4), "acgt");
-    EXPECT_NE(filled.err.find("completed 2 of 2 templates in "), std::string::npos) << filled.err;
-    EXPECT_NE(filled.err.find(" by strategy max"), std::string::npos) << filled.err;
 }
 
 // Two references, FASTA with an N run, an IUPAC code and soft-masked letters, and one per line:
