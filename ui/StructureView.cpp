@@ -100,9 +100,13 @@ void StructureView::paintEvent(QPaintEvent* event)
     }
     painter.setPen(colours.color(QPalette::Text));
     painter.drawText(margin, textBase, tr("No. %1").arg(m_nNumber));
+    // Measured once: each label width measures every track's name.
+    const int lettersLeft = labelWidth();
+    const int step = letterWidth();
+    const int cellHeight = rowHeight();
     for (qsizetype i = 0; i < m_strLetters.size(); ++i)
-        painter.drawText(QRect(labelWidth() + static_cast<int>(i) * letterWidth(), margin, letterWidth(), rowHeight()),
-                         Qt::AlignCenter, m_strLetters.mid(i, 1));
+        painter.drawText(QRect(lettersLeft + static_cast<int>(i) * step, margin, step, cellHeight), Qt::AlignCenter,
+                         m_strLetters.mid(i, 1));
 
     const QList<Track> all = tracks();
     for (int row = 1; row <= all.size(); ++row) {
