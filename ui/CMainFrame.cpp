@@ -96,6 +96,16 @@ unsigned int lastBaseLength(const CQuorvaneDoc& document)
     return groups.empty() ? GenerationGroup{}.baseLength : groups.front().baseLength;
 }
 
+// The View menu's check follows the panel, also when the panel's own button closes it.
+void bindToggle(QAction& toggle, QDockWidget& dock)
+{
+    toggle.setCheckable(true);
+    QObject::connect(&toggle, &QAction::toggled, &dock, &QDockWidget::setVisible);
+    // Also sent while the window is destroyed, when only the panel is left to ask.
+    QObject::connect(&dock, &QDockWidget::visibilityChanged, &toggle,
+                     [&toggle, &dock] { toggle.setChecked(!dock.isHidden()); });
+}
+
 QStringList localFilesOf(const QMimeData* data)
 {
     QStringList files;
@@ -220,12 +230,7 @@ void CMainFrame::createOverview()
     m_pOverview = new PoolOverviewDock(this);
     addDockWidget(Qt::RightDockWidgetArea, m_pOverview);
     m_pOverview->hide();
-    QAction* toggle = action(ViewPoolOverview);
-    toggle->setCheckable(true);
-    connect(toggle, &QAction::toggled, m_pOverview, &QDockWidget::setVisible);
-    // Also sent while the window is destroyed, when only the panel is left to ask.
-    connect(m_pOverview, &QDockWidget::visibilityChanged, toggle,
-            [toggle, dock = m_pOverview] { toggle->setChecked(!dock->isHidden()); });
+    bindToggle(*action(ViewPoolOverview), *m_pOverview);
     const auto refresh = [this] { m_pOverview->refresh(m_pView->rows().columns(), lastRunBounds(m_Document)); };
     connect(&m_pView->rows(), &QAbstractItemModel::modelReset, m_pOverview, refresh);
     refresh();
@@ -247,10 +252,7 @@ void CMainFrame::createStructureView()
     dock->setWidget(scroll);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
-    QAction* toggle = action(ViewStructure);
-    toggle->setCheckable(true);
-    connect(toggle, &QAction::toggled, dock, &QDockWidget::setVisible);
-    connect(dock, &QDockWidget::visibilityChanged, toggle, [toggle, dock] { toggle->setChecked(!dock->isHidden()); });
+    bindToggle(*action(ViewStructure), *dock);
     connect(m_pView->selectionModel(), &QItemSelectionModel::currentRowChanged, m_pStructure,
             [this](const QModelIndex& current) {
                 if (!current.isValid()) {
