@@ -113,12 +113,7 @@ public:
             return kInfinity;
         if (!reaches(low))
             return low;
-        for (int i = 0; i < kBisections; ++i) {
-            const SYS_DOUBLE middle = (low + high) / 2;
-            if (middle <= low || middle >= high)
-                break;
-            (reaches(middle) ? low : high) = middle;
-        }
+        narrow(low, high, [this](SYS_DOUBLE t) { return reaches(t); });
         return high;
     }
 
@@ -131,16 +126,23 @@ public:
             return -kInfinity;
         if (!comesUnder(high))
             return high;
-        for (int i = 0; i < kBisections; ++i) {
-            const SYS_DOUBLE middle = (low + high) / 2;
-            if (middle <= low || middle >= high)
-                break;
-            (comesUnder(middle) ? high : low) = middle;
-        }
+        narrow(low, high, [this](SYS_DOUBLE t) { return !comesUnder(t); });
         return low;
     }
 
 private:
+    // Halves [low, high], keeping holds at low and failing at high, until it no longer shrinks.
+    template <typename Holds>
+    static void narrow(SYS_DOUBLE& low, SYS_DOUBLE& high, Holds holds)
+    {
+        for (int i = 0; i < kBisections; ++i) {
+            const SYS_DOUBLE middle = (low + high) / 2;
+            if (middle <= low || middle >= high)
+                break;
+            (holds(middle) ? low : high) = middle;
+        }
+    }
+
     Matrix weights(SYS_DOUBLE t) const
     {
         Matrix w{};
