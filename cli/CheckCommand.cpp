@@ -54,25 +54,23 @@ int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
                                                     ? std::vector<ReferenceMatch>{}
                                                     : findReferenceMatches(input.pool, references, m_nBaseLength);
     const std::vector<std::string>* names = m_bNames ? &input.names : nullptr;
-    const auto name = [&](SizeType sequence) {
-        std::string text;
-        RepeatReport::appendName(text, sequence, names);
-        return text;
-    };
+    const std::string occurrenceColumns = std::string("Strand\t") + (m_bNames ? "Name" : "No.") + "\tPosition\tAs";
     if (duplicates.empty()) {
         err << "No base strand of length " << m_nBaseLength << " occurs twice in " << input.pool.size()
             << " sequences and their reverse complements.\n";
     } else {
-        out << "Strand\t" << (m_bNames ? "Name" : "No.") << "\tPosition\tAs\n";
+        out << occurrenceColumns << '\n';
         RepeatReport::write(out, duplicates, names);
         err << duplicates.size() << " base strands of length " << m_nBaseLength << " occur more than once.\n";
     }
     if (!matches.empty()) {
-        out << "Strand\t" << (m_bNames ? "Name" : "No.") << "\tPosition\tAs\tReference\tReference position\n";
-        for (const ReferenceMatch& match : matches)
-            out << match.strand << '\t' << name(match.occurrence.sequence) << '\t' << match.occurrence.position + 1
-                << '\t' << (match.occurrence.reverse ? "reverse complement" : "strand") << '\t'
-                << references.records()[match.record].name << '\t' << match.position + 1 << '\n';
+        out << occurrenceColumns << "\tReference\tReference position\n";
+        std::string line;
+        for (const ReferenceMatch& match : matches) {
+            line = match.strand;
+            RepeatReport::appendOccurrence(line, match.occurrence, names);
+            out << line << '\t' << references.records()[match.record].name << '\t' << match.position + 1 << '\n';
+        }
         err << matches.size() << " windows of length " << m_nBaseLength << " occur in the references too.\n";
     }
     return duplicates.empty() && matches.empty() ? ExitStatus::kSuccess : ExitStatus::kFailure;

@@ -19,12 +19,17 @@ void appendNumber(std::string& text, SizeType number)
 
 } // namespace
 
-void RepeatReport::appendName(std::string& text, SizeType sequence, const std::vector<std::string>* names)
+void RepeatReport::appendOccurrence(std::string& text, const StrandOccurrence& at,
+                                    const std::vector<std::string>* names)
 {
-    if (names && sequence < names->size())
-        text += fastaName((*names)[sequence]);
+    text += '\t';
+    if (names && at.sequence < names->size())
+        text += fastaName((*names)[at.sequence]);
     else
-        appendNumber(text, sequence);
+        appendNumber(text, at.sequence);
+    text += '\t';
+    appendNumber(text, static_cast<SizeType>(at.position + 1));
+    text += at.reverse ? "\treverse complement" : "\tstrand";
 }
 
 std::string RepeatReport::lines(const RepeatedStrands& repeats, std::size_t first, std::size_t last,
@@ -36,11 +41,8 @@ std::string RepeatReport::lines(const RepeatedStrands& repeats, std::size_t firs
     for (std::size_t strand = first; strand < last; ++strand)
         for (const StrandOccurrence& at : repeats.occurrencesOf(strand)) {
             text += repeats.strand(strand);
-            text += '\t';
-            appendName(text, at.sequence, names);
-            text += '\t';
-            appendNumber(text, static_cast<SizeType>(at.position + 1));
-            text += at.reverse ? "\treverse complement\n" : "\tstrand\n";
+            appendOccurrence(text, at, names);
+            text += '\n';
         }
     return text;
 }

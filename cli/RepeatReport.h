@@ -19,8 +19,10 @@ public:
     static void write(std::ostream& out, const RepeatedStrands& repeats, const std::vector<std::string>* names,
                       std::size_t linesPerRun = kLinesPerRun);
 
-    // The sequence's FASTA name where names holds a header for it, its No. otherwise.
-    static void appendName(std::string& text, SizeType sequence, const std::vector<std::string>* names);
+    // The columns of an occurrence that follow its strand, without the line's end: a tab, the
+    // sequence's FASTA name where names holds a header for it or its No. otherwise, a tab, the
+    // window's position from 1, a tab and the window's reading.
+    static void appendOccurrence(std::string& text, const StrandOccurrence& at, const std::vector<std::string>* names);
 
 private:
     static std::string lines(const RepeatedStrands& repeats, std::size_t first, std::size_t last,
