@@ -39,6 +39,17 @@ public:
     void markUsed(std::uint64_t v) { m_used.set(v); }
     void unmark(std::uint64_t v) { m_used.reset(v); }
     bool isUsed(std::uint64_t v) const { return m_used.test(v); }
+    // A strand in a sequence takes its reverse complement with it.
+    void markPairUsed(std::uint64_t v)
+    {
+        markUsed(v);
+        markUsed(complement(v));
+    }
+    void unmarkPair(std::uint64_t v)
+    {
+        unmark(v);
+        unmark(complement(v));
+    }
 
     // No node used or retired; every node that is not forbidden is a start candidate.
     void resetMarks();

@@ -115,9 +115,9 @@ bool PrunedSearch::search(const Pattern& pattern, const PrefixBounds& bounds, co
     // The path never grows beyond span + 1 levels, so a reference to its last level stays valid
     // while a trial level is pushed and popped after it.
     m_vecPath.reserve(span + 1);
-    mark(m_vecPath.front().node);
+    m_graph.markPairUsed(m_vecPath.front().node);
     if (span == 0 && !accepts(n, limits)) {
-        unmark(m_vecPath.front().node);
+        m_graph.unmarkPair(m_vecPath.front().node);
         m_vecPath.clear();
     }
     while (!m_vecPath.empty() && m_vecPath.size() <= span && m_nSteps < budget) {
@@ -141,16 +141,16 @@ bool PrunedSearch::search(const Pattern& pattern, const PrefixBounds& bounds, co
             if (w + 1 < span && prunesByHomology() && m_pHomology->prefixExceeds(m_vecCodes.data(), w + k + 1))
                 continue;
             m_vecPath.push_back({u, 0, prefix});
-            mark(u);
+            m_graph.markPairUsed(u);
             if (w + 1 < span || accepts(n, limits)) {
                 advanced = true;
                 continue;
             }
-            unmark(u);
+            m_graph.unmarkPair(u);
             m_vecPath.pop_back();
         }
         if (!advanced) {
-            unmark(m_vecPath.back().node);
+            m_graph.unmarkPair(m_vecPath.back().node);
             m_vecPath.pop_back();
         }
     }
@@ -162,7 +162,7 @@ bool PrunedSearch::search(const Pattern& pattern, const PrefixBounds& bounds, co
         return true;
     }
     for (const Level& step : m_vecPath)
-        unmark(step.node);
+        m_graph.unmarkPair(step.node);
     return false;
 }
 
@@ -211,18 +211,6 @@ bool PrunedSearch::accepts(SizeType n, const PrefixBounds::Limits& limits)
 bool PrunedSearch::prunesByHomology() const
 {
     return m_pHomology && 4 * m_nHomologyFailures > m_nHomologyTests;
-}
-
-void PrunedSearch::mark(std::uint64_t v)
-{
-    m_graph.markUsed(v);
-    m_graph.markUsed(m_graph.complement(v));
-}
-
-void PrunedSearch::unmark(std::uint64_t v)
-{
-    m_graph.unmark(v);
-    m_graph.unmark(m_graph.complement(v));
 }
 
 void PrunedSearch::retire(std::uint64_t v)

@@ -78,8 +78,6 @@ private:
     bool accepts(SizeType n, const PrefixBounds::Limits& limits);
     bool homologyActive() const { return m_settings.maxHomology < 1.0; }
     bool prunesByHomology() const;
-    void mark(std::uint64_t v);
-    void unmark(std::uint64_t v);
     void retire(std::uint64_t v);
 
     BaseStrandGraph& m_graph;

@@ -76,20 +76,8 @@ std::optional<std::uint64_t> StrandWalk::chooseAmong(Step& step, unsigned int ba
 
 void StrandWalk::begin(std::uint64_t t)
 {
-    markPair(t);
+    m_graph.markPairUsed(t);
     m_graph.candidates().retire(t);
-}
-
-void StrandWalk::markPair(std::uint64_t v)
-{
-    m_graph.markUsed(v);
-    m_graph.markUsed(m_graph.complement(v));
-}
-
-void StrandWalk::unmarkPair(std::uint64_t v)
-{
-    m_graph.unmark(v);
-    m_graph.unmark(m_graph.complement(v));
 }
 
 // The sequence spelt by the path: the first strand, then the last base of every later one.

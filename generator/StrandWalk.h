@@ -74,8 +74,6 @@ public:
     std::uint64_t steps() const { return m_nSteps; }
 
 private:
-    void markPair(std::uint64_t v);
-    void unmarkPair(std::uint64_t v);
     void writePath(SYSDNA& seq) const;
     void drain();
 
@@ -100,7 +98,7 @@ StrandWalk::Outcome StrandWalk::walk(SYSDNA& seq, std::uint64_t t, SizeType n, S
         const bool last = noFraying && w == span - 1;
         bool failed = true;
         if (const std::optional<std::uint64_t> u = successor(w, m_vecPath.back(), last)) {
-            markPair(*u);
+            m_graph.markPairUsed(*u);
             ++w;
             t = *u;
             m_vecPath.push_back({t, 0});
@@ -113,7 +111,7 @@ StrandWalk::Outcome StrandWalk::walk(SYSDNA& seq, std::uint64_t t, SizeType n, S
         }
         if (!failed)
             continue;
-        unmarkPair(t);
+        m_graph.unmarkPair(t);
         m_vecPath.back().tried = 0;
         if (w == 0)
             break;
