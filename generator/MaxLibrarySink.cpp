@@ -49,9 +49,7 @@ bool MaxLibrarySink::offer(const std::uint8_t* codes)
         return false;
     for (SizeType i = 0; i < n; ++i)
         m_candidate[i] = SYSDNAChar(BaseCode::letter(codes[i]));
-    const SYS_DOUBLE gc = m_candidate.GCContent();
-    const SYS_DOUBLE tm = m_candidate.Tm(m_context.conditions);
-    if (!limits.admit(gc, tm))
+    if (!limits.admits(m_candidate, m_context.conditions))
         return false;
     if (m_pHomology) {
         m_pHomology->catchUp();

@@ -19,6 +19,13 @@ bool isStrong(unsigned h)
 
 } // namespace
 
+bool PrefixBounds::Limits::admits(const SYSDNA& seq, const TmConditions& conditions) const
+{
+    const SYS_DOUBLE gc = seq.GCContent();
+    const SYS_DOUBLE tm = seq.Tm(conditions);
+    return !(gc < gcMin || gc > gcMax || tm < tmMin || tm > tmMax);
+}
+
 PrefixBounds::PrefixBounds(SizeType n, const Limits& limits, const TmConditions& conditions)
     : m_nLength(n), m_limits(limits), m_conditions(conditions)
 {

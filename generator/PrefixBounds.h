@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+class SYSDNA;
+
 // Whether a prefix of a sequence of length n can still grow into one whose GC content and melting
 // temperature lie within inclusive bounds. GC content, Wallace and GC-percent temperatures depend
 // on the number of c and g alone, so the numbers that pass are known exactly; a nearest-neighbour
@@ -25,11 +27,9 @@ public:
             return {bounds.gcMin(i), bounds.gcMax(i), bounds.tmMin(i), bounds.tmMax(i)};
         }
 
-        // As the walk's completion test has it: a value is refused only by a bound it lies beyond.
-        bool admit(SYS_DOUBLE gc, SYS_DOUBLE tm) const
-        {
-            return !(gc < gcMin || gc > gcMax || tm < tmMin || tm > tmMax);
-        }
+        // The exact test of a complete sequence: its GC content or melting temperature refuses it
+        // only by lying beyond a bound.
+        bool admits(const SYSDNA& seq, const TmConditions& conditions) const;
 
         bool operator==(const Limits&) const = default;
     };

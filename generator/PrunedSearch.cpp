@@ -191,9 +191,7 @@ bool PrunedSearch::accepts(SizeType n, const PrefixBounds::Limits& limits)
     m_candidate.Resize(n, SYSDNAChar('a'));
     for (SizeType i = 0; i < n; ++i)
         m_candidate[i] = SYSDNAChar(BaseCode::letter(m_vecCodes[i]));
-    const SYS_DOUBLE gc = m_candidate.GCContent();
-    const SYS_DOUBLE tm = m_candidate.Tm(m_settings.conditions);
-    if (!limits.admit(gc, tm))
+    if (!limits.admits(m_candidate, m_settings.conditions))
         return false;
     if (!m_pHomology)
         return true;
