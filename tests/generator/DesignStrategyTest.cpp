@@ -167,17 +167,20 @@ TEST_P(DesignStrategyTest, RandomRequestsKeepThePromise)
     }
 }
 
+// Twenty sequences of 20 bases over strands of 6, designed from seed by the strategy under test.
+std::vector<std::string> designTwenty(SYS_INT seed)
+{
+    SYSVector<SYSDNA> pool;
+    SYSUniqueDNAGen gen(&pool, nullptr, seed);
+    gen.setStrategy(DesignStrategyTest::GetParam());
+    SYSVector<unsigned int> counts{20};
+    gen.GenerateDNA(counts, {20}, {6});
+    return Texts(pool);
+}
+
 TEST_P(DesignStrategyTest, SameSeedSameSequences)
 {
-    const auto design = [](SYS_INT seed) {
-        SYSVector<SYSDNA> pool;
-        SYSUniqueDNAGen gen(&pool, nullptr, seed);
-        gen.setStrategy(GetParam());
-        SYSVector<unsigned int> counts{20};
-        gen.GenerateDNA(counts, {20}, {6});
-        return Texts(pool);
-    };
-    EXPECT_EQ(design(5), design(5));
+    EXPECT_EQ(designTwenty(5), designTwenty(5));
 }
 
 // The modes beside the walk draw from a source whose neighbouring seeds give unrelated pools.
@@ -186,12 +189,7 @@ TEST_P(DesignStrategyTest, NeighbouringSeedsShareNoSequence)
     if (GetParam() == DesignStrategy::Walk)
         GTEST_SKIP() << "the walk's seeds count on from each other";
     const auto design = [](SYS_INT seed) {
-        SYSVector<SYSDNA> pool;
-        SYSUniqueDNAGen gen(&pool, nullptr, seed);
-        gen.setStrategy(GetParam());
-        SYSVector<unsigned int> counts{20};
-        gen.GenerateDNA(counts, {20}, {6});
-        const std::vector<std::string> texts = Texts(pool);
+        const std::vector<std::string> texts = designTwenty(seed);
         return std::set<std::string>(texts.begin(), texts.end());
     };
     const std::set<std::string> first = design(5), second = design(6);
