@@ -21,14 +21,14 @@ public:
 
     std::uint64_t next()
     {
-        const std::uint64_t result = rotate(m_state[1] * 5, 7) * 9;
+        const std::uint64_t result = std::rotl(m_state[1] * 5, 7) * 9;
         const std::uint64_t t = m_state[1] << 17;
         m_state[2] ^= m_state[0];
         m_state[3] ^= m_state[1];
         m_state[1] ^= m_state[2];
         m_state[0] ^= m_state[3];
         m_state[2] ^= t;
-        m_state[3] = rotate(m_state[3], 45);
+        m_state[3] = std::rotl(m_state[3], 45);
         return result;
     }
 
@@ -64,7 +64,5 @@ public:
     }
 
 private:
-    static std::uint64_t rotate(std::uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
-
     std::uint64_t m_state[4];
 };
