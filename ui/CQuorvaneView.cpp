@@ -149,13 +149,23 @@ int CQuorvaneView::headerWidth(const QString& title) const
 }
 
 // "Courier New" where it is installed, otherwise the system's fixed-pitch font, at the default size.
+// Some monospaced families are not marked fixed-pitch by the font configuration (a few of their
+// glyphs are double width); where the system's font is one of them, the first installed family
+// that is marked fixed-pitch is taken instead.
 QFont CQuorvaneView::listFont()
 {
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Courier New")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    if (!QFontInfo(font).fixedPitch())
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QStringList families = QFontDatabase::families();
+    const auto fixed = std::find_if(families.begin(), families.end(),
+                                    [](const QString& family) { return QFontDatabase::isFixedPitch(family); });
+    if (QFontInfo(system).fixedPitch() || fixed == families.end())
+        return system;
+    font.setFamilies({*fixed});
     return font;
 }
