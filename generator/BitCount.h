@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 // The set bits of a word, summed in parallel over ever wider fields. Inline, where std::popcount
@@ -10,4 +11,12 @@ constexpr unsigned bitCount(std::uint64_t x)
     x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
     x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
     return static_cast<unsigned>((x * 0x0101010101010101) >> 56);
+}
+
+// Position of the set bit of rank i in x, for i below bitCount(x).
+constexpr unsigned selectInWord(std::uint64_t x, std::uint64_t i)
+{
+    for (; i > 0; --i)
+        x &= x - 1;
+    return static_cast<unsigned>(std::countr_zero(x));
 }

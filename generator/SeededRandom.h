@@ -48,12 +48,7 @@ public:
     }
 
     // One of the set bits of mask (not 0), each as likely: the number of the bit.
-    unsigned setBit(unsigned mask)
-    {
-        for (std::uint64_t pick = below(bitCount(mask)); pick > 0; --pick)
-            mask &= mask - 1;
-        return static_cast<unsigned>(std::countr_zero(mask));
-    }
+    unsigned setBit(unsigned mask) { return selectInWord(mask, below(bitCount(mask))); }
 
     static std::uint64_t splitMix64(std::uint64_t& counter)
     {

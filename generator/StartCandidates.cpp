@@ -7,18 +7,6 @@
 #include <bit>
 #include <numeric>
 
-namespace {
-
-// Position of the set bit of rank i in x.
-unsigned selectInWord(std::uint64_t x, std::uint64_t i)
-{
-    for (; i > 0; --i)
-        x &= x - 1;
-    return static_cast<unsigned>(std::countr_zero(x));
-}
-
-} // namespace
-
 void StartCandidates::reset(const NodeBitSet& forbidden)
 {
     m_pForbidden = &forbidden;

@@ -4,7 +4,6 @@
 #include "generator/ReferenceStrands.h"
 #include "sequence/BaseCode.h"
 
-#include <bit>
 #include <string>
 #include <string_view>
 
@@ -67,9 +66,7 @@ std::optional<std::uint64_t> StrandWalk::chooseAmong(Step& step, unsigned int ba
     unsigned int open = m_graph.openSuccessors(step.node) & bases & ~step.tried;
     if (open == 0)
         return std::nullopt;
-    for (std::uint64_t i = m_context.rng.PickIndex(std::uint64_t{bitCount(open)}); i > 0; --i)
-        open &= open - 1;
-    const auto h = static_cast<unsigned int>(std::countr_zero(open));
+    const unsigned int h = selectInWord(open, m_context.rng.PickIndex(std::uint64_t{bitCount(open)}));
     step.tried |= 1u << h;
     return m_graph.successor(step.node, h);
 }
