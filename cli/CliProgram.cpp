@@ -6,7 +6,12 @@
 #include "cli/FillCommand.h"
 #include "cli/GenerateCommand.h"
 #include "cli/PlotCommand.h"
+#include "cli/PoolOutput.h"
 #include "framework/ProgramInfo.h"
+#include "pool/OrderSheet.h"
+
+#include <charconv>
+#include <filesystem>
 
 namespace {
 
@@ -15,13 +20,47 @@ constexpr char kFooter[] =
     "signal (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP) when a run was cancelled, after printing and writing what "
     "it found.";
 
+// Whether two names are of one file: the same file under both, or, while it does not exist, the
+// same path.
+bool oneFile(const std::string& first, const std::string& second)
+{
+    std::error_code error;
+    if (std::filesystem::equivalent(first, second, error))
+        return true;
+    const std::filesystem::path firstPath = std::filesystem::weakly_canonical(first, error);
+    if (error)
+        return false;
+    const std::filesystem::path secondPath = std::filesystem::weakly_canonical(second, error);
+    return !error && firstPath == secondPath;
+}
+
+// Whether log is file, or, when file is an order sheet, one of its numbered plates.
+bool namesFile(const std::string& log, const std::string& file)
+{
+    if (file == "-")
+        return false;
+    if (oneFile(log, file))
+        return true;
+    const PoolOutput::Format* format = PoolOutput::formatOf(file);
+    if (!format || !format->orderLayout)
+        return false;
+    const std::string stem = std::filesystem::path(log).stem().string();
+    const std::size_t mark = stem.rfind('_');
+    std::size_t plate = 0;
+    return mark != std::string::npos &&
+           std::from_chars(stem.data() + mark + 1, stem.data() + stem.size(), plate).ptr == stem.data() + stem.size() &&
+           plate > 1 && oneFile(log, OrderSheet::platePath(file, plate));
+}
+
 } // namespace
 
 CliProgram::CliProgram() : m_app("Quorvane: design and analysis of unique DNA sequence sets", "quorvane-cli")
 {
     m_app.set_version_flag("--version", std::string("quorvane-cli ") + ProgramInfo::version);
     m_app.footer(kFooter);
-    m_app.add_option("--log", m_strLogFile, "Append an entry to FILE for every internal error (none by default)");
+    m_app.add_option("--log", m_strLogFile,
+                     "Append an entry to FILE for every internal error (none by default); FILE keeps its entries "
+                     "and may not be one of the command's files");
     m_app
         .add_option("--completion", m_strCompletion,
                     "Print the completion script of the shell and exit: "
@@ -42,4 +81,17 @@ std::string CliProgram::subcommandList() const
     for (const CLI::App* command : m_app.get_subcommands({}))
         names += (names.empty() ? "" : ", ") + command->get_name();
     return names;
+}
+
+std::optional<std::string> CliProgram::logProblem() const
+{
+    if (m_strLogFile.empty())
+        return std::nullopt;
+    for (const CLI::App* command : m_app.get_subcommands())
+        for (const CLI::Option* option : command->get_options())
+            for (const std::string& value : option->results())
+                if (namesFile(m_strLogFile, value))
+                    return "--log " + m_strLogFile + " is a file of the " + command->get_name() +
+                           " command; name another file";
+    return std::nullopt;
 }

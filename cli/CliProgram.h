@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     const std::vector<std::unique_ptr<CliCommand>>& commands() const { return m_commands; }
     // The file that --log names, empty without it.
     const std::string& logFile() const { return m_strLogFile; }
+    // After parsing: why the --log file cannot be the log, as it is a file that the command reads
+    // or writes (a numbered plate of an order sheet included); nothing when it can.
+    std::optional<std::string> logProblem() const;
     // The shell that --completion names, empty without it.
     const std::string& completion() const { return m_strCompletion; }
     // "analyze, generate, ...", for the message when none is named.

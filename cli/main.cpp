@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
     // A file-size limit then fails the write, which is reported, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
     // The error log is the desktop program's; the tool keeps one only when asked.
-    SYSErrorLog::Program().Restart("");
+    SYSErrorLog::Program().SetPath("");
     std::ios::sync_with_stdio(false);
 
     CliProgram program;
@@ -57,7 +58,10 @@ int main(int argc, char** argv)
         std::cerr << "quorvane-cli: name a subcommand: " << program.subcommandList() << " (see quorvane-cli --help)\n";
         return ExitStatus::kUsage;
     }
-    if (!program.logFile().empty())
-        SYSErrorLog::Program().Restart(program.logFile());
+    if (const std::optional<std::string> problem = program.logProblem()) {
+        std::cerr << "quorvane-cli: " << *problem << '\n';
+        return ExitStatus::kUsage;
+    }
+    SYSErrorLog::Program().SetPath(program.logFile());
     return runCommand(program.commands());
 }

@@ -50,6 +50,12 @@ void SYSErrorLog::Append(const std::string& text) noexcept
     ::close(fd);
 }
 
+void SYSErrorLog::SetPath(std::string path)
+{
+    std::lock_guard lock(m_mutex);
+    m_strPath = std::move(path);
+}
+
 void SYSErrorLog::Restart(std::string path)
 {
     std::lock_guard lock(m_mutex);

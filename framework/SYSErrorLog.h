@@ -15,14 +15,17 @@ public:
     void Clear();
     // Appends text without a line end. Never throws; an unwritable file is skipped silently.
     void Append(const std::string& text) noexcept;
+    // From now on the log is the file at path, which keeps what it holds and is appended to; an
+    // empty path turns the log off.
+    void SetPath(std::string path);
     // From now on the log is the file at path, emptied; an empty path turns the log off.
     void Restart(std::string path);
 
     std::string Path() const;
 
     // The program's log, "Batch.log" in the working directory. The desktop program empties it
-    // when it starts (Restart with its own path); the command-line tool turns it off or names
-    // a file of the user's.
+    // when it starts (Restart with its own path); the command-line tool turns it off or appends
+    // to a file of the user's (SetPath).
     static SYSErrorLog& Program();
 
 private:

@@ -196,7 +196,7 @@ TEST_F(OutputSafetyCliTest, NoErrorLogUnlessAskedAndNoLinkFollowed)
 
     write("mine.log", "old entries");
     EXPECT_EQ(run("--log mine.log analyze acgt").status, 0);
-    EXPECT_EQ(read("mine.log"), "");
+    EXPECT_EQ(read("mine.log"), "old entries");
 }
 
 } // namespace
