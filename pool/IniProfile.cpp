@@ -1,5 +1,7 @@
 #include "pool/IniProfile.h"
 
+#include "sequence/TextLines.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -35,13 +37,11 @@ std::string_view unquote(std::string_view value)
 
 IniProfile::IniProfile(std::string_view text)
 {
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
+    TextLines lines(text);
+    std::string_view line;
+    while (lines.next(line))
         if (trim(line).starts_with('[') || line.find('=') != npos)
             m_vecLines.push_back(parse(line));
-        text.remove_prefix(end == npos ? text.size() : end + 1);
-    }
 }
 
 IniProfile::Line IniProfile::parse(std::string_view text)

@@ -8,10 +8,10 @@
 // The initialisation-file part of a text file, with the semantics of the desktop platform's
 // profile-string functions as far as the pool file uses them.
 //
-// Reading: a section starts at a line "[name]"; a key line is "key=value". Section names and
-// keys compare without regard to case, key and value are trimmed of blanks and tabs, and a value
-// enclosed in a pair of single or double quotes loses them. The first section and the first key
-// of a name win. Lines that are neither (the table of a pool file) are ignored and not kept.
+// Reading: lines end in LF, CR LF or CR. A section starts at a line "[name]"; a key line is
+// "key=value". Section names and keys compare without regard to case, key and value are trimmed
+// of blanks and tabs, and a value enclosed in a pair of single or double quotes loses them. The first section and the
+// first key of a name win. Lines that are neither (the table of a pool file) are ignored and not kept.
 //
 // Writing: a new key goes at the end of its section, a new section at the end of the text,
 // after an empty line when the text is not empty; an existing key gets the new value in place.

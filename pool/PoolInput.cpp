@@ -6,6 +6,7 @@
 #include "pool/PoolFileReader.h"
 #include "pool/SequenceListFile.h"
 #include "sequence/FastaReader.h"
+#include "sequence/TextLines.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -61,29 +62,20 @@ std::string_view trimmed(std::string_view line)
 template <class Visit>
 void forEachLine(std::string_view bytes, Visit visit)
 {
-    for (std::size_t number = 1; !bytes.empty(); ++number) {
-        const auto end = bytes.find('\n');
-        visit(trimmed(bytes.substr(0, end)), number);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    }
+    TextLines lines(bytes);
+    std::string_view line;
+    while (lines.next(line))
+        visit(trimmed(line), lines.number());
 }
 
 std::string_view firstLine(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
-        const std::string_view line = trimmed(bytes.substr(0, end));
-        if (!line.empty())
-            return line;
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    }
+    TextLines lines(bytes);
+    std::string_view line;
+    while (lines.next(line))
+        if (!trimmed(line).empty())
+            return trimmed(line);
     return {};
-}
-
-std::size_t lineAt(std::string_view bytes, std::size_t position)
-{
-    return 1 + static_cast<std::size_t>(std::count(
-                   bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(position, bytes.size())), '\n'));
 }
 
 std::vector<std::string_view> fieldsOf(std::string_view line, char separator)
@@ -141,20 +133,21 @@ void readList(std::string_view bytes, const std::string& path, SequenceTexts& ou
     FormattedReader reader(bytes);
     SYS_INT count = 0;
     if (!SequenceListFormat::readHeader(reader, count))
-        throw std::runtime_error(path + ":" + std::to_string(lineAt(bytes, reader.position())) +
+        throw std::runtime_error(path + ":" + std::to_string(TextLines::lineAt(bytes, reader.position())) +
                                  ": the count of the sequence list is not a number from 0 on");
     std::string_view word;
     for (SYS_INT i = 0; i < count; ++i) {
         if (!reader.readWord(word))
-            throw std::runtime_error(path + ":" + std::to_string(lineAt(bytes, reader.position())) +
+            throw std::runtime_error(path + ":" + std::to_string(TextLines::lineAt(bytes, reader.position())) +
                                      ": the sequence list ends after " + std::to_string(i) + " of the " +
                                      std::to_string(count) + " sequences that its first line states");
         out.texts.emplace_back(word == SequenceListFormat::kEmptySequence ? std::string_view() : word);
     }
     reader.skipSpace();
     if (!reader.atEnd())
-        out.warnings.push_back(path + ":" + std::to_string(lineAt(bytes, reader.position())) + ": text after the " +
-                               std::to_string(count) + " sequences that the first line states is not read");
+        out.warnings.push_back(path + ":" + std::to_string(TextLines::lineAt(bytes, reader.position())) +
+                               ": text after the " + std::to_string(count) +
+                               " sequences that the first line states is not read");
 }
 
 void readTable(std::string_view bytes, const std::string& path, SequenceTexts& out)
@@ -203,8 +196,9 @@ std::optional<std::string> extraRows(std::string_view bytes, std::size_t count, 
     });
     if (rows <= count)
         return std::nullopt;
-    return path + ":" + std::to_string(lineAt(bytes, table) + firstExtra - 1) + ": " + std::to_string(rows - count) +
-           " rows after the " + std::to_string(count) + " that NumberOfSequences states are not read";
+    return path + ":" + std::to_string(TextLines::lineAt(bytes, table) + firstExtra - 1) + ": " +
+           std::to_string(rows - count) + " rows after the " + std::to_string(count) +
+           " that NumberOfSequences states are not read";
 }
 
 std::string where(const std::string& path, std::size_t index, const std::vector<std::string>& names)

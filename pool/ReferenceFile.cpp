@@ -1,6 +1,7 @@
 #include "pool/ReferenceFile.h"
 
 #include "pool/InputFile.h"
+#include "sequence/TextLines.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ std::string withoutBlanks(std::string_view line)
     std::string letters;
     letters.reserve(line.size());
     for (const char letter : line)
-        if (letter != ' ' && letter != '\t' && letter != '\r')
+        if (letter != ' ' && letter != '\t')
             letters += letter;
     return letters;
 }
@@ -31,16 +32,14 @@ void ReferenceFile::parse(std::string_view text, const std::string& path, Refere
             references.add(name, std::move(letters));
         letters.clear();
     };
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++number;
+    TextLines lines(text);
+    std::string_view line;
+    while (lines.next(line)) {
+        const std::size_t number = lines.number();
         if (fasta && !line.empty() && line.front() == '>') {
             flush();
             name = withoutBlanks(line.substr(1)).empty() ? path + ":" + std::to_string(number)
-                                                         : std::string(line.substr(1, line.find_last_not_of(" \t\r")));
+                                                         : std::string(line.substr(1, line.find_last_not_of(" \t")));
         } else if (fasta) {
             letters += withoutBlanks(line);
         } else {

@@ -1,6 +1,7 @@
 #include "sequence/FastaReader.h"
 
 #include "sequence/AsciiCase.h"
+#include "sequence/TextLines.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,8 +13,8 @@ bool isBlank(std::string_view line)
     return std::all_of(line.begin(), line.end(), isSpaceAscii);
 }
 
-// White space at the end of a header (stray carriage returns, say) is no part of its
-// description, and would not survive the header being written and read again.
+// White space at the end of a header is no part of its description, and would not survive the
+// header being written and read again.
 std::string_view withoutTrailingBlanks(std::string_view header)
 {
     const auto last = header.find_last_not_of(" \t\r\f\v");
@@ -37,14 +38,10 @@ std::string_view fastaName(std::string_view header)
 std::vector<FastaRecord> FastaReader::parse(std::string_view text, const std::string& path)
 {
     std::vector<FastaRecord> records;
-    std::size_t number = 0;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++number;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+    TextLines lines(text);
+    std::string_view line;
+    while (lines.next(line)) {
+        const std::size_t number = lines.number();
         if (line.starts_with('>')) {
             if (!records.empty())
                 refuseEmpty(records.back(), path);

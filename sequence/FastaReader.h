@@ -18,7 +18,7 @@ std::string_view fastaName(std::string_view header);
 
 class FastaReader {
 public:
-    // Lines may end in LF or CR LF; lines starting with ';' are comments. Throws
+    // Lines may end in LF, CR LF or CR; lines starting with ';' are comments. Throws
     // std::runtime_error naming path and the line for text before the first header and for a
     // record without a letter.
     static std::vector<FastaRecord> parse(std::string_view text, const std::string& path);
