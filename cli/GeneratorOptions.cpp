@@ -248,7 +248,8 @@ int GeneratorOptions::finishRun(std::ostream& out, std::ostream& err, const std:
     if (target != "-" || !format)
         RunReport::printNew(out, doc.pool(), before);
     try {
-        if (format)
+        // A run that failed leaves the old file as it was; standard output gets what it found.
+        if (format && (target == "-" || !outcome.failure))
             PoolOutput::write(target, *format,
                               {doc.pool(),
                                doc.parameters(),

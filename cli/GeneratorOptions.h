@@ -55,7 +55,8 @@ public:
     // file cannot be read or is refused.
     void loadPool(CQuorvaneDoc& doc, std::ostream& err);
     // After a run of command: the sequences from before on to out (one per line, or in the
-    // --format without -o), -o written, the summary to err. Returns the exit status.
+    // --format without -o), -o written unless the run failed, the summary to err. Returns the exit
+    // status.
     int finishRun(std::ostream& out, std::ostream& err, const std::string& command, const CQuorvaneDoc& doc,
                   std::size_t before, const GeneratorRun::Outcome& outcome, const RunReport::Tally& tally) const;
 

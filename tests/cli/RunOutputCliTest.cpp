@@ -1,0 +1,41 @@
+#include "tests/cli/CliFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+class RunOutputCliTest : public CliFixture {
+protected:
+    void write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_dir / name, std::ios::binary) << text;
+    }
+    std::string read(const std::string& name) const { return readFile(m_dir / name); }
+};
+
+class FailedRunTest : public RunOutputCliTest, public testing::WithParamInterface<const char*> {};
+
+// The graph of base length 16 takes 512 MB, beyond the 300 MB of address space allowed here, so the
+// run fails before it finds a sequence. The sanitizers reserve far more address space than that.
+TEST_P(FailedRunTest, LeavesTheOldOutputAsItWas)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer needs more address space than the limit leaves";
+#endif
+    const std::string name = GetParam();
+    write(name, "old");
+    const CliOutput result =
+        run("generate --count 10 --length 30 --base-length 16 -o " + name, "", "prlimit --as=300000000");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.rfind("quorvane-cli generate: out of memory (added 0 of 10 sequences in ", 0), 0u)
+        << result.err;
+    EXPECT_EQ(read(name), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FailedRunTest,
+                         testing::Values("old.pool", "old.txt", "old.csv", "old.tubes.csv", "old.plate96.csv"));
+
+} // namespace
