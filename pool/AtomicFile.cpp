@@ -122,6 +122,35 @@ bool nameUnnamed(int fd, const std::string& name)
 
 Result AtomicFile::write(const std::string& path, std::string_view bytes)
 {
+    Staged staged;
+    const Result result = stage(path, bytes, staged);
+    return result.ok() ? commit(staged) : result;
+}
+
+Result AtomicFile::writeSet(const std::vector<File>& files, std::size_t& failed)
+{
+    std::vector<Staged> staged(files.size());
+    for (failed = 0; failed < files.size(); ++failed) {
+        const Result result = stage(files[failed].path, files[failed].bytes, staged[failed]);
+        if (!result.ok()) {
+            for (const Staged& file : staged)
+                discard(file);
+            return result;
+        }
+    }
+    for (failed = 0; failed < files.size(); ++failed) {
+        const Result result = commit(staged[failed]);
+        if (!result.ok()) {
+            for (std::size_t rest = failed + 1; rest < files.size(); ++rest)
+                discard(staged[rest]);
+            return result;
+        }
+    }
+    return {};
+}
+
+Result AtomicFile::stage(const std::string& path, std::string_view bytes, Staged& staged)
+{
     if (const std::optional<int> fd = descriptorNamed(path))
         return writeAll(*fd, bytes) ? Result{} : failure(Status::CannotWrite);
     struct stat info {};
@@ -130,7 +159,7 @@ Result AtomicFile::write(const std::string& path, std::string_view bytes)
     const std::optional<std::string> target = linkTarget(path);
     if (!target)
         return failure(Status::CannotOpen);
-    return replace(*target, bytes);
+    return writeBeside(*target, bytes, staged);
 }
 
 Result AtomicFile::writeInPlace(const std::string& path, std::string_view bytes)
@@ -145,7 +174,7 @@ Result AtomicFile::writeInPlace(const std::string& path, std::string_view bytes)
     return written ? Result{} : failure(Status::CannotWrite);
 }
 
-Result AtomicFile::replace(const std::string& target, std::string_view bytes)
+Result AtomicFile::writeBeside(const std::string& target, std::string_view bytes, Staged& staged)
 {
     if (protectedFile(target))
         return failure(Status::CannotOpen);
@@ -164,16 +193,28 @@ Result AtomicFile::replace(const std::string& target, std::string_view bytes)
         done = false;
         savedErrno = errno;
     }
-    if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        done = false;
-        savedErrno = errno;
-    }
     if (!done) {
         ::unlink(temporary.c_str());
         errno = savedErrno;
         return failure(Status::CannotWrite);
     }
+    staged = {target, temporary};
     return {};
+}
+
+Result AtomicFile::commit(const Staged& staged)
+{
+    if (staged.temporary.empty() || ::rename(staged.temporary.c_str(), staged.target.c_str()) == 0)
+        return {};
+    const Result result = failure(Status::CannotWrite);
+    discard(staged);
+    return result;
+}
+
+void AtomicFile::discard(const Staged& staged)
+{
+    if (!staged.temporary.empty())
+        ::unlink(staged.temporary.c_str());
 }
 
 PoolFileResult AtomicFile::write(const QString& path, std::string_view bytes)

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Writes a whole file so that a failure never leaves a part of it: the bytes go into a new file
 // beside the target, which replaces the target only once it is complete and on disk. A symbolic
@@ -29,7 +30,26 @@ public:
     // "Couldn't write file: %s" with the system's reason on a second line.
     static PoolFileResult write(const QString& path, std::string_view bytes);
 
+    struct File {
+        std::string path;
+        std::string_view bytes;
+    };
+    // Writes several files as a whole: every new file is made complete beside its target before any
+    // replaces its target. When one cannot be made, failed is its index and no target is replaced.
+    static Result writeSet(const std::vector<File>& files, std::size_t& failed);
+
 private:
+    // A new file complete beside its target; temporary is empty where the target was written
+    // into directly.
+    struct Staged {
+        std::string target;
+        std::string temporary;
+    };
+
+    static Result stage(const std::string& path, std::string_view bytes, Staged& staged);
     static Result writeInPlace(const std::string& path, std::string_view bytes);
-    static Result replace(const std::string& target, std::string_view bytes);
+    static Result writeBeside(const std::string& target, std::string_view bytes, Staged& staged);
+    // Renames the new file over its target; on failure removes it.
+    static Result commit(const Staged& staged);
+    static void discard(const Staged& staged);
 };

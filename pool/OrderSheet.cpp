@@ -2,32 +2,20 @@
 
 #include "framework/SYSException.h"
 #include "pool/AtomicFile.h"
+#include "pool/CsvText.h"
 #include "sequence/AsciiCase.h"
 #include "sequence/BaseLetters.h"
 
-#include <QString>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// A field as CSV needs it: quoted, with doubled quotes, when it holds a separator, a quote or a
-// line end.
-std::string csvField(std::string_view text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
 
 std::string csvLine(std::initializer_list<std::string_view> fields)
 {
@@ -35,9 +23,16 @@ std::string csvLine(std::initializer_list<std::string_view> fields)
     for (std::string_view field : fields) {
         if (!line.empty())
             line += ',';
-        line += csvField(field);
+        CsvText::appendField(line, field);
     }
     return line += kLineEnd;
+}
+
+std::string writeFailure(const AtomicFile::Result& result, const std::string& path)
+{
+    if (result.status == AtomicFile::Result::Status::CannotOpen)
+        return "Couldn't open file: " + path;
+    return "Couldn't write file: " + path + ": " + result.reason;
 }
 
 std::string upperText(const SYSDNA& sequence)
@@ -83,14 +78,32 @@ std::vector<std::string> OrderSheet::write(const std::string& path, const SYSVec
 
 std::vector<std::string> OrderSheet::writeFiles(const std::string& path, const std::vector<std::string>& files)
 {
+    std::vector<AtomicFile::File> plates;
+    for (std::size_t plate = 1; plate <= files.size(); ++plate)
+        plates.push_back({platePath(path, plate), files[plate - 1]});
+    std::size_t failed = 0;
+    const AtomicFile::Result result = AtomicFile::writeSet(plates, failed);
+    if (!result.ok())
+        throw SYSException(("OrderSheet::write(): " + writeFailure(result, plates[failed].path)).c_str());
+    removePlatesFrom(path, files.size() + 1);
     std::vector<std::string> paths;
-    for (std::size_t plate = 1; plate <= files.size(); ++plate) {
-        paths.push_back(platePath(path, plate));
-        const PoolFileResult result = AtomicFile::write(QString::fromStdString(paths.back()), files[plate - 1]);
-        if (!result.ok())
-            throw SYSException(("OrderSheet::write(): " + result.message.toStdString()).c_str());
-    }
+    for (const AtomicFile::File& plate : plates)
+        paths.push_back(plate.path);
     return paths;
+}
+
+// An older, larger order leaves the plates beyond the new ones, which would pass for part of it.
+void OrderSheet::removePlatesFrom(const std::string& path, std::size_t plate)
+{
+    for (;; ++plate) {
+        const std::string name = platePath(path, plate);
+        if (::unlink(name.c_str()) != 0) {
+            if (errno == ENOENT)
+                return;
+            throw SYSException(("OrderSheet::write(): Couldn't remove file: " + name + ": " + std::strerror(errno))
+                                   .c_str());
+        }
+    }
 }
 
 std::size_t OrderSheet::wellsPerPlate(Layout layout)

@@ -34,9 +34,10 @@ public:
     // plate (at least one) for a plate layout. Throws SYSException when a sequence is empty or
     // holds a letter other than a, c, g and t, before anything is made.
     std::vector<std::string> format(const SYSVector<SYSDNA>& pool, SizeType first) const;
-    // Writes the files of format: the first at path, plate n from 2 on at platePath(path, n).
-    // Each file is replaced whole or not at all. Returns the paths written; throws SYSException
-    // when a sequence is refused (nothing is written) or a file cannot be written.
+    // Writes the files of format: the first at path, plate n from 2 on at platePath(path, n). The
+    // set replaces an older one as a whole or not at all: the plates of an older order beyond the
+    // new ones are removed. Returns the paths written; throws SYSException when a sequence is
+    // refused or a file cannot be written, and the old files are then left as they were.
     std::vector<std::string> write(const std::string& path, const SYSVector<SYSDNA>& pool, SizeType first) const;
     // The second half of write: the texts of format to their files.
     static std::vector<std::string> writeFiles(const std::string& path, const std::vector<std::string>& files);
@@ -50,6 +51,7 @@ public:
     static std::optional<Layout> parse(std::string_view word);
 
 private:
+    static void removePlatesFrom(const std::string& path, std::size_t plate);
     void checkLetters(const SYSDNA& sequence, SizeType number) const;
     std::string name(SizeType number) const;
 

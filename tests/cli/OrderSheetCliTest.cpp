@@ -63,4 +63,50 @@ TEST_F(OrderSheetCliTest, AnEmptySequenceIsRefusedAndNoSheetWritten)
     EXPECT_FALSE(std::filesystem::exists(m_dir / "order.tubes.csv"));
 }
 
+// Plate 2 of the new order names its sequences with more digits than plate 1, so a file-size limit of
+// plate 1's size lets plate 1 be written and fails plate 2: the old order stays whole.
+TEST_F(OrderSheetCliTest, APlateThatFailsHalfwayLeavesTheOldOrderWhole)
+{
+    std::string oldList;
+    std::string newList;
+    for (int i = 0; i < 200; ++i) {
+        oldList += i < 150 ? "acgt\n" : "";
+        newList += "ggccaa\n";
+    }
+    write("old.txt", oldList);
+    write("new.txt", newList);
+    ASSERT_EQ(run("convert new.txt sizes.plate96.csv").status, 0);
+    const std::size_t firstPlate = readFile(m_dir / "sizes.plate96.csv").size();
+    ASSERT_GT(readFile(m_dir / "sizes.plate96_2.csv").size(), firstPlate);
+    ASSERT_EQ(run("convert old.txt order.plate96.csv").status, 0);
+    const std::string first = readFile(m_dir / "order.plate96.csv");
+    const std::string second = readFile(m_dir / "order.plate96_2.csv");
+
+    const CliOutput result =
+        run("convert new.txt order.plate96.csv", "", "prlimit --fsize=" + std::to_string(firstPlate));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "quorvane-cli convert: OrderSheet::write(): Couldn't write file: order.plate96_2.csv: File "
+                          "too large\n");
+    EXPECT_EQ(readFile(m_dir / "order.plate96.csv"), first);
+    EXPECT_EQ(readFile(m_dir / "order.plate96_2.csv"), second);
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "order.plate96_3.csv"));
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(OrderSheetCliTest, FewerPlatesReplaceALargerOrderWhole)
+{
+    std::string list;
+    for (int i = 0; i < 300; ++i)
+        list += "acgt\n";
+    write("many.txt", list);
+    write("few.txt", "ggcc\n");
+    ASSERT_EQ(run("convert many.txt order.plate96.csv").status, 0);
+    ASSERT_TRUE(std::filesystem::exists(m_dir / "order.plate96_4.csv"));
+    EXPECT_EQ(run("convert few.txt order.plate96.csv").status, 0);
+    EXPECT_EQ(lines("order.plate96.csv"), (std::vector<std::string>{"Well Position,Name,Sequence\r", "A1,seq0,GGCC\r"}));
+    for (const char* plate : {"order.plate96_2.csv", "order.plate96_3.csv", "order.plate96_4.csv"})
+        EXPECT_FALSE(std::filesystem::exists(m_dir / plate)) << plate;
+}
+
 } // namespace
