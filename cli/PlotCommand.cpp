@@ -77,6 +77,8 @@ PlotCommand::PlotCommand(CLI::App& app)
 
 int PlotCommand::run(std::istream&, std::ostream&, std::ostream& err)
 {
+    if (PoolOutput::replaces(m_strOutput, m_strPool))
+        return RunReport::usage(err, "plot", "the picture " + m_strOutput + " is the pool; name another file");
     PoolInput input;
     try {
         input = PoolInput::read(m_strPool, m_inputOptions.rule());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -56,6 +57,19 @@ TEST_F(PlotCliTest, RefusesOtherPicturesAndUnreadablePools)
     EXPECT_NE(unwritable.err.find("couldn't open no/such/folder/overview.png: No such file or directory"),
               std::string::npos)
         << unwritable.err;
+}
+
+TEST_F(PlotCliTest, APictureOntoItsPoolIsRefused)
+{
+    std::filesystem::copy_file(m_dir / "pool.fa", m_dir / "pool.svg");
+    std::filesystem::create_symlink("pool.svg", m_dir / "link.svg");
+    for (const char* output : {"pool.svg", "./pool.svg", "link.svg"}) {
+        const CliOutput result = run(std::string("plot pool.svg -o ") + output);
+        EXPECT_EQ(result.status, 2) << output;
+        EXPECT_EQ(result.err, "quorvane-cli plot: the picture " + std::string(output) +
+                                  " is the pool; name another file\n");
+        EXPECT_EQ(readFile(m_dir / "pool.svg"), readFile(m_dir / "pool.fa")) << output;
+    }
 }
 
 // Beyond a file-size limit the old picture stays as it was. The limit holds for the error file too,
