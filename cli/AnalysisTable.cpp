@@ -1,5 +1,6 @@
 #include "cli/AnalysisTable.h"
 
+#include "pool/CsvText.h"
 #include "pool/NumberText.h"
 #include "sequence/AnalysisBatches.h"
 #include "sequence/TmMethodName.h"
@@ -142,11 +143,14 @@ void AnalysisTable::appendRow(std::string& text, SizeType row, const SYSDNA& seq
 
 void AnalysisTable::appendDelimited(std::string& text, const std::vector<std::string>& fields) const
 {
-    const char separator = m_format == Format::Csv ? ',' : '\t';
+    const bool csv = m_format == Format::Csv;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            text += separator;
-        text += fields[i];
+            text += csv ? ',' : '\t';
+        if (csv)
+            CsvText::appendField(text, fields[i]);
+        else
+            text += fields[i];
     }
     text += '\n';
 }

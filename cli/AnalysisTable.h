@@ -15,7 +15,8 @@
 // all methods, the Tm of every method. GC and Tm have six decimals. TSV and CSV write a header
 // line; JSON an array of objects with the column names as keys, where a Tm that is not finite
 // (a salt concentration of 0, say) is null; TSV and CSV write it as printf does ("inf", "nan").
-// Names are written as they are: a name holding the separator or a quote is the caller's to avoid.
+// CSV quotes a name that holds a comma, a quote or a line end (CsvText); TSV writes names as
+// they are.
 class AnalysisTable {
 public:
     enum class Format { Tsv, Csv, Json };

@@ -1,5 +1,6 @@
 #include "pool/PoolInput.h"
 
+#include "pool/CsvText.h"
 #include "pool/InputFile.h"
 #include "pool/Origin.h"
 #include "pool/PoolFileFormat.h"
@@ -102,16 +103,34 @@ std::optional<std::string_view> fieldAt(std::string_view line, char separator, s
     return trimmed(line.substr(0, line.find(separator)));
 }
 
-// The separator and the index of the "Sequence" column of an analysis table's header line.
+// The header fields of a line of a table, comma-separated ones unquoted.
+std::vector<std::string> headerFields(std::string_view line, char separator)
+{
+    std::vector<std::string> fields;
+    if (separator == ',')
+        CsvText(line).next(fields);
+    else
+        for (std::string_view field : fieldsOf(line, separator))
+            fields.emplace_back(field);
+    return fields;
+}
+
+// The separator and the index of the "Sequence" column of an analysis table's header line, whose
+// first column is "No." or, in a table of named sequences, "Name".
 std::optional<std::pair<char, std::size_t>> tableColumn(std::string_view line)
 {
     for (char separator : {'\t', ','}) {
-        const std::vector<std::string_view> fields = fieldsOf(line, separator);
+        const std::vector<std::string> fields = headerFields(line, separator);
         const auto column = std::find(fields.begin(), fields.end(), "Sequence");
-        if (fields.size() > 1 && fields.front() == "No." && column != fields.end())
+        if (fields.size() > 1 && (fields.front() == "No." || fields.front() == "Name") && column != fields.end())
             return std::pair{separator, static_cast<std::size_t>(column - fields.begin())};
     }
     return std::nullopt;
+}
+
+[[noreturn]] void refuseRow(const std::string& path, std::size_t line)
+{
+    throw std::runtime_error(path + ":" + std::to_string(line) + ": the row has no \"Sequence\" column");
 }
 
 Kind kindOf(std::string_view bytes)
@@ -150,19 +169,43 @@ void readList(std::string_view bytes, const std::string& path, SequenceTexts& ou
                                " sequences that the first line states is not read");
 }
 
+// A quoted field may hold line ends, so the records are not the lines.
+void readCsvTable(std::string_view bytes, const std::string& path, std::size_t column, SequenceTexts& out)
+{
+    CsvText records(bytes);
+    std::vector<std::string> fields;
+    bool header = true;
+    while (records.next(fields)) {
+        if (fields.size() == 1 && fields.front().empty())
+            continue;
+        if (header) {
+            header = false;
+            continue;
+        }
+        if (column >= fields.size())
+            refuseRow(path, records.line());
+        out.texts.push_back(fields[column]);
+    }
+}
+
 void readTable(std::string_view bytes, const std::string& path, SequenceTexts& out)
 {
-    std::optional<std::pair<char, std::size_t>> column;
+    const auto [separator, column] = *tableColumn(firstLine(bytes));
+    if (separator == ',') {
+        readCsvTable(bytes, path, column, out);
+        return;
+    }
+    bool header = true;
     forEachLine(bytes, [&](std::string_view line, std::size_t number) {
         if (line.empty())
             return;
-        if (!column) {
-            column = tableColumn(line);
+        if (header) {
+            header = false;
             return;
         }
-        const std::optional<std::string_view> field = fieldAt(line, column->first, column->second);
+        const std::optional<std::string_view> field = fieldAt(line, separator, column);
         if (!field)
-            throw std::runtime_error(path + ":" + std::to_string(number) + ": the row has no \"Sequence\" column");
+            refuseRow(path, number);
         out.texts.emplace_back(*field);
     });
 }

@@ -11,11 +11,12 @@
 #include <string_view>
 #include <vector>
 
-// The sequences of an input file, told apart by content (a byte-order mark and either line end
+// The sequences of an input file, told apart by content (a byte-order mark and every line end
 // are accepted, gzip is inflated): a pool file (its first line is a section line), a sequence
 // list ("Number of sequences: n"), FASTA ('>' first), the analysis table that the tool writes
-// (a header line of "No." and "Sequence" among its tab- or comma-separated columns; the
-// "Sequence" column is read) or plain text with one sequence per line (blank lines skipped).
+// (a header line of "No." or "Name" first and "Sequence" among its tab- or comma-separated
+// columns, comma-separated ones quoted as CsvText reads them; the "Sequence" column is read) or
+// plain text with one sequence per line (blank lines skipped).
 // Sequences of any file but a pool file get the record of a sequence added by hand; their letters
 // are checked under the rule. A file holding bytes that no text holds is refused.
 struct PoolInput {

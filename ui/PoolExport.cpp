@@ -2,6 +2,7 @@
 
 #include "framework/SYSException.h"
 #include "pool/AtomicFile.h"
+#include "pool/CsvText.h"
 #include "pool/OrderSheet.h"
 #include "pool/PoolColumns.h"
 #include "pool/SequenceListFile.h"
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,16 @@ QStringList whole(const QString& path, const std::string& bytes)
     return {path};
 }
 
+void appendRecord(std::string& text, const std::vector<std::string>& fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        CsvText::appendField(text, fields[i]);
+    }
+    text += "\r\n";
+}
+
 } // namespace
 
 std::span<const PoolExport::Choice> PoolExport::choices()
@@ -111,21 +123,20 @@ QStringList PoolExport::write(const QString& path, Format format, const SYSVecto
     return {};
 }
 
-// The titles without their leading blanks; the sequences hold letters only, so no field needs
-// quotes.
+// The titles without their leading blanks.
 std::string PoolExport::csv(const SYSVector<SYSDNA>& pool, const TmConditions& conditions)
 {
-    QStringList titles = PoolTableModel::columnTitles();
-    for (QString& title : titles)
-        title = title.trimmed();
-    std::string text = titles.join(QLatin1Char(',')).toStdString() + "\r\n";
+    std::vector<std::string> titles;
+    for (const QString& title : PoolTableModel::columnTitles())
+        titles.push_back(title.trimmed().toStdString());
+    std::string text;
+    appendRecord(text, titles);
     const PoolColumns columns(pool, conditions);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const SequenceAnalysis& a = columns.analysis(i);
-        text += std::to_string(i) + ',' + std::to_string(a.length) + ',' + shortest(a.gcContent) + ',' +
-                shortest(a.tm) + ',' + std::string(columns.letters(i)) + ',' + std::to_string(a.hairpin) + ',' +
-                std::to_string(a.palindrome) + ',' + std::to_string(a.dimer) + ',' + std::to_string(a.rcRepeat) +
-                "\r\n";
+        appendRecord(text, {std::to_string(i), std::to_string(a.length), shortest(a.gcContent), shortest(a.tm),
+                            std::string(columns.letters(i)), std::to_string(a.hairpin), std::to_string(a.palindrome),
+                            std::to_string(a.dimer), std::to_string(a.rcRepeat)});
     }
     return text;
 }
