@@ -68,8 +68,10 @@ int FillCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 
     const std::size_t before = doc.pool().size();
     const std::size_t requested = doc.templates().size();
-    const GeneratorRun::Outcome outcome = GeneratorRun::execute(
-        doc, GeneratorRun::Kind::Template, m_options.showProgress(), m_options.limits(), "templates", err);
-    return m_options.finishRun(out, err, "fill", doc, before, outcome,
-                               {"completed", "templates", "not completed", doc.pool().size() - before, requested});
+    const GeneratorRun run;
+    const GeneratorRun::Outcome outcome =
+        run.execute(doc, GeneratorRun::Kind::Template, m_options.showProgress(), m_options.limits(), "templates", err);
+    return run.exitStatus(
+        m_options.finishRun(out, err, "fill", doc, before, outcome,
+                            {"completed", "templates", "not completed", doc.pool().size() - before, requested}));
 }

@@ -136,9 +136,10 @@ int GenerateCommand::run(std::istream&, std::ostream& out, std::ostream& err)
         requested += group.count;
 
     const std::size_t before = doc.pool().size();
-    const GeneratorRun::Outcome outcome = GeneratorRun::execute(
-        doc, GeneratorRun::Kind::DeNovo, m_options.showProgress(), m_options.limits(), "sequences", err);
-    return m_options.finishRun(
+    const GeneratorRun run;
+    const GeneratorRun::Outcome outcome =
+        run.execute(doc, GeneratorRun::Kind::DeNovo, m_options.showProgress(), m_options.limits(), "sequences", err);
+    return run.exitStatus(m_options.finishRun(
         out, err, "generate", doc, before, outcome,
-        {"added", "sequences", "fewer than requested", doc.pool().size() - before, requested, asMany});
+        {"added", "sequences", "fewer than requested", doc.pool().size() - before, requested, asMany}));
 }

@@ -1,6 +1,7 @@
 #include "cli/GeneratorRun.h"
 
 #include "cli/ProgressBar.h"
+#include "cli/RunReport.h"
 #include "pool/CQuorvaneDoc.h"
 
 #include <unistd.h>
@@ -15,10 +16,6 @@
 
 namespace {
 
-// The signals that end a run as Ctrl+C does: a terminal's interrupt, kill's default and the
-// hang-up of a closed terminal or a batch system's notice.
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
 std::atomic<int> g_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
@@ -27,40 +24,41 @@ extern "C" void onStopSignal(int signal)
     g_signal.store(signal);
 }
 
-// The stop signals set g_signal while an instance lives; the previous handlers come back after it.
-class InterruptCapture {
-public:
-    InterruptCapture()
-    {
-        g_signal.store(0);
-        struct sigaction action {};
-        action.sa_handler = onStopSignal;
-        sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
-            sigaction(kStopSignals[i], &action, &m_previous[i]);
-    }
-    InterruptCapture(const InterruptCapture&) = delete;
-    InterruptCapture& operator=(const InterruptCapture&) = delete;
-    ~InterruptCapture()
-    {
-        for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
-            sigaction(kStopSignals[i], &m_previous[i], nullptr);
-    }
-
-private:
-    struct sigaction m_previous[std::size(kStopSignals)]{};
-};
-
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 constexpr int kPollsPerRedraw = 10;
 
 } // namespace
 
+// The stop signals set g_signal while an instance lives; the previous handlers come back after it.
+// A system call that a signal interrupts, the opening of a FIFO that waits for its reader say, goes
+// on where it was.
+GeneratorRun::GeneratorRun()
+{
+    g_signal.store(0);
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+        sigaction(kStopSignals[i], &action, &m_previous[i]);
+}
+
+GeneratorRun::~GeneratorRun()
+{
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+        sigaction(kStopSignals[i], &m_previous[i], nullptr);
+}
+
+int GeneratorRun::exitStatus(int status) const
+{
+    const int signal = g_signal.load();
+    return status == ExitStatus::kSuccess && signal != 0 ? ExitStatus::kSignalBase + signal : status;
+}
+
 GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool showProgress, const Limits& limits,
-                                            const std::string& unit, std::ostream& err)
+                                            const std::string& unit, std::ostream& err) const
 {
     const bool drawBar = showProgress && ::isatty(STDERR_FILENO);
-    const InterruptCapture capture;
     const auto start = std::chrono::steady_clock::now();
     if (kind == Kind::DeNovo)
         doc.StartDeNovoRun();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <iosfwd>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -10,7 +12,9 @@ class CQuorvaneDoc;
 // Runs the pool document's generator, configured as for a run of the desktop program, through
 // the document's run control on its worker thread. Meanwhile the calling thread turns Ctrl+C
 // (SIGINT), SIGTERM and SIGHUP into a cancel, stops the run at the limits of steps and time, and,
-// when asked and stderr is a terminal, redraws a progress bar there.
+// when asked and stderr is a terminal, redraws a progress bar there. An instance catches those
+// signals from its construction to its destruction, so that one that comes after the search,
+// while what it found is written, does not end the program before the output is complete.
 class GeneratorRun {
 public:
     enum class Kind { DeNovo, Template };
@@ -30,6 +34,21 @@ public:
         std::optional<std::string> limit;   // "the step limit" or "the time limit" that stopped it
     };
 
-    static Outcome execute(CQuorvaneDoc& doc, Kind kind, bool showProgress, const Limits& limits,
-                           const std::string& unit, std::ostream& err);
+    GeneratorRun();
+    GeneratorRun(const GeneratorRun&) = delete;
+    GeneratorRun& operator=(const GeneratorRun&) = delete;
+    ~GeneratorRun();
+
+    Outcome execute(CQuorvaneDoc& doc, Kind kind, bool showProgress, const Limits& limits, const std::string& unit,
+                    std::ostream& err) const;
+    // The command's exit status after its output step ended with status: a stop signal caught
+    // after the search makes a success 128 plus the signal, as one during the search does.
+    int exitStatus(int status) const;
+
+private:
+    // The signals that end a run as Ctrl+C does: a terminal's interrupt, kill's default and the
+    // hang-up of a closed terminal or a batch system's notice.
+    static constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+    struct sigaction m_previous[std::size(kStopSignals)]{};
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 
@@ -37,5 +39,20 @@ TEST_P(FailedRunTest, LeavesTheOldOutputAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Formats, FailedRunTest,
                          testing::Values("old.pool", "old.txt", "old.csv", "old.tubes.csv", "old.plate96.csv"));
+
+// The search has ended once the new sequences are on standard output; -o is a FIFO that nobody
+// reads yet, so the output is still to be written when SIGTERM comes. Then the FIFO is read.
+TEST_F(RunOutputCliTest, ASignalAfterTheSearchStillWritesTheOutputAndEndsWithItsStatus)
+{
+    ASSERT_EQ(::mkfifo((m_dir / "new.fasta").c_str(), 0600), 0);
+    const CliOutput result = run("generate --count 2 --seed 5 -o new.fasta", "",
+                                 "timeout 60 sh -c '\"$0\" \"$@\" & pid=$!; n=0; "
+                                 "while [ $(wc -l < out) -lt 2 ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n + 1)); done; "
+                                 "kill -TERM $pid; timeout 10 cat new.fasta > got.fasta; wait $pid'");
+    EXPECT_EQ(result.status, 143) << result.err;
+    ASSERT_EQ(result.out.size(), 2u);
+    EXPECT_EQ(result.err.rfind("added 2 of 2 sequences in ", 0), 0u) << result.err;
+    EXPECT_EQ(read("got.fasta"), ">seq0\n" + result.out[0] + "\n>seq1\n" + result.out[1] + "\n");
+}
 
 } // namespace
