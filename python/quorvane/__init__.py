@@ -28,6 +28,7 @@ from ._quorvane import (
     longest_rc_repeat,
     most_stable_dimer,
     reverse_complement,
+    set_error_log,
     tm,
 )
 from ._rows import AnalysisRow, Interrupted, Occurrence, Repeat, SharedStrand
@@ -55,5 +56,6 @@ __all__ = [
     "longest_rc_repeat",
     "most_stable_dimer",
     "reverse_complement",
+    "set_error_log",
     "tm",
 ]

@@ -38,4 +38,5 @@ PYBIND11_MODULE(_quorvane, module)
     bindPool(module);
     bindCheck(module);
     bindGenerator(module);
+    bindErrorLog(module);
 }

@@ -4,12 +4,10 @@
 #include "framework/SYSException.h"
 #include "pool/Origin.h"
 #include "pool/PoolInput.h"
+#include "python/src/FileBytes.h"
 
 #include <pybind11/pybind11.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -21,25 +19,6 @@ namespace {
 {
     PyErr_SetString(PyExc_OSError, message.c_str());
     throw py::error_already_set();
-}
-
-// The whole file; OSError with the system's reason when it cannot be read.
-std::string bytesOf(const std::filesystem::path& path)
-{
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) {
-        PyErr_SetFromErrnoWithFilename(PyExc_OSError, path.c_str());
-        throw py::error_already_set();
-    }
-    std::string bytes;
-    char buffer[1 << 16];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
-        bytes.append(buffer, n);
-    if (std::ferror(file.get())) {
-        PyErr_SetFromErrnoWithFilename(PyExc_OSError, path.c_str());
-        throw py::error_already_set();
-    }
-    return bytes;
 }
 
 } // namespace
@@ -56,7 +35,7 @@ void PoolData::add(const SYSVector<SYSDNA>& more)
 
 PoolData PoolData::read(const std::filesystem::path& path)
 {
-    const std::string bytes = bytesOf(path);
+    const std::string bytes = FileBytes::of(path);
     PoolInput input;
     try {
         input = PoolInput::parse(bytes, path.string());
