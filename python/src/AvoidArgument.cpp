@@ -1,6 +1,7 @@
 #include "python/src/AvoidArgument.h"
 
 #include "pool/ReferenceFile.h"
+#include "python/src/TypeName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,7 +53,7 @@ std::shared_ptr<const ReferenceStrands> AvoidArgument::references(const py::obje
                 readFile(text, *references);
         } else {
             throw py::type_error("avoid entry " + std::to_string(number) + " must be a path or a sequence, not " +
-                                 std::string(py::str(entry.get_type().attr("__name__"))));
+                                 typeName(entry));
         }
         ++number;
     }

@@ -1,6 +1,7 @@
 #include "python/src/ConstraintsArguments.h"
 
 #include "python/src/TmConditionsArgument.h"
+#include "python/src/TypeName.h"
 
 #include <cmath>
 #include <string_view>
@@ -31,28 +32,26 @@ constexpr Argument<GenerationConstraints, SYS_INT> kBans[] = {
     {"no_uug", &GenerationConstraints::noUUG},
 };
 
-constexpr Argument<TmConditions, SYS_DOUBLE> kConcentrations[] = {
-    {"sample_conc", &TmConditions::sampleConc},
-    {"salt_conc", &TmConditions::saltConc},
-    {"formamide_conc", &TmConditions::formamideConc},
-};
-
 constexpr char kMethod[] = "method";
 
 SYS_DOUBLE number(const char* name, const py::handle& value)
 {
     if (!PyFloat_Check(value.ptr()) && !PyLong_Check(value.ptr()))
-        throw py::type_error(std::string(name) + " must be a number, not " +
-                             std::string(py::str(value.get_type().attr("__name__"))));
-    const auto number = value.cast<SYS_DOUBLE>();
-    if (std::isnan(number))
-        throw py::value_error(std::string(name) + " is not a number");
-    return number;
+        throw py::type_error(std::string(name) + " must be a number, not " + typeName(value));
+    return value.cast<SYS_DOUBLE>();
 }
 
-template <class Owner, class T, std::size_t N, class Convert>
-bool take(const Argument<Owner, T> (&arguments)[N], Owner& owner, std::string_view key, const py::handle& value,
-          Convert convert)
+SYS_DOUBLE bound(const char* name, const py::handle& value)
+{
+    const SYS_DOUBLE given = number(name, value);
+    if (std::isnan(given))
+        throw py::value_error(std::string(name) + " is not a number");
+    return given;
+}
+
+// Arguments: records with a name and the field of Owner that the argument of that name sets.
+template <class Arguments, class Owner, class Convert>
+bool take(const Arguments& arguments, Owner& owner, std::string_view key, const py::handle& value, Convert convert)
 {
     for (const auto& argument : arguments)
         if (key == argument.name) {
@@ -74,10 +73,11 @@ RunSettings ConstraintsArguments::from(const py::kwargs& arguments, const TmCond
         const std::string key = py::str(keyObject);
         if (key == kMethod)
             settings.conditions.method = TmConditionsArgument::method(value);
-        else if (!take(kBounds, settings.constraints, key, value, number) &&
+        else if (!take(kBounds, settings.constraints, key, value, bound) &&
                  !take(kBans, settings.constraints, key, value, flag) &&
-                 !take(kConcentrations, settings.conditions, key, value, number))
+                 !take(TmConditionsArgument::kConcentrations, settings.conditions, key, value, number))
             throw py::type_error("unexpected keyword argument '" + key + "'");
     }
+    TmConditionsArgument::checked(settings.conditions);
     return settings;
 }

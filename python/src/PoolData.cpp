@@ -5,6 +5,7 @@
 #include "pool/Origin.h"
 #include "pool/PoolInput.h"
 #include "python/src/FileBytes.h"
+#include "python/src/TmConditionsArgument.h"
 
 #include <pybind11/pybind11.h>
 
@@ -42,7 +43,13 @@ PoolData PoolData::read(const std::filesystem::path& path)
     } catch (const std::runtime_error& error) {
         throw py::value_error(error.what());
     }
-    return {std::move(input.pool), std::move(input.records), input.conditions.value_or(TmConditions{})};
+    PoolData pool;
+    pool.sequences = std::move(input.pool);
+    pool.records = std::move(input.records);
+    pool.conditions = input.conditions.value_or(TmConditions{});
+    if (const std::optional<std::string> problem = TmConditionsArgument::problem(pool.conditions))
+        throw py::value_error("the Tm conditions of " + path.string() + ": " + *problem);
+    return pool;
 }
 
 void PoolData::write(const std::filesystem::path& path) const

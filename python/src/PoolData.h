@@ -22,7 +22,8 @@ struct PoolData {
     void add(const SYSVector<SYSDNA>& more);
 
     // A pool file, sequence list, FASTA or one sequence per line, told apart by content; the Tm
-    // conditions are a new pool's unless a pool file gives them.
+    // conditions are a new pool's unless a pool file gives them, and refused as the module's own
+    // are when no estimate can use them.
     static PoolData read(const std::filesystem::path& path);
     // By the extension, as quorvane-cli -o; an order sheet with the default options.
     void write(const std::filesystem::path& path) const;

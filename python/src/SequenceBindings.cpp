@@ -1,3 +1,4 @@
+#include "cli/OptionText.h"
 #include "python/src/AnalysisRows.h"
 #include "python/src/Bindings.h"
 #include "python/src/SequenceText.h"
@@ -19,17 +20,29 @@ void bindSequence(py::module_& module)
 
     const TmConditions defaults;
     const std::string automatic(TmMethodName::of(Automatic));
-    py::class_<TmConditions>(module, "TmConditions",
-                             "The conditions of a melting temperature: sample (strand), salt and formamide "
-                             "concentrations in mol/l and the method. The defaults are those of a new pool.")
-        .def(py::init([](SYS_DOUBLE sample, SYS_DOUBLE salt, SYS_DOUBLE formamide, const py::object& tmMethod) {
-                 return TmConditionsArgument::of(sample, salt, formamide, tmMethod);
-             }),
-             py::arg("sample_conc") = defaults.sampleConc, py::arg("salt_conc") = defaults.saltConc,
-             py::arg("formamide_conc") = defaults.formamideConc, py::arg("method") = automatic)
-        .def_readwrite("sample_conc", &TmConditions::sampleConc, "Concentration of each strand, mol/l.")
-        .def_readwrite("salt_conc", &TmConditions::saltConc, "Salt concentration, mol/l.")
-        .def_readwrite("formamide_conc", &TmConditions::formamideConc, "Concentration of formamide, mol/l.")
+    const std::string conditionsDoc =
+        "The conditions of a melting temperature: sample (strand), salt and formamide concentrations in mol/l and "
+        "the method. The defaults are those of a new pool. Strand and salt concentrations must be above 0, "
+        "formamide 0 or more, none above " +
+        shortNumber(ConcentrationCheck::kMaximum) + " mol/l; others raise ValueError.";
+    py::class_<TmConditions> conditions(module, "TmConditions", conditionsDoc.c_str());
+    conditions.def(py::init([](SYS_DOUBLE sample, SYS_DOUBLE salt, SYS_DOUBLE formamide, const py::object& tmMethod) {
+                       return TmConditionsArgument::of(sample, salt, formamide, tmMethod);
+                   }),
+                   py::arg("sample_conc") = defaults.sampleConc, py::arg("salt_conc") = defaults.saltConc,
+                   py::arg("formamide_conc") = defaults.formamideConc, py::arg("method") = automatic);
+    for (const TmConditionsArgument::Concentration& concentration : TmConditionsArgument::kConcentrations) {
+        const auto field = concentration.field;
+        conditions.def_property(
+            concentration.name, [field](const TmConditions& c) { return c.*field; },
+            [field](TmConditions& c, SYS_DOUBLE value) {
+                TmConditions changed = c;
+                changed.*field = value;
+                c = TmConditionsArgument::checked(changed);
+            },
+            concentration.doc);
+    }
+    conditions
         .def_property(
             "method", [](const TmConditions& c) { return c.method; },
             [](TmConditions& c, const py::object& value) { c.method = TmConditionsArgument::method(value); },

@@ -103,3 +103,17 @@ def test_the_worked_example_runs(tmp_path):
     assert result.returncode == 0, result.stderr
     assert len(quorvane.Pool.read(tmp_path / "design.pool")) == 64
     assert (tmp_path / "order.csv").read_text().splitlines()[1].startswith("A1,BC0,")
+
+
+def test_a_pool_never_takes_a_concentration_that_no_tm_can_use(tmp_path):
+    pool = quorvane.Pool(["acgtacgtacgt"])
+    with pytest.raises(ValueError, match="^salt_conc nan is not a finite concentration$"):
+        pool.conditions.salt_conc = float("nan")
+    pool.write(tmp_path / "kept.pool")
+    assert "SaltConcentration=0.05\n" in (tmp_path / "kept.pool").read_text()
+    bad = tmp_path / "bad.pool"
+    bad.write_text((tmp_path / "kept.pool").read_text().replace("SaltConcentration=0.05", "SaltConcentration=nan"))
+    refusal = "^the Tm conditions of .*bad.pool: salt_conc nan is not a finite concentration$"
+    with pytest.raises(ValueError, match=refusal):
+        quorvane.Pool.read(bad)
+

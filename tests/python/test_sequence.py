@@ -60,6 +60,37 @@ def test_invalid_input_raises_value_error_naming_sequence_and_position(call, mes
     assert str(raised.value).startswith(message)
 
 
+def set_attribute(name, value):
+    conditions = quorvane.TmConditions()
+    try:
+        setattr(conditions, name, value)
+    finally:
+        assert conditions == quorvane.TmConditions()
+
+
+@pytest.mark.parametrize(
+    "call, error, message",
+    [
+        (lambda: quorvane.tm("acgt", salt_conc=0), ValueError, "salt_conc 0 must be above 0 mol/l"),
+        (lambda: quorvane.analyze(["acgt"], sample_conc=float("nan")), ValueError,
+         "sample_conc nan is not a finite concentration"),
+        (lambda: quorvane.analyze(["acgt"], salt_conc=float("inf")), ValueError,
+         "salt_conc inf is not a finite concentration"),
+        (lambda: quorvane.TmConditions(formamide_conc=-0.1), ValueError, "formamide_conc -0.1 must be 0 or more mol/l"),
+        (lambda: quorvane.TmConditions(sample_conc=30), ValueError, "sample_conc 30 must be at most 25 mol/l"),
+        (lambda: set_attribute("salt_conc", 0), ValueError, "salt_conc 0 must be above 0 mol/l"),
+        (lambda: set_attribute("sample_conc", float("nan")), ValueError,
+         "sample_conc nan is not a finite concentration"),
+        (lambda: quorvane.tm("acgt", method=None), TypeError,
+         "method must be a TmMethod, its name or its number, not NoneType"),
+    ],
+)
+def test_concentrations_and_methods_are_refused_as_the_tool_refuses_them(call, error, message):
+    with pytest.raises(error) as raised:
+        call()
+    assert str(raised.value) == message
+
+
 def test_check_lists_each_repeated_strand_with_its_occurrences():
     repeats = quorvane.check(["aacgg", "ggaacg", "tcgtt"], 4)
     assert repeats == [
