@@ -1,9 +1,11 @@
 #include "python/src/ConstraintsArguments.h"
 
+#include "cli/OptionText.h"
 #include "python/src/TmConditionsArgument.h"
 #include "python/src/TypeName.h"
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace py = pybind11;
@@ -16,6 +18,7 @@ struct Argument {
     T Owner::*field;
 };
 
+// In pairs, minimum first, then the homology.
 constexpr Argument<GenerationConstraints, SYS_DOUBLE> kBounds[] = {
     {"gc_min", &GenerationConstraints::gcMin},
     {"gc_max", &GenerationConstraints::gcMax},
@@ -49,6 +52,18 @@ SYS_DOUBLE bound(const char* name, const py::handle& value)
     return given;
 }
 
+// Crossed bounds are refused as the tool refuses them, before the generator would.
+void checkPairs(const GenerationConstraints& constraints)
+{
+    for (std::size_t i = 0; i + 1 < std::size(kBounds); i += 2) {
+        const SYS_DOUBLE low = constraints.*kBounds[i].field;
+        const SYS_DOUBLE high = constraints.*kBounds[i + 1].field;
+        if (low > high)
+            throw py::value_error(std::string(kBounds[i].name) + " " + shortNumber(low) + " is above " +
+                                  kBounds[i + 1].name + " " + shortNumber(high));
+    }
+}
+
 // Arguments: records with a name and the field of Owner that the argument of that name sets.
 template <class Arguments, class Owner, class Convert>
 bool take(const Arguments& arguments, Owner& owner, std::string_view key, const py::handle& value, Convert convert)
@@ -78,6 +93,7 @@ RunSettings ConstraintsArguments::from(const py::kwargs& arguments, const TmCond
                  !take(TmConditionsArgument::kConcentrations, settings.conditions, key, value, number))
             throw py::type_error("unexpected keyword argument '" + key + "'");
     }
+    checkPairs(settings.constraints);
     TmConditionsArgument::checked(settings.conditions);
     return settings;
 }

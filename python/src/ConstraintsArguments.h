@@ -19,6 +19,6 @@ class ConstraintsArguments {
 public:
     // Those given replace a new generator's constraints and the pool's Tm conditions; TypeError
     // for any other keyword or a value of the wrong type, ValueError for an unknown method, a
-    // bound that is no number or a refused concentration.
+    // bound that is no number, a minimum above its maximum or a refused concentration.
     static RunSettings from(const pybind11::kwargs& arguments, const TmConditions& poolConditions);
 };

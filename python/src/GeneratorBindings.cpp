@@ -11,6 +11,7 @@
 #include "python/src/PoolData.h"
 #include "python/src/PythonRun.h"
 #include "python/src/SequenceText.h"
+#include "python/src/TypeName.h"
 
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
@@ -55,6 +56,49 @@ unsigned int countOf(const Count& count, unsigned int length, unsigned int baseL
     return *parsed;
 }
 
+// A base length that the tool refuses, in its words, before the generator would refuse it in its
+// own; prefix names the group of several.
+void checkBaseLength(unsigned int baseLength, const std::string& prefix)
+{
+    if (baseLength < 1 || baseLength > kMaxBaseLength)
+        throw py::value_error(prefix + "the base length must be 1 to " + std::to_string(kMaxBaseLength));
+}
+
+GenerationGroup groupOf(const Count& count, unsigned int length, unsigned int baseLength, const std::string& prefix)
+{
+    checkBaseLength(baseLength, prefix);
+    const GenerationGroup group{countOf(count, length, baseLength), length, baseLength};
+    if (group.count > 0 && length < baseLength)
+        throw py::value_error(prefix + "the sequence length " + std::to_string(length) + " is below the base length " +
+                              std::to_string(baseLength));
+    return group;
+}
+
+SYSVector<SYSDNAEx> templatesOf(const std::vector<std::string>& texts, unsigned int baseLength)
+{
+    checkBaseLength(baseLength, "");
+    SYSVector<SYSDNAEx> templates = SequenceText::toTemplates(texts);
+    for (std::size_t i = 0; i < templates.size(); ++i)
+        if (templates[i].Length() < baseLength)
+            throw py::value_error(SequenceText::named("template", i, texts[i]) + " is shorter than the base length " +
+                                  std::to_string(baseLength));
+    return templates;
+}
+
+std::vector<std::string> sequenceList(const py::object& argument)
+{
+    if (!py::isinstance<py::sequence>(argument))
+        throw py::type_error("pool must be a Pool, a path or a list of sequences, not " + typeName(argument));
+    std::vector<std::string> texts;
+    for (const py::handle entry : argument) {
+        if (!py::isinstance<py::str>(entry))
+            throw py::type_error("pool entry " + std::to_string(texts.size()) + " must be a sequence, not " +
+                                 typeName(entry));
+        texts.push_back(entry.cast<std::string>());
+    }
+    return texts;
+}
+
 // The pool argument of a run: None, a Pool (which the run extends), the path of a file that
 // Pool.read takes, or a list of sequences.
 PoolData* existingPool(const py::object& argument, PoolData& loaded)
@@ -66,7 +110,7 @@ PoolData* existingPool(const py::object& argument, PoolData& loaded)
     if (py::isinstance<py::str>(argument) || py::hasattr(argument, "__fspath__"))
         loaded = PoolData::read(argument.cast<std::filesystem::path>());
     else
-        loaded.add(SequenceText::toPool(argument.cast<std::vector<std::string>>()));
+        loaded.add(SequenceText::toPool(sequenceList(argument)));
     return nullptr;
 }
 
@@ -90,29 +134,23 @@ void checkFeasible(const GenerationRequest& request, const RunSettings& settings
 }
 
 // References that take most of the strands, leaving fewer than the request needs, give a warning
-// before the run, as the tool gives one. Counting their strands takes a table of 4^k bits; a base
-// length the run refuses is left to its message.
+// before the run, as the tool gives one. Counting their strands takes a table of 4^k bits.
 void warnOfReferences(CQuorvaneDoc& doc, PythonRun::Kind kind, const GenerationRequest& request)
 {
     const std::shared_ptr<const ReferenceStrands>& references = doc.generator().avoid();
+    if (!references)
+        return;
     const auto taken = [&](unsigned int k) {
         const py::gil_scoped_release release;
         return references->distinctStrands(k);
     };
-    const auto counted = [&](unsigned int k) { return references && k >= 1 && k <= kMaxBaseLength; };
     if (kind == PythonRun::Kind::Template) {
         const unsigned int k = request.groups.front().baseLength;
-        if (counted(k))
-            warn(RequestFeasibility::referencesTakeMost(doc.templates(), k, taken(k)));
+        warn(RequestFeasibility::referencesTakeMost(doc.templates(), k, taken(k)));
         return;
     }
-    // The run ends at the first group of base length 0.
-    for (const GenerationGroup& group : request.groups) {
-        if (group.baseLength == 0)
-            return;
-        if (counted(group.baseLength))
-            warn(RequestFeasibility::referencesTakeMost(group, taken(group.baseLength)));
-    }
+    for (const GenerationGroup& group : request.groups)
+        warn(RequestFeasibility::referencesTakeMost(group, taken(group.baseLength)));
 }
 
 // Runs the document with the request, the keyword arguments and the pool, and returns the new
@@ -190,7 +228,10 @@ constexpr char kKeywords[] =
     "and time_limit (seconds), when above 0, stop the search after about that many walk steps or seconds and "
     "return what it found, as the tool's --max-steps and --time-limit. The run "
     "goes on without the interpreter's lock. Ctrl+C cancels it and raises Interrupted, a KeyboardInterrupt "
-    "whose sequences are those found until then; a failed run raises QuorvaneError with the program's message.";
+    "whose sequences are those found until then; a failed run raises QuorvaneError with the program's message. "
+    "A request the tool refuses (a base length it does not take, a sequence or template shorter than it, a "
+    "minimum above its maximum, a concentration no Tm can use) raises ValueError with the tool's words, an "
+    "argument of the wrong type TypeError.";
 
 } // namespace
 
@@ -209,10 +250,12 @@ void bindGenerator(py::module_& module)
            const py::kwargs& arguments) {
             GenerationRequest wanted{{}, seed};
             if (groups)
-                for (const auto& [n, l, k] : *groups)
-                    wanted.groups.push_back({countOf(n, l, k), l, k});
+                for (std::size_t i = 0; i < groups->size(); ++i) {
+                    const auto& [n, l, k] = (*groups)[i];
+                    wanted.groups.push_back(groupOf(n, l, k, "group " + std::to_string(i) + ": "));
+                }
             else
-                wanted.groups.push_back({countOf(count, length, baseLength), length, baseLength});
+                wanted.groups.push_back(groupOf(count, length, baseLength, ""));
             CQuorvaneDoc doc;
             return run(doc, PythonRun::Kind::DeNovo, std::move(wanted), pool, {strategy, {maxSteps, timeLimit}, avoid},
                        progress, arguments);
@@ -237,7 +280,7 @@ void bindGenerator(py::module_& module)
            const std::string& strategy, const py::object& avoid, std::uint64_t maxSteps, double timeLimit,
            const py::object& progress, const py::kwargs& arguments) {
             CQuorvaneDoc doc;
-            doc.templates() = SequenceText::toTemplates(templates);
+            doc.templates() = templatesOf(templates, baseLength);
             return run(doc, PythonRun::Kind::Template, {{{0, 0, baseLength}}, seed}, pool,
                        {strategy, {maxSteps, timeLimit}, avoid}, progress, arguments);
         },

@@ -45,7 +45,7 @@ SYSVector<SYSDNA> SequenceText::toPool(const std::vector<std::string>& texts)
     pool.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (const std::size_t bad = BaseLetters::firstNonBase(texts[i]); bad != std::string::npos)
-            refuse("sequence " + std::to_string(i) + " (" + quoted(texts[i]) + ")", texts[i], bad, kBases);
+            refuse(named("sequence", i, texts[i]), texts[i], bad, kBases);
         pool.push_back(SYSDNA(texts[i].c_str()));
     }
     return pool;
@@ -56,11 +56,16 @@ SYSVector<SYSDNAEx> SequenceText::toTemplates(const std::vector<std::string>& te
     SYSVector<SYSDNAEx> templates;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (const std::size_t bad = firstNonCode(texts[i]); bad != std::string::npos)
-            refuse("template " + std::to_string(i) + " (" + quoted(texts[i]) + ")", texts[i], bad,
+            refuse(named("template", i, texts[i]), texts[i], bad,
                    "a template takes only the IUPAC codes A, C, G, T, R, Y, S, W, K, M, B, D, H, V and N");
         templates.push_back(SYSDNAEx(texts[i].c_str()));
     }
     return templates;
+}
+
+std::string SequenceText::named(const char* kind, std::size_t number, const std::string& text)
+{
+    return std::string(kind) + " " + std::to_string(number) + " (" + quoted(text) + ")";
 }
 
 std::vector<std::string> SequenceText::texts(const SYSVector<SYSDNA>& pool, std::size_t first)

@@ -18,6 +18,8 @@ public:
     // The message names each sequence by its number in the list, from 0.
     static SYSVector<SYSDNA> toPool(const std::vector<std::string>& texts);
     static SYSVector<SYSDNAEx> toTemplates(const std::vector<std::string>& texts);
+    // How messages name an entry of a list: "template 0 ('acgu')", the text cut after 40 letters.
+    static std::string named(const char* kind, std::size_t number, const std::string& text);
     // The texts of the sequences from index first on.
     static std::vector<std::string> texts(const SYSVector<SYSDNA>& pool, std::size_t first = 0);
 };

@@ -130,6 +130,7 @@ def test_convert(cli, name):
     (1, 21, 12, ["--gc-min", "0.49", "--gc-max", "0.51"]),
     (1, 10, 2, []),
     (1, 6, 6, []),
+    (1, 5, 6, []),
 ])
 def test_a_request_no_search_can_meet_is_refused_with_the_tools_message(cli, count, length, base_length, bounds):
     result = cli("generate", "--count", str(count), "--length", str(length), "--base-length", str(base_length),
