@@ -9,6 +9,9 @@
 
 #include <pybind11/stl.h>
 
+#include <memory>
+#include <mutex>
+
 namespace py = pybind11;
 
 namespace {
@@ -38,14 +41,23 @@ void appendShared(py::list& result, const std::vector<ReferenceMatch>& matches, 
                              match.occurrence.reverse, references.records()[match.record].name, match.position));
 }
 
-// The repeats of the sequences, then the windows that the references of avoid hold too.
-py::list check(const SYSVector<SYSDNA>& sequences, SizeType baseLength, const py::object& avoid)
+using References = std::shared_ptr<const ReferenceStrands>;
+
+// The references of avoid at the base length, read before a Pool is locked: they may be its own
+// sequences.
+References referencesAt(SizeType baseLength, const py::object& avoid)
 {
     if (baseLength == 0)
         throw py::value_error("the base length must be at least 1");
-    const std::shared_ptr<const ReferenceStrands> references = AvoidArgument::references(avoid);
+    References references = AvoidArgument::references(avoid);
     if (references && baseLength > kLongestMatchedStrand)
         throw py::value_error("avoid takes base lengths up to " + std::to_string(kLongestMatchedStrand));
+    return references;
+}
+
+// The repeats of the sequences, then the windows that the references hold too.
+py::list check(const SYSVector<SYSDNA>& sequences, SizeType baseLength, const References& references)
+{
     std::vector<DuplicateStrand> duplicates;
     std::vector<ReferenceMatch> matches;
     {
@@ -78,13 +90,16 @@ void bindCheck(py::module_& module)
     module.def(
         "check",
         [](const PoolData& pool, SizeType baseLength, const py::object& avoid) {
-            return check(pool.sequences, baseLength, avoid);
+            const References references = referencesAt(baseLength, avoid);
+            const std::lock_guard lock(pool.mutex);
+            return check(pool.sequences, baseLength, references);
         },
         py::arg("pool"), py::arg("base_length"), py::kw_only(), py::arg("avoid") = py::none(), kCheckDoc);
     module.def(
         "check",
         [](const std::vector<std::string>& sequences, SizeType baseLength, const py::object& avoid) {
-            return check(SequenceText::toPool(sequences), baseLength, avoid);
+            const SYSVector<SYSDNA> pool = SequenceText::toPool(sequences);
+            return check(pool, baseLength, referencesAt(baseLength, avoid));
         },
         py::arg("sequences"), py::arg("base_length"), py::kw_only(), py::arg("avoid") = py::none(), kCheckDoc);
 }

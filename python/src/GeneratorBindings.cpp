@@ -16,6 +16,7 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -155,7 +156,7 @@ void warnOfReferences(CQuorvaneDoc& doc, PythonRun::Kind kind, const GenerationR
 
 // Runs the document with the request, the keyword arguments and the pool, and returns the new
 // sequences. A Pool argument gets the run's sequences, records and Tm conditions, also when the
-// run is interrupted or fails.
+// run is interrupted or fails; it stays locked from before it is read until then.
 py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request, const py::object& poolArgument,
              const Search& search, const py::object& progress, const py::kwargs& arguments)
 {
@@ -165,6 +166,9 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     doc.generator().setAvoid(AvoidArgument::references(search.avoid));
     PoolData loaded;
     PoolData* extended = existingPool(poolArgument, loaded);
+    std::unique_lock<PoolMutex> hold;
+    if (extended)
+        hold = std::unique_lock(extended->mutex);
     PoolData& source = extended ? *extended : loaded;
     const RunSettings settings = ConstraintsArguments::from(arguments, source.conditions);
     if (kind == PythonRun::Kind::DeNovo)
@@ -231,7 +235,7 @@ constexpr char kKeywords[] =
     "whose sequences are those found until then; a failed run raises QuorvaneError with the program's message. "
     "A request the tool refuses (a base length it does not take, a sequence or template shorter than it, a "
     "minimum above its maximum, a concentration no Tm can use) raises ValueError with the tool's words, an "
-    "argument of the wrong type TypeError.";
+    "argument of the wrong type TypeError. Runs on one Pool from several threads take turns.";
 
 } // namespace
 

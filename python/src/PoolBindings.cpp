@@ -9,6 +9,8 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <mutex>
+
 namespace py = pybind11;
 
 namespace {
@@ -101,14 +103,21 @@ void bindPool(py::module_& module)
         .def_static("read", &PoolData::read, py::arg("path"),
                     "A pool file (records and Tm conditions included), a sequence list, FASTA or a file of one "
                     "sequence per line, told apart by content.")
-        .def("write", &PoolData::write, py::arg("path"),
-             "Writes the whole pool in the format of the extension: .pool (with records and Tm conditions), .txt "
-             "(a sequence list), .fasta or .fa, .csv or .tsv (the analysis table), or an order sheet (.tubes.csv, "
-             ".plate96.csv, .plate384.csv). The file is replaced whole or not at all.")
+        .def(
+            "write",
+            [](const PoolData& pool, const std::filesystem::path& path) {
+                const std::lock_guard lock(pool.mutex);
+                pool.write(path);
+            },
+            py::arg("path"),
+            "Writes the whole pool in the format of the extension: .pool (with records and Tm conditions), .txt "
+            "(a sequence list), .fasta or .fa, .csv or .tsv (the analysis table), or an order sheet (.tubes.csv, "
+            ".plate96.csv, .plate384.csv). The file is replaced whole or not at all.")
         .def(
             "write_order",
             [](const PoolData& pool, const std::filesystem::path& path, const std::string& layout,
                const std::string& prefix, const std::string& scale, const std::string& purification) {
+                const std::lock_guard lock(pool.mutex);
                 return pool.writeOrder(path, layoutNamed(layout), {prefix, scale, purification});
             },
             py::arg("path"), py::arg("layout") = "tubes", py::kw_only(), py::arg("name_prefix") = order.namePrefix,
@@ -117,36 +126,74 @@ void bindPool(py::module_& module)
             "(Well Position, Name, Sequence, wells filled A1, A2, ... row by row; each further plate goes to a "
             "file of its own, path with _2, _3, ... before the extension). Names are name_prefix and the pool "
             "number from 0, sequences upper-case. Returns the paths written. ValueError for an empty sequence.")
-        .def("__len__", [](const PoolData& pool) { return pool.sequences.size(); })
+        .def("__len__",
+             [](const PoolData& pool) {
+                 const std::lock_guard lock(pool.mutex);
+                 return pool.sequences.size();
+             })
         .def(
-            "__getitem__", [](const PoolData& pool, py::ssize_t i) { return pool.sequences[index(pool, i)].text(); },
+            "__getitem__",
+            [](const PoolData& pool, py::ssize_t i) {
+                const std::lock_guard lock(pool.mutex);
+                return pool.sequences[index(pool, i)].text();
+            },
             py::arg("index"))
-        .def("__iter__", [](const PoolData& pool) { return py::iter(py::cast(SequenceText::texts(pool.sequences))); })
+        .def("__iter__",
+             [](const PoolData& pool) {
+                 const std::lock_guard lock(pool.mutex);
+                 return py::iter(py::cast(SequenceText::texts(pool.sequences)));
+             })
         .def_property_readonly(
-            "sequences", [](const PoolData& pool) { return SequenceText::texts(pool.sequences); },
+            "sequences",
+            [](const PoolData& pool) {
+                const std::lock_guard lock(pool.mutex);
+                return SequenceText::texts(pool.sequences);
+            },
             "The sequences, as a new list.")
         .def_property_readonly(
             "records",
-            [](const PoolData& pool) { return std::vector<Record>(pool.records.begin(), pool.records.end()); },
+            [](const PoolData& pool) {
+                const std::lock_guard lock(pool.mutex);
+                return std::vector<Record>(pool.records.begin(), pool.records.end());
+            },
             "The record of each sequence, as a new list.")
-        .def_readwrite("conditions", &PoolData::conditions, "The Tm conditions of the pool.")
+        .def_property(
+            "conditions",
+            [](PoolData& pool) -> TmConditions& {
+                const std::lock_guard lock(pool.mutex);
+                return pool.conditions;
+            },
+            [](PoolData& pool, const TmConditions& conditions) {
+                const std::lock_guard lock(pool.mutex);
+                pool.conditions = conditions;
+            },
+            py::return_value_policy::reference_internal, "The Tm conditions of the pool.")
         .def(
-            "append", [](PoolData& pool, const std::string& sequence) { pool.add({SequenceText::toDNA(sequence)}); },
+            "append",
+            [](PoolData& pool, const std::string& sequence) {
+                const SYSDNA added = SequenceText::toDNA(sequence);
+                const std::lock_guard lock(pool.mutex);
+                pool.add({added});
+            },
             py::arg("sequence"), "Adds a sequence by hand.")
         .def(
             "extend",
             [](PoolData& pool, const std::vector<std::string>& sequences) {
-                pool.add(SequenceText::toPool(sequences));
+                const SYSVector<SYSDNA> added = SequenceText::toPool(sequences);
+                const std::lock_guard lock(pool.mutex);
+                pool.add(added);
             },
             py::arg("sequences"), "Adds sequences by hand.")
         .def(
             "analyze",
             [](const PoolData& pool, bool allMethods) {
+                const std::lock_guard lock(pool.mutex);
                 return AnalysisRows::of(pool.sequences, pool.conditions, allMethods);
             },
             py::kw_only(), py::arg("all_methods") = false,
             "quorvane.analyze of the pool's sequences under its Tm conditions.")
         .def("__repr__", [](const PoolData& pool) {
+            const std::lock_guard lock(pool.mutex);
             return "<quorvane.Pool of " + std::to_string(pool.sequences.size()) + " sequences>";
         });
 }

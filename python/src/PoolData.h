@@ -3,6 +3,7 @@
 #include "framework/SYSVector.h"
 #include "pool/OrderSheet.h"
 #include "pool/SYSDNAGenParameters.h"
+#include "python/src/PoolMutex.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/TmConditions.h"
 
@@ -11,12 +12,14 @@
 #include <vector>
 
 // The content of a quorvane.Pool: its sequences, the parameter record of each and its Tm
-// conditions. Files are read and written as quorvane-cli convert reads and writes them; a file
-// that cannot be opened raises OSError, one whose content is refused ValueError.
+// conditions, and the lock that its bindings take around every use of them. Files are read and
+// written as quorvane-cli convert reads and writes them; a file that cannot be opened raises
+// OSError, one whose content is refused ValueError.
 struct PoolData {
     SYSVector<SYSDNA> sequences;
     SYSVector<SYSDNAGenParameters> records;
     TmConditions conditions;
+    mutable PoolMutex mutex;
 
     // Appends sequences with the record of a sequence added by hand.
     void add(const SYSVector<SYSDNA>& more);

@@ -1,6 +1,8 @@
+import faulthandler
 import pathlib
 import subprocess
 import sys
+import threading
 
 import pytest
 
@@ -117,3 +119,39 @@ def test_a_pool_never_takes_a_concentration_that_no_tm_can_use(tmp_path):
     with pytest.raises(ValueError, match=refusal):
         quorvane.Pool.read(bad)
 
+
+def test_runs_of_many_threads_on_one_pool_keep_every_sequence_and_the_pool_unique():
+    faulthandler.dump_traceback_later(120, exit=True)  # the deadline of this test
+    pool = quorvane.Pool()
+    found = [None] * 8
+
+    def design(i):
+        found[i] = quorvane.generate(100, 20, 10, seed=1000 * i + 1, pool=pool)
+
+    def by_hand():
+        for _ in range(20):
+            pool.append("acgt")  # too short to hold a base strand
+
+    threads = [threading.Thread(target=design, args=(i,)) for i in range(8)] + [threading.Thread(target=by_hand)]
+    try:
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+    finally:
+        faulthandler.cancel_dump_traceback_later()
+    assert [len(new) for new in found] == [100] * 8
+    assert sorted(pool.sequences) == sorted([s for new in found for s in new] + ["acgt"] * 20)
+    assert quorvane.check(pool, 10) == []
+
+
+def test_a_progress_callback_cannot_use_the_pool_its_run_extends():
+    pool = quorvane.Pool()
+    with pytest.raises(RuntimeError, match="^the pool is in use by a run of this thread"):
+        quorvane.generate(10, 20, 6, pool=pool, progress=lambda progress: len(pool))
+
+
+def test_a_pool_serves_as_the_references_of_its_own_check():
+    pool = quorvane.Pool(quorvane.generate(5, 20, 8, seed=3))
+    shared = quorvane.check(pool, 8, avoid=pool)
+    assert [(s.sequence, s.position) for s in shared] == [(i, p) for i in range(5) for p in range(13)]
