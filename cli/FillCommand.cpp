@@ -57,6 +57,9 @@ int FillCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     // The Tm conditions of the check are the run's: those given, or the pool file's.
     m_options.configure(doc, {{0, 0, m_options.baseLength()}});
     if (const std::optional<std::string> problem =
+            RequestFeasibility::templatesOutnumberStrands(doc.pool(), doc.templates(), m_options.baseLength()))
+        return RunReport::usage(err, "fill", *problem);
+    if (const std::optional<std::string> problem =
             RequestFeasibility::templatesImpossibility(doc.templates(), m_options.constraints(), doc.tmConditions()))
         return RunReport::usage(err, "fill", *problem);
     for (const std::string& warning : fixedWindowWarnings(doc.pool(), doc.templates(), m_options.baseLength()))

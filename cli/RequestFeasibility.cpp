@@ -2,6 +2,7 @@
 
 #include "cli/OptionText.h"
 #include "generator/DeNovoRun.h"
+#include "generator/ReferenceStrands.h"
 #include "sequence/AsciiCase.h"
 #include "sequence/TmRange.h"
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -16,6 +18,58 @@ namespace {
 
 // The Tm range of the sequences of n bases with gcLeast to gcMost of them c or g.
 using TmRangeOf = std::function<TmRange(SizeType n, SizeType gcLeast, SizeType gcMost)>;
+
+// Whether `count` windows of one new sequence can all be strands of their own: with their reverse
+// complements they must fit in the base strands of length k less the `taken` ones. A strand that
+// is its own reverse complement lies in no new window, so it is not counted.
+bool windowsFit(unsigned int k, std::uint64_t count, std::uint64_t taken)
+{
+    return 2.0 * static_cast<double>(count) <= DeNovoRun::capacity(k, k) * 2.0 - static_cast<double>(taken);
+}
+
+// Why the windows cannot fit, naming them; nothing when they do.
+std::optional<std::string> windowsOutnumberStrands(const std::string& windows, unsigned int k, std::uint64_t count,
+                                                   std::uint64_t taken)
+{
+    if (windowsFit(k, count, taken))
+        return std::nullopt;
+    const auto left = static_cast<std::uint64_t>(DeNovoRun::capacity(k, k) * 2.0) - taken;
+    return windows + " and their reverse complements outnumber the " +
+           (taken == 0 ? std::string("base strands that exist")
+                       : std::to_string(left) + " base strands that the pool and the templates' fixed windows leave");
+}
+
+std::uint64_t windowCount(std::size_t length, unsigned int k)
+{
+    return length >= k ? length - k + 1 : 0;
+}
+
+// The base strands of length k that the pool's windows and the templates' fixed ones take, with
+// their reverse complements: those that no open window may take.
+std::uint64_t strandsTaken(const SYSVector<SYSDNA>& pool, const SYSVector<SYSDNAEx>& templates, unsigned int k)
+{
+    ReferenceStrands strands;
+    for (const SYSDNA& sequence : pool)
+        strands.add({}, sequence.text());
+    for (const SYSDNAEx& templ : templates)
+        strands.add({}, templ.text());
+    return strands.distinctStrands(k);
+}
+
+// Why the windows of the template that hold an open position cannot all be new strands. Counting
+// the strands taken marks a bit for each of the 4^k strands, so taken() is called only when the
+// most that the pool and the templates could take, mostTaken, might leave too few.
+std::optional<std::string> openWindowsProblem(std::string_view templ, unsigned int k, std::uint64_t mostTaken,
+                                              const std::function<std::uint64_t()>& taken)
+{
+    std::uint64_t fixed = 0;
+    ReferenceStrands::forEachStrand(std::string(templ), k, 0, templ.size(),
+                                    [&](std::size_t, std::uint64_t) { ++fixed; });
+    const std::uint64_t open = windowCount(templ.size(), k) - fixed;
+    if (windowsFit(k, open, mostTaken))
+        return std::nullopt;
+    return windowsOutnumberStrands(fixed == 0 ? "its windows" : "its windows with an open position", k, open, taken());
+}
 
 std::string describe(const GenerationGroup& group)
 {
@@ -88,9 +142,9 @@ std::optional<std::string> RequestFeasibility::impossibility(const GenerationGro
         return std::nullopt;
     if (group.length == group.baseLength)
         return "no sequence " + describe(group) + " can be made: a sequence must be longer than its base strands";
-    if (DeNovoRun::capacity(group.baseLength, group.length) < 1)
-        return "no sequence " + describe(group) +
-               " can be made: its windows and their reverse complements outnumber the base strands that exist";
+    if (const std::optional<std::string> reason =
+            windowsOutnumberStrands("its windows", group.baseLength, group.length - group.baseLength + 1, 0))
+        return "no sequence " + describe(group) + " can be made: " + *reason;
     return boundsProblem(
         "no sequence " + describe(group), group.length, 0, group.length, constraints,
         [&](SizeType n, SizeType gcLeast, SizeType gcMost) { return TmRange::of(n, gcLeast, gcMost, conditions); });
@@ -124,6 +178,28 @@ std::optional<std::string> RequestFeasibility::templatesImpossibility(const SYSV
                               templ.size() - weak, constraints, rangeOf))
             return problem;
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> RequestFeasibility::templatesOutnumberStrands(const SYSVector<SYSDNA>& pool,
+                                                                         const SYSVector<SYSDNAEx>& templates,
+                                                                         unsigned int baseLength)
+{
+    std::uint64_t mostTaken = 0;
+    for (const SYSDNA& sequence : pool)
+        mostTaken += 2 * windowCount(sequence.Length(), baseLength);
+    for (const SYSDNAEx& templ : templates)
+        mostTaken += 2 * windowCount(templ.Length(), baseLength);
+    std::optional<std::uint64_t> taken;
+    const auto strandsTakenOnce = [&] {
+        if (!taken)
+            taken = strandsTaken(pool, templates, baseLength);
+        return *taken;
+    };
+    for (SizeType number = 0; number < templates.size(); ++number)
+        if (std::optional<std::string> reason =
+                openWindowsProblem(templates[number].letters(), baseLength, mostTaken, strandsTakenOnce))
+            return "no completion of template No. " + std::to_string(number) + " can be made: " + *reason;
     return std::nullopt;
 }
 

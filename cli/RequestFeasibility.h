@@ -2,6 +2,7 @@
 
 #include "generator/GenerationConstraints.h"
 #include "generator/GenerationRequest.h"
+#include "sequence/SYSDNA.h"
 #include "sequence/SYSDNAEx.h"
 #include "sequence/TmConditions.h"
 
@@ -28,6 +29,12 @@ public:
     static std::optional<std::string> templatesImpossibility(const SYSVector<SYSDNAEx>& templates,
                                                              const GenerationConstraints& constraints,
                                                              const TmConditions& conditions);
+    // Why the first template that cannot be completed at the base length cannot be: its windows
+    // that hold an open position, with their reverse complements, outnumber the base strands that
+    // the pool's windows and the templates' fixed ones leave. The search would never end.
+    static std::optional<std::string> templatesOutnumberStrands(const SYSVector<SYSDNA>& pool,
+                                                                const SYSVector<SYSDNAEx>& templates,
+                                                                unsigned int baseLength);
     // The warning of a group that asks for more sequences than the base strands can hold.
     static std::optional<std::string> overCapacity(const GenerationGroup& group);
     // The warning of a group that asks for more sequences than the base strands hold once the
