@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 
+#include "cli/NumberValidator.h"
 #include "cli/RepeatReport.h"
 #include "cli/RunReport.h"
 #include "generator/DuplicateStrands.h"
@@ -20,9 +21,9 @@ CheckCommand::CheckCommand(CLI::App& app)
                        "the pool; a million 30-mers take well under a second.\nExit status: 0 no repeat, 1 repeats "
                        "or a file that cannot be read, 2 usage.");
     InputOptions::addInputFile(*m_pCommand, "POOL", m_strPool);
-    m_pCommand->add_option("-k,--base-length", m_nBaseLength, "Base strand length (bases)")
+    m_pCommand->add_option("-k,--base-length", m_nBaseLength, "Base strand length (bases, 1 or more)")
         ->required()
-        ->check(CLI::PositiveNumber);
+        ->check(NumberValidator::wholeFrom<unsigned int>(1));
     m_pCommand->add_flag("--names", m_bNames, "Name sequences by their FASTA names instead of their numbers");
     m_pCommand->add_option("--avoid", m_vecAvoidFiles,
                            "References (FASTA or one sequence per line, gzip or not; repeatable): also list the "

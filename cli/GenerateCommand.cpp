@@ -1,6 +1,7 @@
 #include "cli/GenerateCommand.h"
 
 #include "cli/GeneratorRun.h"
+#include "cli/NumberValidator.h"
 #include "cli/RequestFeasibility.h"
 #include "cli/RunReport.h"
 #include "cli/SequenceCount.h"
@@ -59,7 +60,9 @@ GenerateCommand::GenerateCommand(CLI::App& app)
                 },
                 "NUMBER|max"));
     CLI::Option* length =
-        m_pCommand->add_option("--length", m_nLength, "Sequence length (bases)")->capture_default_str();
+        m_pCommand->add_option("--length", m_nLength, "Sequence length (bases)")
+            ->capture_default_str()
+            ->check(NumberValidator::wholeFrom<unsigned int>(0));
     m_pCommand
         ->add_option("--group", m_vecGroups,
                      "A group COUNT,LENGTH,K of the request (repeatable; COUNT may be max); replaces --count, "

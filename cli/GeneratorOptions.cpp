@@ -1,7 +1,9 @@
 #include "cli/GeneratorOptions.h"
 
+#include "cli/NumberValidator.h"
 #include "cli/OptionText.h"
 #include "cli/PoolOutput.h"
+#include "generator/RequestChecks.h"
 #include "pool/CQuorvaneDoc.h"
 #include "pool/InputFile.h"
 #include "pool/ParameterFile.h"
@@ -10,6 +12,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -25,16 +29,29 @@ struct ConstraintOption {
     const char* help;
 };
 
-const std::array<ConstraintOption<SYS_DOUBLE>, 7> kBoundOptions{{
-    {"--gc-min", &GenerationConstraints::gcMin, "Lowest GC content of a sequence (fraction 0-1)"},
-    {"--gc-max", &GenerationConstraints::gcMax, "Highest GC content of a sequence (fraction 0-1)"},
-    {"--tm-min", &GenerationConstraints::tmMin, "Lowest melting temperature of a sequence (degrees Celsius)"},
-    {"--tm-max", &GenerationConstraints::tmMax, "Highest melting temperature of a sequence (degrees Celsius)"},
-    {"--base-gc-min", &GenerationConstraints::baseGCMin, "Lowest GC content of every base strand (fraction 0-1)"},
-    {"--base-gc-max", &GenerationConstraints::baseGCMax, "Highest GC content of every base strand (fraction 0-1)"},
-    {"--max-homology", &GenerationConstraints::maxHomology,
-     "Highest homology to a pool sequence (fraction 0-1; 1 is off)"},
+// A bound is a GC content or a homology, a fraction from 0 to 1, or a melting temperature in
+// degrees Celsius, any finite one.
+struct BoundOption : ConstraintOption<SYS_DOUBLE> {
+    bool fraction;
+};
+
+const std::array<BoundOption, 7> kBoundOptions{{
+    {{"--gc-min", &GenerationConstraints::gcMin, "Lowest GC content of a sequence"}, true},
+    {{"--gc-max", &GenerationConstraints::gcMax, "Highest GC content of a sequence"}, true},
+    {{"--tm-min", &GenerationConstraints::tmMin, "Lowest melting temperature of a sequence"}, false},
+    {{"--tm-max", &GenerationConstraints::tmMax, "Highest melting temperature of a sequence"}, false},
+    {{"--base-gc-min", &GenerationConstraints::baseGCMin, "Lowest GC content of every base strand"}, true},
+    {{"--base-gc-max", &GenerationConstraints::baseGCMax, "Highest GC content of every base strand"}, true},
+    {{"--max-homology", &GenerationConstraints::maxHomology, "Highest homology to a pool sequence, 1 for no test"},
+     true},
 }};
+
+const std::string kFractionRange = rangeText("0", "1");
+
+std::string boundHelp(const BoundOption& option)
+{
+    return std::string(option.help) + (option.fraction ? " (fraction " + kFractionRange + ")" : " (degrees Celsius)");
+}
 
 // Each ban with its opposite, which turns off a ban that a parameter file sets.
 const std::array<ConstraintOption<SYS_INT>, 5> kBanOptions{{
@@ -57,17 +74,23 @@ std::string banName(const char* names)
 GeneratorOptions::GeneratorOptions(CLI::App& command)
     : m_pCommand(&command), m_tmOptions(command), m_inputOptions(command), m_orderOptions(command)
 {
-    m_pBaseLength =
-        command.add_option("--base-length", m_nBaseLength, "Base strand length k: windows that stay unique")
-            ->capture_default_str()
-            ->check(CLI::Range(1u, 16u));
+    m_pBaseLength = command
+                        .add_option("--base-length", m_nBaseLength,
+                                    "Base strand length k, " + rangeText("1", std::to_string(kMaxBaseLength)) +
+                                        ": windows that stay unique")
+                        ->capture_default_str()
+                        ->check(NumberValidator::whole(1, kMaxBaseLength));
+    constexpr auto kLowestSeed = std::numeric_limits<SYS_INT>::min();
+    constexpr auto kHighestSeed = std::numeric_limits<SYS_INT>::max();
     command
         .add_option("--seed", m_nSeed,
-                    "Random seed. Seeds that differ by a little give similar pools (seed s + 1 makes the "
-                    "sequences of seed s shifted by one base): use seeds far apart")
-        ->capture_default_str();
+                    "Random seed, " + rangeText(std::to_string(kLowestSeed), std::to_string(kHighestSeed)) +
+                        ". Seeds that differ by a little give similar pools (seed s + 1 makes the sequences of "
+                        "seed s shifted by one base): use seeds far apart")
+        ->capture_default_str()
+        ->check(NumberValidator::whole(kLowestSeed, kHighestSeed));
     for (const auto& option : kBoundOptions)
-        command.add_option(option.name, m_Constraints.*option.field, option.help)
+        command.add_option(option.name, m_Constraints.*option.field, boundHelp(option))
             ->default_str(shortNumber(m_Constraints.*option.field));
     for (const auto& option : kBanOptions)
         command.add_flag(option.name, m_Constraints.*option.field, option.help);
@@ -83,13 +106,16 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
     command.add_flag("--progress", m_bProgress, "Show a progress bar when standard error is a terminal");
     command
         .add_option("--max-steps", m_Limits.steps,
-                    "Stop the search after about this many walk steps, with the run's summary (0: no limit)")
-        ->capture_default_str();
+                    "Stop the search after about this many walk steps, with the run's summary (" + rangeText("0") +
+                        "; 0: no limit)")
+        ->capture_default_str()
+        ->check(NumberValidator::wholeFrom<std::uint64_t>(0));
     command
         .add_option("--time-limit", m_Limits.seconds,
-                    "Stop the search after about this many seconds, with the run's summary (0: no limit)")
+                    "Stop the search after about this many seconds, with the run's summary (" + rangeText("0") +
+                        "; 0: no limit)")
         ->capture_default_str()
-        ->check(CLI::NonNegativeNumber);
+        ->check(NumberValidator::realFrom("a number of seconds", 0));
     command
         .add_option("--strategy", m_strStrategy,
                     "How sequences are found: walk (the random walk; its pool records reproduce it), pruned (a "
@@ -108,10 +134,16 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
 
 std::optional<std::string> GeneratorOptions::boundProblem() const
 {
-    for (std::size_t i = 0; i < kBoundOptions.size(); ++i) {
-        const auto& option = kBoundOptions[i];
-        if (std::isnan(m_Constraints.*option.field))
+    // An empty value, which the parser reads as 0, is no number at all.
+    for (const auto& option : kBoundOptions) {
+        const SYS_DOUBLE value = m_Constraints.*option.field;
+        const std::string text = writtenValue(*m_pCommand, option.name, shortNumber(value));
+        if (text.empty() || std::isnan(value))
             return std::string(option.name) + " is not a number";
+        if (!std::isfinite(value))
+            return std::string(option.name) + " " + text + " must be finite";
+        if (option.fraction && (value < 0 || value > 1))
+            return std::string(option.name) + " " + text + " must be " + kFractionRange;
     }
     // The bounds come in pairs, minimum first.
     for (std::size_t i = 0; i + 1 < kBoundOptions.size(); i += 2) {
@@ -154,8 +186,8 @@ std::optional<std::string> GeneratorOptions::problem() const
         return bounds;
     if (std::optional<std::string> conditions = m_tmOptions.problem())
         return conditions;
-    if (m_nBaseLength < 1 || m_nBaseLength > 16)
-        return "the base length must be 1 to 16";
+    if (m_nBaseLength < 1 || m_nBaseLength > kMaxBaseLength)
+        return "the base length must be 1 to " + std::to_string(kMaxBaseLength);
     return outputProblem();
 }
 

@@ -21,3 +21,10 @@ inline std::string shortNumber(double value)
     text << value;
     return text.str();
 }
+
+// The numbers from low to high as help texts and messages say them: "from 1 to 16", or "0 or
+// more" when there is no high end.
+inline std::string rangeText(const std::string& low, const std::string& high = {})
+{
+    return high.empty() ? low + " or more" : "from " + low + " to " + high;
+}

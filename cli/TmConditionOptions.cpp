@@ -1,11 +1,32 @@
 #include "cli/TmConditionOptions.h"
 
 #include "cli/OptionText.h"
+#include "sequence/ConcentrationCheck.h"
 #include "sequence/TmMethodName.h"
 
-#include <cmath>
+#include <array>
 
 namespace {
+
+struct ConcentrationOption {
+    const char* name;
+    SYS_DOUBLE TmConditions::*field;
+    ConcentrationCheck::Kind kind;
+    const char* help;
+};
+
+const std::array<ConcentrationOption, 3> kConcentrationOptions{{
+    {"--sample-conc", &TmConditions::sampleConc, ConcentrationCheck::Kind::Sample, "Sample (strand) concentration"},
+    {"--salt-conc", &TmConditions::saltConc, ConcentrationCheck::Kind::Salt, "Salt (Na+) concentration"},
+    {"--formamide-conc", &TmConditions::formamideConc, ConcentrationCheck::Kind::Formamide, "Formamide concentration"},
+}};
+
+// The values that a concentration of the kind may take, in words.
+std::string concentrationRange(ConcentrationCheck::Kind kind)
+{
+    const std::string most = shortNumber(ConcentrationCheck::kMaximum);
+    return kind == ConcentrationCheck::Kind::Formamide ? rangeText("0", most) : "above 0 and at most " + most;
+}
 
 std::string checkMethodWord(const std::string& word)
 {
@@ -19,12 +40,11 @@ std::string checkMethodWord(const std::string& word)
 
 TmConditionOptions::TmConditionOptions(CLI::App& command) : m_pCommand(&command)
 {
-    command.add_option("--sample-conc", m_conditions.sampleConc, "Sample (strand) concentration, mol/l, above 0")
-        ->default_str(shortNumber(m_conditions.sampleConc));
-    command.add_option("--salt-conc", m_conditions.saltConc, "Salt (Na+) concentration, mol/l, above 0")
-        ->default_str(shortNumber(m_conditions.saltConc));
-    command.add_option("--formamide-conc", m_conditions.formamideConc, "Formamide concentration, mol/l, 0 or more")
-        ->default_str(shortNumber(m_conditions.formamideConc));
+    for (const ConcentrationOption& option : kConcentrationOptions)
+        command
+            .add_option(option.name, m_conditions.*option.field,
+                        std::string(option.help) + ", mol/l, " + concentrationRange(option.kind))
+            ->default_str(shortNumber(m_conditions.*option.field));
     command
         .add_option("--tm-method", m_strMethod,
                     "Tm method: Automatic, Wallace, GCPercent, NNBreslauer, NNSugimoto or NNSantaLucia (any case)")
@@ -39,24 +59,16 @@ TmConditions TmConditionOptions::conditions() const
     return conditions;
 }
 
-// The logarithms of the estimates need positive concentrations; a value that is not finite gives
-// no temperature at all.
+// An empty value, which the parser reads as 0, is no concentration at all.
 std::optional<std::string> TmConditionOptions::problem() const
 {
-    const struct {
-        const char* name;
-        SYS_DOUBLE value;
-        bool zeroAllowed;
-    } values[] = {{"--sample-conc", m_conditions.sampleConc, false},
-                  {"--salt-conc", m_conditions.saltConc, false},
-                  {"--formamide-conc", m_conditions.formamideConc, true}};
-    for (const auto& v : values) {
-        const std::string text = writtenValue(*m_pCommand, v.name, shortNumber(v.value));
-        if (!std::isfinite(v.value))
-            return std::string(v.name) + " " + text + " is not a finite concentration";
-        if (v.value < 0 || (v.value == 0 && !v.zeroAllowed))
-            return std::string(v.name) + " " + text + " must be " + (v.zeroAllowed ? "0 or more" : "above 0") +
-                   " mol/l";
+    for (const ConcentrationOption& option : kConcentrationOptions) {
+        const SYS_DOUBLE value = m_conditions.*option.field;
+        const std::string text = writtenValue(*m_pCommand, option.name, shortNumber(value));
+        if (text.empty())
+            return std::string(option.name) + " is not a number";
+        if (const std::optional<std::string> reason = ConcentrationCheck::problem(option.kind, value))
+            return std::string(option.name) + " " + text + " " + *reason;
     }
     return std::nullopt;
 }
