@@ -99,13 +99,6 @@ std::vector<std::string> orderSheets(OrderSheet::Layout layout, const PoolOutput
     }
 }
 
-void writeOut(std::ostream& out, std::string_view bytes)
-{
-    out << bytes << std::flush;
-    if (!out)
-        throw std::runtime_error("couldn't write the output");
-}
-
 std::string listed(const std::vector<std::string>& items)
 {
     std::string text;
@@ -189,7 +182,7 @@ void PoolOutput::write(const std::string& path, const Format& format, const Cont
         try {
             if (path == "-")
                 for (const std::string& file : files)
-                    writeOut(out, file);
+                    out << file;
             else
                 OrderSheet::writeFiles(path, files);
         } catch (const SYSException& error) {
@@ -199,7 +192,7 @@ void PoolOutput::write(const std::string& path, const Format& format, const Cont
     }
     const std::string bytes = format.bytes(content);
     if (path == "-") {
-        writeOut(out, bytes);
+        out << bytes;
         return;
     }
     writeFile(path, bytes);

@@ -57,8 +57,9 @@ public:
     static bool replaces(const std::string& path, const std::string& input);
 
     // Writes the file atomically, or to out for the path "-" (an order sheet's plates one after the
-    // other). Throws std::runtime_error, with the system's reason, when that fails or an order
-    // sheet refuses a sequence; an old file is then left as it was.
+    // other), whose failure the stream keeps for the caller. Throws std::runtime_error, with the
+    // system's reason, when the file cannot be written or an order sheet refuses a sequence; an
+    // old file is then left as it was.
     static void write(const std::string& path, const Format& format, const Content& content, std::ostream& out);
     // Writes the bytes to the file at path whole or not at all (see AtomicFile). Throws
     // std::runtime_error with the path and the system's reason when that fails.

@@ -1,10 +1,13 @@
 #include "cli/BashCompletion.h"
 #include "cli/CliProgram.h"
+#include "cli/DescriptorBuffer.h"
 #include "cli/RunReport.h"
 #include "framework/SYSErrorLog.h"
 #include "framework/SYSException.h"
 
 #include <CLI/CLI.hpp>
+
+#include <unistd.h>
 
 #include <csignal>
 #include <iostream>
@@ -31,16 +34,8 @@ int runCommand(const std::vector<std::unique_ptr<CliCommand>>& commands)
     return ExitStatus::kFailure;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int runProgram(int argc, char** argv)
 {
-    // A file-size limit then fails the write, which is reported, instead of killing the program.
-    std::signal(SIGXFSZ, SIG_IGN);
-    // The error log is the desktop program's; the tool keeps one only when asked.
-    SYSErrorLog::Program().SetPath("");
-    std::ios::sync_with_stdio(false);
-
     CliProgram program;
     CLI::App& app = program.app();
 
@@ -64,4 +59,30 @@ int main(int argc, char** argv)
     }
     SYSErrorLog::Program().SetPath(program.logFile());
     return runCommand(program.commands());
+}
+
+// Standard output that could not be written fails the command as a file of -o does.
+int withStandardOutput(int status, const DescriptorBuffer& output)
+{
+    std::cout.flush();
+    if (output.failure().empty())
+        return status;
+    std::cerr << "quorvane-cli: couldn't write standard output: " << output.failure() << '\n';
+    return status == ExitStatus::kSuccess ? ExitStatus::kFailure : status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A file-size limit then fails the write, which is reported, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The error log is the desktop program's; the tool keeps one only when asked.
+    SYSErrorLog::Program().SetPath("");
+    std::ios::sync_with_stdio(false);
+    DescriptorBuffer output(STDOUT_FILENO);
+    std::streambuf* const previous = std::cout.rdbuf(&output);
+    const int status = withStandardOutput(runProgram(argc, argv), output);
+    std::cout.rdbuf(previous);
+    return status;
 }
