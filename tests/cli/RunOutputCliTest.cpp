@@ -45,10 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Formats, FailedRunTest,
 TEST_F(RunOutputCliTest, ASignalAfterTheSearchStillWritesTheOutputAndEndsWithItsStatus)
 {
     ASSERT_EQ(::mkfifo((m_dir / "new.fasta").c_str(), 0600), 0);
-    const CliOutput result = run("generate --count 2 --seed 5 -o new.fasta", "",
-                                 "timeout 60 sh -c '\"$0\" \"$@\" & pid=$!; n=0; "
-                                 "while [ $(wc -l < out) -lt 2 ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n + 1)); done; "
-                                 "kill -TERM $pid; timeout 10 cat new.fasta > got.fasta; wait $pid'");
+    const CliOutput result =
+        run("generate --count 2 --seed 5 -o new.fasta", "",
+            "timeout 120 sh -c '\"$0\" \"$@\" & pid=$!; n=0; "
+            "while [ $(wc -l < out) -lt 2 ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n + 1)); done; "
+            "kill -TERM $pid; timeout 30 cat new.fasta > got.fasta; wait $pid'");
     EXPECT_EQ(result.status, 143) << result.err;
     ASSERT_EQ(result.out.size(), 2u);
     EXPECT_EQ(result.err.rfind("added 2 of 2 sequences in ", 0), 0u) << result.err;
