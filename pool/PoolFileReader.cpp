@@ -2,6 +2,9 @@
 
 #include "pool/IniProfile.h"
 #include "pool/Origin.h"
+#include "sequence/AsciiCase.h"
+#include "sequence/BaseLetters.h"
+#include "sequence/TextLines.h"
 
 #include <QFile>
 
@@ -44,16 +47,16 @@ bool numberIn(const std::string& value, T& number)
 
 } // namespace
 
-PoolFileContent PoolFileReader::read(const QString& path)
+PoolFileContent PoolFileReader::read(const QString& path, const PoolFileReading& reading)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(PoolFileResult::Status::CannotOpen, QStringLiteral("Couldn't open file: %1").arg(path));
     const QByteArray bytes = file.readAll();
-    return parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+    return parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path, reading);
 }
 
-PoolFileContent PoolFileReader::parse(std::string_view bytes, const QString& path)
+PoolFileContent PoolFileReader::parse(std::string_view bytes, const QString& path, const PoolFileReading& reading)
 {
     const IniProfile profile(bytes);
     const auto layout = PoolFileFormat::layoutOf(profile.getString("Header", "Version", "0.0", kShortValue));
@@ -80,40 +83,95 @@ PoolFileContent PoolFileReader::parse(std::string_view bytes, const QString& pat
 
     PoolFileContent content;
     content.conditions = conditions;
-    PoolFileReader reader(bytes, *layout);
-    const bool tableFound = reader.skipToTable();
+    PoolFileReader reader(bytes, *layout, path, reading);
     SYSVector<SYSDNA> pool;
     SYSVector<SYSDNAGenParameters> records;
     // The count is the file's word: room for no more rows than the bytes can hold.
     const auto room = std::min<std::size_t>(static_cast<std::size_t>(count), bytes.size() / kShortestRow);
     pool.reserve(room);
     records.reserve(room);
-    // Each row is read into its place: a temporary sequence or record would be counted, moved and
-    // uncounted again for every row.
-    for (SYS_INT i = 0; i < count; ++i) {
-        if (!tableFound || !reader.readRow(pool, records)) {
-            content.result = {
-                PoolFileResult::Status::Incomplete,
-                QStringLiteral("Couldn't read sequence %1 of %2 from file: %3").arg(i + 1).arg(count).arg(path)};
-            return content;
-        }
+    try {
+        content.result = reader.readTable(count, pool, records, path);
+    } catch (const std::runtime_error& flaw) {
+        content.result = {PoolFileResult::Status::Malformed, QString::fromStdString(flaw.what())};
     }
-    content.pool = std::move(pool);
-    content.records = std::move(records);
+    if (content.result.ok()) {
+        content.pool = std::move(pool);
+        content.records = std::move(records);
+    }
     return content;
 }
 
+PoolFileReader::PoolFileReader(std::string_view bytes, PoolFileFormat::Layout layout, const QString& path,
+                               const PoolFileReading& reading)
+    : m_bytes(bytes), m_reader(bytes), m_layout(layout), m_letters(reading.letters), m_flaws(path, reading.strict)
+{
+}
+
+// Each row is read into its place: a temporary sequence or record would be counted, moved and
+// uncounted again for every row.
+PoolFileResult PoolFileReader::readTable(SYS_INT count, SYSVector<SYSDNA>& pool,
+                                         SYSVector<SYSDNAGenParameters>& records, const QString& path)
+{
+    const Table table = skipToTable();
+    if (table != Table::Found && (m_flaws.strict() || count == 0))
+        return missingTable(table, path);
+    for (SYS_INT i = 0; i < count; ++i)
+        if (table != Table::Found || !readRow(pool, records))
+            return rowFailure(i, count, path);
+    return {PoolFileResult::Status::Ok, {}, m_flaws.warning()};
+}
+
+// A file cut before its table, or within its header line. The format's own reading gets here only
+// when it has no rows to read, and reads an empty pool.
+PoolFileResult PoolFileReader::missingTable(Table table, const QString& path)
+{
+    const bool noTable = table == Table::Missing;
+    if (m_flaws.strict())
+        return {PoolFileResult::Status::Incomplete,
+                QString::fromStdString(noTable ? m_flaws.path() + ": the file ends before its [Sequences] table"
+                                               : m_flaws.at(lineOf(m_reader.position())) +
+                                                     ": the line after [Sequences] is not the table's header line")};
+    return {PoolFileResult::Status::Ok,
+            {},
+            noTable ? QStringLiteral("File %1 has no [Sequences] table; the pool is empty").arg(path)
+                    : QStringLiteral("The line after [Sequences] in file %1 is not the table's header line; the "
+                                     "pool is empty")
+                          .arg(path)};
+}
+
+PoolFileResult PoolFileReader::rowFailure(SYS_INT index, SYS_INT count, const QString& path)
+{
+    if (!m_flaws.strict())
+        return {PoolFileResult::Status::Incomplete,
+                QStringLiteral("Couldn't read sequence %1 of %2 from file: %3").arg(index + 1).arg(count).arg(path)};
+    const bool ended = m_nRowStart >= m_bytes.size();
+    const std::string message = ended ? m_flaws.at(lineOf(m_bytes.size())) + ": the table ends after " +
+                                            std::to_string(index) + " of the " + std::to_string(count) +
+                                            " rows that NumberOfSequences states"
+                                      : m_flaws.at(lineOf(m_nRowStart)) + ": the row of sequence No. " +
+                                            std::to_string(index) + " cannot be read";
+    return {PoolFileResult::Status::Incomplete, QString::fromStdString(message)};
+}
+
 // Passes the words up to "[Sequences]" and the header line of the layout.
-bool PoolFileReader::skipToTable()
+PoolFileReader::Table PoolFileReader::skipToTable()
 {
     std::string_view word;
     while (m_reader.readWord(word))
         if (word == PoolFileFormat::kSequencesLine) {
             // The word ends at a line end: the header line starts after the white space.
             m_reader.skipSpace();
-            return m_reader.match(PoolFileFormat::header(m_layout));
+            // The header's line end is looked at on its own, so that text after it is seen.
+            std::string_view header = PoolFileFormat::header(m_layout);
+            header.remove_suffix(1);
+            if (!m_reader.match(header))
+                return Table::NoHeaderLine;
+            if (!restOfLineBlank(m_reader.position()))
+                m_flaws.textAfterHeader(lineOf(m_reader.position()));
+            return Table::Found;
         }
-    return false;
+    return Table::Missing;
 }
 
 bool PoolFileReader::skipIntegers(int count)
@@ -135,6 +193,8 @@ bool PoolFileReader::skipReals(int count)
 
 bool PoolFileReader::readRow(SYSVector<SYSDNA>& pool, SYSVector<SYSDNAGenParameters>& records)
 {
+    m_reader.skipSpace();
+    m_nRowStart = m_reader.position();
     std::string_view text;
     std::string_view origin;
     SYS_INT sequenceLength = 0;
@@ -155,9 +215,48 @@ bool PoolFileReader::readRow(SYSVector<SYSDNA>& pool, SYSVector<SYSDNAGenParamet
         records.pop_back();
         return false;
     }
-    m_text.assign(text);
+    checkRowLine(pool.size());
+    takeLetters(text, pool.size());
     pool.emplace_back(m_text.c_str());
     return true;
+}
+
+void PoolFileReader::takeLetters(std::string_view text, std::size_t index)
+{
+    if (!m_flaws.strict()) {
+        if (text != PoolFileFormat::kEmptySequence && BaseLetters::firstNonBase(text) != std::string_view::npos)
+            m_flaws.lettersDropped(lineOf(m_nRowStart));
+        m_text.assign(text);
+    } else if (text == PoolFileFormat::kEmptySequence) {
+        m_text.clear();
+    } else {
+        SequenceLetters::checkedInto(m_text, text, m_letters,
+                                     [&] { return m_flaws.rowAt(lineOf(m_nRowStart), index); });
+    }
+}
+
+void PoolFileReader::checkRowLine(std::size_t index)
+{
+    const std::size_t end = m_reader.position();
+    if (m_bytes.substr(m_nRowStart, end - m_nRowStart).find_first_of("\r\n") != std::string_view::npos)
+        m_flaws.rowAcrossLines(lineOf(m_nRowStart), index);
+    if (!restOfLineBlank(end))
+        m_flaws.textAfterRow(lineOf(m_nRowStart), index);
+}
+
+bool PoolFileReader::restOfLineBlank(std::size_t position) const
+{
+    for (; position < m_bytes.size() && !TextLines::isLineEnd(m_bytes[position]); ++position)
+        if (!isSpaceAscii(m_bytes[position]))
+            return false;
+    return true;
+}
+
+std::size_t PoolFileReader::lineOf(std::size_t position)
+{
+    m_nLine += TextLines::lineEndsIn(m_bytes, m_nLinePos, position);
+    m_nLinePos = std::max(m_nLinePos, position);
+    return m_nLine;
 }
 
 bool PoolFileReader::readRecordTail(SYSDNAGenParameters& record)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 // The outcome of reading or writing a pool file, with the text to show the user when it failed.
 struct PoolFileResult {
     enum class Status {
@@ -10,12 +12,20 @@ struct PoolFileResult {
         CannotWrite,    // the new file could not be completed; the old one is untouched
         InvalidVersion, // "Invalid version!"
         InvalidValue,   // a number of the [Pool] section is not a number
-        Incomplete,     // fewer readable rows than NumberOfSequences
+        Incomplete,     // fewer readable rows than NumberOfSequences, or no table to read them from
+        Malformed,      // refused by strict reading: a row off its line, or a letter that is no base
         RunActive,      // refused while the generator runs
     };
 
-    Status status = Status::Ok;
+    PoolFileResult(Status status = Status::Ok, QString message = {}, QString warning = {})
+        : status(status), message(std::move(message)), warning(std::move(warning))
+    {
+    }
+
+    Status status;
     QString message;
+    // Of a file that was read but not as the writer writes it, naming its lines; empty otherwise.
+    QString warning;
 
     bool ok() const { return status == Status::Ok; }
 };

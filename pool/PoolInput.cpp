@@ -252,9 +252,9 @@ std::string where(const std::string& path, std::size_t index, const std::vector<
     return text;
 }
 
-PoolInput poolFile(std::string_view bytes, const std::string& path)
+PoolInput poolFile(std::string_view bytes, const std::string& path, const LetterRule& rule)
 {
-    PoolFileContent content = PoolFileReader::parse(bytes, QString::fromStdString(path));
+    PoolFileContent content = PoolFileReader::parse(bytes, QString::fromStdString(path), {true, rule});
     if (!content.result.ok())
         throw std::runtime_error(content.result.message.toStdString());
     PoolInput input;
@@ -297,7 +297,7 @@ PoolInput PoolInput::parse(std::string_view bytes, const std::string& path, cons
     std::string inflated;
     const std::string_view text = textOf(inflatedOnce(bytes, path, inflated), path);
     if (kindOf(text) == Kind::PoolFile)
-        return poolFile(text, path);
+        return poolFile(text, path, rule);
     SequenceTexts texts = SequenceTexts::textsOf(text, path);
     PoolInput input;
     input.kind = texts.kind;

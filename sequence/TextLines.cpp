@@ -27,10 +27,15 @@ bool TextLines::next(std::string_view& line)
 
 std::size_t TextLines::lineAt(std::string_view text, std::size_t position)
 {
-    const std::string_view before = text.substr(0, std::min(position, text.size()));
+    return 1 + lineEndsIn(text, 0, position);
+}
+
+std::size_t TextLines::lineEndsIn(std::string_view text, std::size_t from, std::size_t to)
+{
+    to = std::min(to, text.size());
     std::size_t ends = 0;
-    for (std::size_t i = 0; i < before.size(); ++i)
-        if (before[i] == '\r' || (before[i] == '\n' && (i == 0 || before[i - 1] != '\r')))
+    for (std::size_t i = from; i < to; ++i)
+        if (text[i] == '\r' || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')))
             ++ends;
-    return 1 + ends;
+    return ends;
 }

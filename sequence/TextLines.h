@@ -22,6 +22,8 @@ public:
     // The number of the line that holds the byte at position (the line after the text's last line
     // end for the text's end), from 1.
     static std::size_t lineAt(std::string_view text, std::size_t position);
+    // The line ends that start in text[from] ... text[to - 1], a CR LF counted where its CR is.
+    static std::size_t lineEndsIn(std::string_view text, std::size_t from, std::size_t to);
     static bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 private:

@@ -152,6 +152,7 @@ bool CPoolCommands::Recover(const QString& path, const QString& title)
     m_Document.setModifiedFlag();
     emit documentStateChanged();
     emit viewsNeedRefresh();
+    warnOfFlaws(content.result);
     return true;
 }
 
@@ -316,6 +317,7 @@ bool CPoolCommands::OpenFile(const QString& path)
     emit documentStateChanged();
     emit viewsNeedRefresh();
     emit recentFileUsed(m_Document.pathName());
+    warnOfFlaws(result);
     return true;
 }
 
@@ -369,4 +371,11 @@ bool CPoolCommands::SaveModified()
 void CPoolCommands::warn(const QString& message) const
 {
     QMessageBox::warning(m_pWindow, QString::fromLatin1(ProgramInfo::name), message);
+}
+
+// Shown over the pool as it was read, so that the user sees what the named lines gave.
+void CPoolCommands::warnOfFlaws(const PoolFileResult& result) const
+{
+    if (result.ok() && !result.warning.isEmpty())
+        warn(result.warning);
 }

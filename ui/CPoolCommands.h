@@ -10,6 +10,7 @@
 class CGeneratorStatusDlg;
 class CQuorvaneDoc;
 class CSeqWizSheet;
+struct PoolFileResult;
 class QWidget;
 
 // The pool's commands, on the user-interface thread. Owns the status window. A window given at
@@ -60,6 +61,8 @@ private:
     bool saveTo(const QString& path);
     void showRunState();
     void warn(const QString& message) const;
+    // A pool file read, but with lines that its writer does not write.
+    void warnOfFlaws(const PoolFileResult& result) const;
 
     CQuorvaneDoc& m_Document;
     QWidget* const m_pWindow;
