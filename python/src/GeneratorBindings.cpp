@@ -176,6 +176,10 @@ py::list run(CQuorvaneDoc& doc, PythonRun::Kind kind, GenerationRequest request,
     if (const std::optional<std::string> problem =
             RequestFeasibility::templatesImpossibility(doc.templates(), settings.constraints, settings.conditions))
         throw py::value_error(*problem);
+    if (kind == PythonRun::Kind::Template)
+        if (const std::optional<std::string> problem = RequestFeasibility::templatesOutnumberStrands(
+                source.sequences, doc.templates(), request.groups.front().baseLength))
+            throw py::value_error(*problem);
     warnOfReferences(doc, kind, request);
     doc.pool() = source.sequences;
     doc.parameters() = source.records;

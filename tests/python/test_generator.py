@@ -62,6 +62,9 @@ def test_a_max_library_passes_check_and_holds_more_than_the_walk_finds():
         (lambda: quorvane.fill(["n" * 20], base_gc_min=0.8, base_gc_max=0.5), ValueError,
          "base_gc_min 0.8 is above base_gc_max 0.5"),
         (lambda: quorvane.fill([""]), ValueError, "template 0 ('') is shorter than the base length 6"),
+        (lambda: quorvane.fill(["n" * 8, "n" * 40], 3), ValueError,
+         "no completion of template No. 1 can be made: its windows and their reverse complements outnumber the "
+         "base strands that exist"),
         (lambda: quorvane.fill(["n" * 8, "nnnn"], 6), ValueError,
          "template 1 ('nnnn') is shorter than the base length 6"),
         (lambda: quorvane.fill(["n" * 20], 17), ValueError, "the base length must be 1 to 16"),
