@@ -34,7 +34,20 @@ bool oneFile(const std::string& first, const std::string& second)
     return !error && firstPath == secondPath;
 }
 
-// Whether log is file, or, when file is an order sheet, one of its numbered plates.
+// The n of a file named as plate n of an order ("order_n.csv"), 0 for another name.
+std::size_t plateNumber(const std::string& path)
+{
+    const std::string stem = std::filesystem::path(path).stem().string();
+    const std::size_t mark = stem.rfind('_');
+    if (mark == std::string::npos)
+        return 0;
+    const char* const end = stem.data() + stem.size();
+    std::size_t plate = 0;
+    const auto [last, error] = std::from_chars(stem.data() + mark + 1, end, plate);
+    return error == std::errc() && last == end ? plate : 0;
+}
+
+// Whether log is file, or, when file is an order sheet, one of its further plates.
 bool namesFile(const std::string& log, const std::string& file)
 {
     if (file == "-")
@@ -42,14 +55,8 @@ bool namesFile(const std::string& log, const std::string& file)
     if (oneFile(log, file))
         return true;
     const PoolOutput::Format* format = PoolOutput::formatOf(file);
-    if (!format || !format->orderLayout)
-        return false;
-    const std::string stem = std::filesystem::path(log).stem().string();
-    const std::size_t mark = stem.rfind('_');
-    std::size_t plate = 0;
-    return mark != std::string::npos &&
-           std::from_chars(stem.data() + mark + 1, stem.data() + stem.size(), plate).ptr == stem.data() + stem.size() &&
-           plate > 1 && oneFile(log, OrderSheet::platePath(file, plate));
+    const std::size_t plate = plateNumber(log);
+    return format && format->orderLayout && plate > 1 && oneFile(log, OrderSheet::platePath(file, plate));
 }
 
 } // namespace
