@@ -65,6 +65,8 @@ CliProgram::CliProgram() : m_app("Quorvane: design and analysis of unique DNA se
 {
     m_app.set_version_flag("--version", std::string("quorvane-cli ") + ProgramInfo::version);
     m_app.footer(kFooter);
+    // A usage error is one line: the parser's own hint to run --help would be a second.
+    m_app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     m_app.add_option("--log", m_strLogFile,
                      "Append an entry to FILE for every internal error (none by default); FILE keeps its entries "
                      "and may not be one of the command's files");

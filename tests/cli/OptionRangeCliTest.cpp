@@ -10,7 +10,7 @@ namespace {
 
 struct MeaninglessNumber {
     const char* arguments;
-    const char* message; // the first line on standard error
+    const char* message; // the one line on standard error
 };
 
 void PrintTo(const MeaninglessNumber& number, std::ostream* out)
@@ -29,9 +29,7 @@ TEST_P(OptionRangeCliTest, IsAUsageErrorThatSaysTheRange)
     const CliOutput result = run(GetParam().arguments, "", "timeout 20");
     EXPECT_EQ(result.status, 2) << result.err;
     EXPECT_TRUE(result.out.empty());
-    const std::vector<std::string> lines = linesOf(result.err);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), GetParam().message);
+    EXPECT_EQ(result.err, std::string(GetParam().message) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
