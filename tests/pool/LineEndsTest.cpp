@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
 
 namespace {
+
+std::string replacedAll(std::string text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 // Every reader of lines takes LF, CR LF and CR alone for a line end.
 struct LineEnd {
@@ -23,10 +30,7 @@ void PrintTo(const LineEnd& end, std::ostream* out)
 class LineEndsTest : public ::testing::TestWithParam<LineEnd> {
 protected:
     // text with each '\n' made the line end under test.
-    static std::string ended(const std::string& text)
-    {
-        return std::regex_replace(text, std::regex("\n"), GetParam().end);
-    }
+    static std::string ended(const std::string& text) { return replacedAll(text, "\n", GetParam().end); }
 
     static std::vector<std::string> textsOf(const SYSVector<SYSDNA>& pool)
     {
@@ -73,7 +77,7 @@ TEST_P(LineEndsTest, PoolFilesAreRead)
     record.m_nOrigin = AddedManually;
     const std::string written = PoolFileWriter::format(SYSVector<SYSDNA>{SYSDNA("acgt"), SYSDNA("ggcc")},
                                                        SYSVector<SYSDNAGenParameters>(2, record), TmConditions{});
-    const std::string file = ended(std::regex_replace(written, std::regex("\r\n"), "\n"));
+    const std::string file = ended(replacedAll(written, "\r\n", "\n"));
     const PoolFileContent content = PoolFileReader::parse(file, "in.pool");
     ASSERT_TRUE(content.result.ok()) << content.result.message.toStdString();
     EXPECT_EQ(textsOf(content.pool), kTwo);

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string>
 
 namespace {
 
@@ -17,11 +17,12 @@ const std::string kRow0 = "0\tacgtacgt\t8\t6\t0.5\t2.4\t4\t8\t8\t1\tAddedManuall
 const std::string kRow1 = "1\tggccggcc\t8\t6\t1\t10.4\t4\t8\t8\t6\tDeNovo\t1\t7\t0\t1\t0\t150\t0\t1\t0\t0\t0\t0\t0\t1\t"
                           "2e-007\t0.05\t0\tAutomatic\r\n";
 
+// The format's header line as the writer prints it.
 std::string headerLine()
 {
     std::string header(PoolFileFormat::header(PoolFileFormat::Layout::Current));
-    header = std::regex_replace(header, std::regex("%%"), "%");
-    return std::regex_replace(header, std::regex("\n"), "\r\n");
+    header.replace(header.find("%%"), 2, "%");
+    return header.replace(header.size() - 1, 1, "\r\n");
 }
 
 std::string poolFile(const std::string& rows, int count = 2)
