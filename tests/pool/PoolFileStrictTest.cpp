@@ -82,6 +82,14 @@ TEST_P(PoolFileFlawTest, IsRefusedByStrictReadingAndWarnedOfByTheFormatsOwn)
 
 const std::vector<std::string> kNone;
 
+std::string rowsWithAnN(int count)
+{
+    std::string rows;
+    for (int i = 0; i < count; ++i)
+        rows += std::to_string(i) + "\tacgN\t4\t6\t0.5\t2.4\t4\t8\t8\t1\tAddedManually\r\n";
+    return rows;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Flaws, PoolFileFlawTest,
     ::testing::Values(
@@ -92,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Status::Ok,
                  {"acgtacgt", "ggccggcc"},
                  "Letters other than a, c, g and t were dropped from the sequences on line 9 of file: f.pool"},
+        FlawCase{"LettersOtherThanBasesInManyRows", poolFile(rowsWithAnN(7), 7), Status::Malformed,
+                 "f.pool:8: sequence No. 0: 'N' at position 4 is not one of a, c, g and t", Status::Ok,
+                 std::vector<std::string>(7, "acg"),
+                 "Letters other than a, c, g and t were dropped from the sequences on lines 8, 9, 10, 11, 12 and 2 "
+                 "more of file: f.pool"},
         FlawCase{"StrayByteAndBar",
                  poolFile(replaced(kRow0, "acgtacgt", "acgt|acgt") + replaced(kRow1, "ggccggcc", "ggcc\xe9ggcc")),
                  Status::Malformed,
