@@ -1,44 +1,36 @@
 #pragma once
 
+#include "framework/ThreadTeam.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <thread>
-#include <vector>
-
-// Calls body(i) for every i in [0, count), split into one contiguous range per thread once there
-// is enough work to share: for the passes over all nodes of a large graph.
-template <class Body>
-void parallelFor(std::uint64_t count, Body body)
-{
-    constexpr std::uint64_t kPerThread = 1 << 12;
-    const std::uint64_t threads =
-        std::clamp<std::uint64_t>(count / kPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
-    const auto run = [&](std::uint64_t part) {
-        for (std::uint64_t i = count * part / threads; i < count * (part + 1) / threads; ++i)
-            body(i);
-    };
-    std::vector<std::jthread> workers;
-    for (std::uint64_t part = 1; part < threads; ++part)
-        workers.emplace_back(run, part);
-    run(0);
-}
 
 // Calls body(part) for every part in [0, parts) on up to one thread per core, each thread taking
 // the next part when it is done with one, so that a thread held up by other work on the machine
-// leaves its share to the others.
+// leaves its share to the others. The first exception of a body is rethrown here once every
+// thread has stopped; after it, no thread starts another part.
 template <class Body>
 void parallelParts(std::size_t parts, Body body)
 {
-    const std::size_t threads = std::clamp<std::size_t>(parts, 1, std::max(1u, std::thread::hardware_concurrency()));
     std::atomic<std::size_t> next{0};
-    const auto run = [&] {
-        for (std::size_t part = next++; part < parts; part = next++)
+    ThreadTeam team(std::min(parts, ThreadTeam::cores()));
+    team.run([&] {
+        for (std::size_t part = next++; part < parts && !team.failed(); part = next++)
             body(part);
-    };
-    std::vector<std::jthread> workers;
-    for (std::size_t thread = 1; thread < threads; ++thread)
-        workers.emplace_back(run);
-    run();
+    });
+}
+
+// Calls body(i) for every i in [0, count), in runs of consecutive i shared out as by
+// parallelParts once there is enough work to share: for the passes over all nodes of a large
+// graph.
+template <class Body>
+void parallelFor(std::uint64_t count, Body body)
+{
+    constexpr std::uint64_t kPerPart = 1 << 12;
+    parallelParts((count + kPerPart - 1) / kPerPart, [&](std::size_t part) {
+        for (std::uint64_t i = part * kPerPart; i < std::min(count, (part + 1) * kPerPart); ++i)
+            body(i);
+    });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -13,8 +15,13 @@ constexpr auto kSpinTime = std::chrono::microseconds(100);
 
 WorkerPool::WorkerPool(unsigned helpers)
 {
-    for (unsigned i = 0; i < helpers; ++i)
-        m_vecThreads.emplace_back([this] { serve(); });
+    try {
+        m_vecThreads.reserve(helpers);
+        for (unsigned i = 0; i < helpers; ++i)
+            m_vecThreads.emplace_back([this] { serve(); });
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 WorkerPool::~WorkerPool()

@@ -15,6 +15,7 @@
 // sleeping thread costs about as much as a short job.
 class WorkerPool {
 public:
+    // Up to `helpers` threads beside the caller: fewer where no more can be started.
     explicit WorkerPool(unsigned helpers);
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;

@@ -1,8 +1,9 @@
 #include "sequence/AnalysisBatches.h"
 
+#include "framework/ThreadTeam.h"
+
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -22,25 +23,20 @@ std::size_t batchEnd(const SYSVector<SYSDNA>& pool, std::size_t start)
 }
 
 // For each batch start ... end: begin(start, end), then claim(start, from, to) on all cores for
-// runs of kClaim sequences (from - start a multiple of kClaim), then done(start, end).
+// runs of kClaim sequences (from - start a multiple of kClaim), then done(start, end). The first
+// exception of a claim ends the batch and is rethrown once its threads have stopped.
 template <typename Begin, typename Claim, typename Done>
 void inBatches(const SYSVector<SYSDNA>& pool, std::size_t first, Begin begin, Claim claim, Done done)
 {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     for (std::size_t start = first; start < pool.size();) {
         const std::size_t end = batchEnd(pool, start);
         begin(start, end);
         std::atomic<std::size_t> next{start};
-        const auto work = [&] {
-            for (std::size_t from; (from = next.fetch_add(kClaim)) < end;)
+        ThreadTeam team(std::min(ThreadTeam::cores(), (end - start + kClaim - 1) / kClaim));
+        team.run([&] {
+            for (std::size_t from; !team.failed() && (from = next.fetch_add(kClaim)) < end;)
                 claim(start, from, std::min(end, from + kClaim));
-        };
-        {
-            std::vector<std::jthread> workers;
-            for (std::size_t w = 1; w < std::min(cores, (end - start + kClaim - 1) / kClaim); ++w)
-                workers.emplace_back(work);
-            work();
-        }
+        });
         done(start, end);
         start = end;
     }
