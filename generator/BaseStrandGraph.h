@@ -3,24 +3,16 @@
 #include "generator/NodeBitSet.h"
 #include "generator/StartCandidates.h"
 #include "generator/StrandCoding.h"
+#include "generator/StrandRules.h"
 
 #include <cstdint>
-#include <vector>
 
 // The graph of all 4^k base strands with its marks, one bit per node and mark: forbidden, used
 // and (inside the start candidates) retired. Successors and complements come from the code.
 class BaseStrandGraph {
 public:
     // What building the graph forbids besides the self-complementary strands.
-    struct Rules {
-        bool noGGG = false; // ggg and ccc
-        bool noAUG = false; // atg and cat
-        bool noGUG = false; // gtg and cac
-        bool noUUG = false; // ttg and caa
-        // Indexed by the number of c and g in a strand: whether its GC content is allowed.
-        // Empty: the GC content of strands is not tested.
-        std::vector<bool> gcAllowed;
-    };
+    using Rules = StrandRules;
 
     // Builds the forbidden marks for strands of length k (1 ... 16). The used marks and the
     // candidates stay empty until resetMarks().

@@ -4,38 +4,11 @@
 #include "generator/ReferenceStrands.h"
 #include "sequence/BaseCode.h"
 
-#include <string>
 #include <string_view>
-
-namespace {
-
-// The GC content of a strand depends on its number of c and g alone; each number is judged as
-// any strand with so many would be.
-bool baseGCAllowed(const GenerationConstraints& constraints, unsigned int k, unsigned int gcCount)
-{
-    const std::string letters = std::string(gcCount, 'g') + std::string(k - gcCount, 'a');
-    const SYS_DOUBLE c = SYSDNA(letters.c_str()).GCContent();
-    return constraints.baseGCMin <= c && c <= constraints.baseGCMax;
-}
-
-BaseStrandGraph::Rules rulesOf(const GenerationConstraints& constraints, unsigned int k)
-{
-    BaseStrandGraph::Rules rules;
-    rules.noGGG = constraints.noGGG != 0;
-    rules.noAUG = constraints.noAUG != 0;
-    rules.noGUG = constraints.noGUG != 0;
-    rules.noUUG = constraints.noUUG != 0;
-    if (constraints.baseGCMin > 0 || constraints.baseGCMax < 1)
-        for (unsigned int c = 0; c <= k; ++c)
-            rules.gcAllowed.push_back(baseGCAllowed(constraints, k, c));
-    return rules;
-}
-
-} // namespace
 
 void StrandWalk::build(unsigned int k)
 {
-    m_graph.build(k, rulesOf(m_context.constraints, k));
+    m_graph.build(k, StrandRules::of(m_context.constraints, k));
 }
 
 void StrandWalk::forbidPoolStrands()
