@@ -190,7 +190,10 @@ void readCsvTable(std::string_view bytes, const std::string& path, std::size_t c
 
 void readTable(std::string_view bytes, const std::string& path, SequenceTexts& out)
 {
-    const auto [separator, column] = *tableColumn(firstLine(bytes));
+    // Plain names, not a structured binding: clang before 16 refuses to capture one in a lambda.
+    const auto table = *tableColumn(firstLine(bytes));
+    const char separator = table.first;
+    const std::size_t column = table.second;
     if (separator == ',') {
         readCsvTable(bytes, path, column, out);
         return;
