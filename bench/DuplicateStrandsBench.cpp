@@ -51,6 +51,30 @@ void checkOf100kb(benchmark::State& state)
 }
 BENCHMARK(checkOf100kb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Two copies of one random 50 kb sequence at base length k above the 2-bit codes, where every
+// window's strand repeats: the letters of the windows whose hashes agree are compared 32 bases
+// at a time.
+void checkOfTwoCopiesOf50kbAtLargeK(benchmark::State& state)
+{
+    static const SYSVector<SYSDNA> pool = [] {
+        SYSVector<SYSDNA> copies = randomPool(1, 50000);
+        copies.push_back(copies[0]);
+        return copies;
+    }();
+    const auto k = static_cast<SizeType>(state.range(0));
+    std::size_t repeated = 0;
+    for (auto _ : state)
+        repeated = findRepeatedStrands(pool, k).size();
+    state.counters["repeated"] = static_cast<double>(repeated);
+}
+BENCHMARK(checkOfTwoCopiesOf50kbAtLargeK)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -36,34 +36,36 @@ std::string RepeatReport::lines(const RepeatedStrands& repeats, std::size_t firs
                                 const std::vector<std::string>* names)
 {
     std::string text;
-    const std::size_t firstLine = first == 0 ? 0 : repeats.ends[first - 1];
-    text.reserve((repeats.ends[last - 1] - firstLine) * (repeats.k + 32));
-    for (std::size_t strand = first; strand < last; ++strand)
-        for (const StrandOccurrence& at : repeats.occurrencesOf(strand)) {
-            text += repeats.strand(strand);
-            appendOccurrence(text, at, names);
+    text.reserve((last - first) * (repeats.k + 32));
+    auto strand = static_cast<std::size_t>(std::upper_bound(repeats.ends.begin(), repeats.ends.end(), first) -
+                                           repeats.ends.begin());
+    for (std::size_t line = first; line < last; ++strand) {
+        const std::string letters = repeats.strand(strand);
+        for (; line < std::min(last, repeats.ends[strand]); ++line) {
+            text += letters;
+            appendOccurrence(text, repeats.occurrences[line], names);
             text += '\n';
         }
+    }
     return text;
 }
 
 void RepeatReport::write(std::ostream& out, const RepeatedStrands& repeats, const std::vector<std::string>* names,
                          std::size_t linesPerRun)
 {
-    std::vector<std::size_t> runEnds; // a strand's lines are never split
-    for (std::size_t strand = 0; strand < repeats.size(); ++strand) {
-        const std::size_t runStart = runEnds.empty() ? 0 : repeats.ends[runEnds.back() - 1];
-        if (repeats.ends[strand] - runStart >= linesPerRun || strand + 1 == repeats.size())
-            runEnds.push_back(strand + 1);
-    }
+    // A run's text stays within about kRunText bytes for any k, the lines of a strand that occurs
+    // often shared by several runs.
+    const std::size_t perRun = std::clamp<std::size_t>(kRunText / (repeats.k + 32), 1, linesPerRun);
+    const std::size_t lineCount = repeats.occurrences.size();
+    const std::size_t runs = (lineCount + perRun - 1) / perRun;
     // A few runs for each core at a time, so that the text waiting to be written stays small.
     const std::size_t runsAtOnce = 4 * std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::string> texts;
-    for (std::size_t firstRun = 0; firstRun < runEnds.size(); firstRun += runsAtOnce) {
-        texts.assign(std::min(runsAtOnce, runEnds.size() - firstRun), std::string());
+    for (std::size_t firstRun = 0; firstRun < runs; firstRun += runsAtOnce) {
+        texts.assign(std::min(runsAtOnce, runs - firstRun), std::string());
         parallelParts(texts.size(), [&](std::size_t i) {
             const std::size_t run = firstRun + i;
-            texts[i] = lines(repeats, run == 0 ? 0 : runEnds[run - 1], runEnds[run], names);
+            texts[i] = lines(repeats, run * perRun, std::min(lineCount, (run + 1) * perRun), names);
         });
         for (const std::string& text : texts)
             out.write(text.data(), static_cast<std::streamsize>(text.size()));

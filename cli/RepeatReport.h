@@ -9,11 +9,13 @@
 
 // The lines of check's report that list the repeated strands, one per occurrence: the strand, the
 // sequence's No. or, where names holds a header for it, its FASTA name, the window's position from
-// 1, and whether the window reads as the strand or as its reverse complement. Runs of about
-// linesPerRun lines are made into text on all cores and written in order.
+// 1, and whether the window reads as the strand or as its reverse complement. Runs of up to
+// linesPerRun lines, fewer where the strands are long, are made into text on all cores and
+// written in order.
 class RepeatReport {
 public:
     static constexpr std::size_t kLinesPerRun = 1 << 14;
+    static constexpr std::size_t kRunText = 1 << 20; // bytes
 
     // names: the FASTA headers, or null for numbers.
     static void write(std::ostream& out, const RepeatedStrands& repeats, const std::vector<std::string>* names,
@@ -25,6 +27,7 @@ public:
     static void appendOccurrence(std::string& text, const StrandOccurrence& at, const std::vector<std::string>* names);
 
 private:
+    // Lines first to last - 1, counted over all occurrences.
     static std::string lines(const RepeatedStrands& repeats, std::size_t first, std::size_t last,
                              const std::vector<std::string>* names);
 };

@@ -1,6 +1,8 @@
 #include "generator/DuplicateStrands.h"
 
+#include "generator/PackedTexts.h"
 #include "generator/ParallelFor.h"
+#include "sequence/BaseCode.h"
 
 #include <algorithm>
 #include <array>
@@ -11,13 +13,14 @@
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 namespace {
 
 constexpr unsigned kMaxCodedLength = 32;
 constexpr unsigned kMaxBitmapLength = 16;
+// The first pass by sorting holds the keys of all windows and a copy spread into buckets.
+constexpr std::uint64_t kSortedBytesPerWindow = 16;
 constexpr std::uint64_t kLettersPerPart = 1 << 16;
 constexpr std::uint64_t kHashBase = 0x9E3779B97F4A7C15; // odd, so that it has an inverse mod 2^64
 
@@ -196,14 +199,15 @@ Prefetched<Item, Process> prefetched(Process process)
 }
 
 // The lists one after the other; each is freed once it is copied.
-std::vector<std::uint64_t> joined(std::vector<std::vector<std::uint64_t>>& lists)
+template <class T>
+std::vector<T> joined(std::vector<std::vector<T>>& lists)
 {
     std::size_t size = 0;
-    for (const std::vector<std::uint64_t>& list : lists)
+    for (const std::vector<T>& list : lists)
         size += list.size();
-    std::vector<std::uint64_t> all;
+    std::vector<T> all;
     all.reserve(size);
-    for (std::vector<std::uint64_t>& list : lists) {
+    for (std::vector<T>& list : lists) {
         all.insert(all.end(), list.begin(), list.end());
         list = {};
     }
@@ -452,7 +456,7 @@ KeyFilter repeatedBySorting(const WindowParts& parts, unsigned bits)
 }
 
 struct Candidate {
-    std::uint32_t rank; // of the window's key
+    std::uint32_t rank; // of the window's key, and in the end the number of its strand
     SizeType sequence;
     SizeType position;
     bool reverse;
@@ -494,22 +498,9 @@ std::vector<std::vector<Candidate>> candidatesOf(const WindowParts& parts, const
     return candidates;
 }
 
-std::string reverseComplement(const std::string& strand)
+StrandOccurrence readingOf(const Candidate& at)
 {
-    static constexpr char kLetters[] = "acgt";
-    std::string result(strand.rbegin(), strand.rend());
-    for (char& c : result)
-        c = kLetters[3 - kBaseCode[static_cast<unsigned char>(c)]];
-    return result;
-}
-
-std::string lowerWindow(std::string_view text, std::size_t position, unsigned k)
-{
-    static constexpr char kLetters[] = "acgt";
-    std::string window(k, 'a');
-    for (unsigned i = 0; i < k; ++i)
-        window[i] = kLetters[kBaseCode[static_cast<unsigned char>(text[position + i])]];
-    return window;
+    return {at.sequence, at.position, at.reverse};
 }
 
 void lowerTo(std::uint32_t& value, std::uint32_t candidate)
@@ -520,68 +511,139 @@ void lowerTo(std::uint32_t& value, std::uint32_t candidate)
     }
 }
 
-// The candidates grouped by their strand's code, whose rank they carry, on all cores. A strand's
-// first window is its least place in pool order, and the strands are numbered in the order of
-// their first windows. The occurrences are counted and placed by rank, and each strand's few
-// occurrences then sorted back into pool order. Places and counts take 32 bits, which keeps the
-// tables indexed by rank in the cache.
-RepeatedStrands groupedByCode(const std::vector<std::vector<Candidate>>& candidates, const KeyRanks& ranks, unsigned k)
+// The place in pool order of each part's first candidate. Places and counts of occurrences take
+// 32 bits, which keeps the tables indexed by strand in the cache.
+std::vector<std::uint32_t> firstPlaces(const std::vector<std::vector<Candidate>>& candidates)
 {
-    static constexpr char kLetters[] = "acgt";
-    constexpr std::size_t kStrandsPerPart = 1 << 14;
-    const std::size_t parts = candidates.size();
-    std::vector<std::uint32_t> partStart(parts + 1, 0); // the place of each part's first candidate
-    std::uint64_t total = 0;
-    for (std::size_t part = 0; part < parts; ++part) {
-        total += 2 * candidates[part].size();
-        if (total >= std::numeric_limits<std::uint32_t>::max())
+    std::vector<std::uint32_t> starts(candidates.size() + 1, 0);
+    std::uint64_t occurrences = 0;
+    for (std::size_t part = 0; part < candidates.size(); ++part) {
+        occurrences += 2 * candidates[part].size();
+        if (occurrences >= std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("findDuplicateStrands: too many occurrences of repeated strands");
-        partStart[part + 1] = partStart[part] + static_cast<std::uint32_t>(candidates[part].size());
+        starts[part + 1] = starts[part] + static_cast<std::uint32_t>(candidates[part].size());
     }
-    std::vector<std::uint32_t> first(ranks.size(), std::numeric_limits<std::uint32_t>::max());
-    std::vector<std::uint32_t> next(ranks.size(), 0); // each rank's count, then where its next goes
+    return starts;
+}
+
+// Of each key, the least place in pool order of a candidate that has it.
+std::vector<std::uint32_t> firstOfEach(const std::vector<std::vector<Candidate>>& candidates,
+                                       const std::vector<std::uint32_t>& partStart, std::size_t keys)
+{
+    std::vector<std::uint32_t> first(keys, std::numeric_limits<std::uint32_t>::max());
+    parallelParts(candidates.size(), [&](std::size_t part) {
+        for (std::size_t i = 0; i < candidates[part].size(); ++i)
+            lowerTo(first[candidates[part][i].rank], partStart[part] + static_cast<std::uint32_t>(i));
+    });
+    return first;
+}
+
+// Above 32 bases a key is a hash, and the letters decide: how a candidate reads, whether it is
+// its own reverse complement, and whether it spells the strand of the first candidate of its
+// key, as all but those whose hashes agree by chance do. Those are sorted by their letters into
+// strands of their own, numbered after the keys. The rank of each candidate becomes the number of
+// its strand; returns the number of strands.
+std::size_t byLetters(std::vector<std::vector<Candidate>>& candidates, std::size_t keys, const PackedTexts& letters)
+{
+    const std::size_t parts = candidates.size();
     parallelParts(parts, [&](std::size_t part) {
-        for (std::size_t i = 0; i < candidates[part].size(); ++i) {
-            const Candidate& at = candidates[part][i];
-            lowerTo(first[at.rank], partStart[part] + static_cast<std::uint32_t>(i));
-            std::atomic_ref<std::uint32_t>(next[at.rank])
-                .fetch_add(at.selfComplementary ? 2 : 1, std::memory_order_relaxed);
+        for (Candidate& at : candidates[part]) {
+            const int order = letters.compare({at.sequence, at.position, false}, {at.sequence, at.position, true});
+            at.reverse = order > 0;
+            at.selfComplementary = order == 0;
         }
     });
-    std::vector<std::vector<std::uint32_t>> firstRanks(parts); // of the strands that each part starts
+    const std::vector<std::uint32_t> partStart = firstPlaces(candidates);
+    const std::vector<std::uint32_t> first = firstOfEach(candidates, partStart, keys);
+    std::vector<StrandOccurrence> firstReading(keys);
     parallelParts(parts, [&](std::size_t part) {
         for (std::size_t i = 0; i < candidates[part].size(); ++i)
-            if (const std::uint32_t rank = candidates[part][i].rank; first[rank] == partStart[part] + i)
-                firstRanks[part].push_back(rank);
+            if (const Candidate& at = candidates[part][i]; first[at.rank] == partStart[part] + i)
+                firstReading[at.rank] = readingOf(at);
+    });
+    std::vector<std::vector<Candidate*>> othersOf(parts);
+    parallelParts(parts, [&](std::size_t part) {
+        for (Candidate& at : candidates[part])
+            if (letters.compare(readingOf(at), firstReading[at.rank]) != 0)
+                othersOf[part].push_back(&at);
+    });
+    std::vector<Candidate*> others = joined(othersOf);
+    std::sort(others.begin(), others.end(), [&](const Candidate* a, const Candidate* b) {
+        return a->rank != b->rank ? a->rank < b->rank : letters.compare(readingOf(*a), readingOf(*b)) < 0;
+    });
+    std::uint64_t strands = keys;
+    std::uint32_t key = 0;
+    StrandOccurrence reading;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        Candidate& at = *others[i];
+        if (i == 0 || at.rank != key || letters.compare(readingOf(at), reading) != 0) {
+            key = at.rank;
+            reading = readingOf(at);
+            ++strands;
+        }
+        at.rank = static_cast<std::uint32_t>(strands - 1);
+    }
+    if (strands >= KeyRanks::kAbsent)
+        throw std::length_error("findDuplicateStrands: too many repeated strands");
+    return strands;
+}
+
+// The candidates grouped by the strand whose number they carry in place of their rank, on all
+// cores; a strand with one occurrence (a hash that agreed by chance) is left out. A strand's first
+// window is its least place in pool order, and the strands are numbered in the order of their
+// first windows. The occurrences are counted and placed by strand, and each strand's few
+// occurrences then sorted back into pool order.
+RepeatedStrands grouped(const std::vector<std::vector<Candidate>>& candidates, std::size_t strands,
+                        std::vector<std::string_view> texts, unsigned k)
+{
+    constexpr std::uint32_t kLeftOut = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::size_t kStrandsPerPart = 1 << 14;
+    const std::size_t parts = candidates.size();
+    const std::vector<std::uint32_t> partStart = firstPlaces(candidates);
+    std::vector<std::uint32_t> first = firstOfEach(candidates, partStart, strands);
+    std::vector<std::uint32_t> next(strands, 0); // each strand's count, then where its next goes
+    parallelParts(parts, [&](std::size_t part) {
+        for (const Candidate& at : candidates[part])
+            std::atomic_ref<std::uint32_t>(next[at.rank])
+                .fetch_add(at.selfComplementary ? 2 : 1, std::memory_order_relaxed);
+    });
+    parallelFor(strands, [&](std::uint64_t strand) {
+        if (next[strand] < 2)
+            next[strand] = kLeftOut;
+    });
+    std::vector<std::vector<std::uint32_t>> firstStrands(parts); // of those that each part starts
+    parallelParts(parts, [&](std::size_t part) {
+        for (std::size_t i = 0; i < candidates[part].size(); ++i)
+            if (const std::uint32_t strand = candidates[part][i].rank;
+                first[strand] == partStart[part] + i && next[strand] != kLeftOut)
+                firstStrands[part].push_back(strand);
     });
     first = {};
 
     RepeatedStrands result;
     result.k = k;
-    std::vector<std::uint32_t> rankOf; // of each strand
-    for (std::vector<std::uint32_t>& ranksOfPart : firstRanks) {
-        rankOf.insert(rankOf.end(), ranksOfPart.begin(), ranksOfPart.end());
-        ranksOfPart = {};
-    }
-    result.ends.resize(rankOf.size());
+    result.texts = std::move(texts);
+    const std::vector<std::uint32_t> numberOf = joined(firstStrands); // of each strand in the result
+    result.ends.resize(numberOf.size());
     std::uint32_t occurrences = 0;
-    for (std::size_t strand = 0; strand < rankOf.size(); ++strand) {
-        occurrences += std::exchange(next[rankOf[strand]], occurrences);
+    for (std::size_t strand = 0; strand < numberOf.size(); ++strand) {
+        occurrences += std::exchange(next[numberOf[strand]], occurrences);
         result.ends[strand] = occurrences;
     }
     result.occurrences.resize(occurrences);
     parallelParts(parts, [&](std::size_t part) {
         for (const Candidate& at : candidates[part]) {
-            const std::uint32_t place = std::atomic_ref<std::uint32_t>(next[at.rank])
-                                            .fetch_add(at.selfComplementary ? 2 : 1, std::memory_order_relaxed);
-            result.occurrences[place] = {at.sequence, at.position, at.reverse};
+            std::atomic_ref<std::uint32_t> place(next[at.rank]);
+            if (place.load(std::memory_order_relaxed) == kLeftOut)
+                continue;
+            const std::uint32_t i = place.fetch_add(at.selfComplementary ? 2 : 1, std::memory_order_relaxed);
+            result.occurrences[i] = readingOf(at);
             if (at.selfComplementary)
-                result.occurrences[place + 1] = {at.sequence, at.position, true};
+                result.occurrences[i + 1] = {at.sequence, at.position, true};
         }
     });
-    result.letters.resize(rankOf.size() * k);
-    parallelParts((rankOf.size() + kStrandsPerPart - 1) / kStrandsPerPart, [&](std::size_t part) {
-        const std::size_t last = std::min(rankOf.size(), (part + 1) * kStrandsPerPart);
+    parallelParts((numberOf.size() + kStrandsPerPart - 1) / kStrandsPerPart, [&](std::size_t part) {
+        const std::size_t last = std::min(numberOf.size(), (part + 1) * kStrandsPerPart);
         for (std::size_t strand = part * kStrandsPerPart; strand < last; ++strand) {
             const auto begin =
                 result.occurrences.begin() + static_cast<std::ptrdiff_t>(strand == 0 ? 0 : result.ends[strand - 1]);
@@ -590,62 +652,34 @@ RepeatedStrands groupedByCode(const std::vector<std::vector<Candidate>>& candida
                           return std::tie(a.sequence, a.position, a.reverse) <
                                  std::tie(b.sequence, b.position, b.reverse);
                       });
-            const std::uint64_t key = ranks.key(rankOf[strand]);
-            for (unsigned i = 0; i < k; ++i)
-                result.letters[strand * k + i] = kLetters[(key >> (2 * (k - 1 - i))) & 3];
         }
     });
     return result;
 }
 
-// The occurrences of the candidate windows grouped by their letters, as the definition reads:
-// hashes that agree by chance part here.
-RepeatedStrands groupedByLetters(const std::vector<std::string_view>& texts,
-                                 const std::vector<std::vector<Candidate>>& candidates, unsigned k)
+// The first pass takes a bitmap of all codes where it is no larger than the keys of all windows.
+bool firstPassByBitmap(unsigned k, std::uint64_t windows)
 {
-    std::vector<DuplicateStrand> strands;
-    std::unordered_map<std::string, std::size_t> indexOf;
-    for (const std::vector<Candidate>& part : candidates)
-        for (const Candidate& at : part) {
-            std::string window = lowerWindow(texts[at.sequence], at.position, k);
-            std::string rc = reverseComplement(window);
-            const bool reverse = rc < window;
-            std::string& strand = reverse ? rc : window;
-            const auto [it, added] = indexOf.try_emplace(strand, strands.size());
-            if (added)
-                strands.push_back({strand, {}});
-            strands[it->second].occurrences.push_back({at.sequence, at.position, reverse});
-            if (window == rc)
-                strands[it->second].occurrences.push_back({at.sequence, at.position, true});
-        }
-    RepeatedStrands result;
-    result.k = k;
-    for (const DuplicateStrand& strand : strands) {
-        if (strand.occurrences.size() < 2)
-            continue;
-        result.letters += strand.strand;
-        result.occurrences.insert(result.occurrences.end(), strand.occurrences.begin(), strand.occurrences.end());
-        result.ends.push_back(result.occurrences.size());
-    }
-    return result;
+    return k <= kMaxBitmapLength && (std::uint64_t{1} << (2 * k)) / 8 <= kSortedBytesPerWindow * windows;
 }
 
-RepeatedStrands repeatedStrands(const std::vector<std::string_view>& texts, SizeType k)
+RepeatedStrands repeatedStrands(std::vector<std::string_view> texts, SizeType k)
 {
+    RepeatedStrands none;
+    none.k = k;
     if (k == 0)
-        return {};
+        return none;
     const WindowKeys keys(k);
     const WindowParts parts(texts, keys);
     const bool coded = k <= kMaxCodedLength;
-    const bool useBitmap = k <= kMaxBitmapLength && (std::uint64_t{1} << (2 * k)) / 8 <= 16 * parts.windows();
-    const KeyFilter filter = useBitmap ? repeatedByBitmap(parts, k) : repeatedBySorting(parts, coded ? 2 * k : 64);
-    if (filter.ranks().size() == 0) {
-        RepeatedStrands none;
-        none.k = k;
+    const KeyFilter filter = firstPassByBitmap(k, parts.windows()) ? repeatedByBitmap(parts, k)
+                                                                   : repeatedBySorting(parts, coded ? 2 * k : 64);
+    if (filter.ranks().size() == 0)
         return none;
-    }
-    const std::vector<std::vector<Candidate>> candidates = candidatesOf(parts, filter);
-    return coded ? groupedByCode(candidates, filter.ranks(), k) : groupedByLetters(texts, candidates, k);
+    std::vector<std::vector<Candidate>> candidates = candidatesOf(parts, filter);
+    const std::size_t strands =
+        coded ? filter.ranks().size() : byLetters(candidates, filter.ranks().size(), PackedTexts(texts, k));
+    return grouped(candidates, strands, std::move(texts), k);
 }
 
 std::vector<DuplicateStrand> unpacked(const RepeatedStrands& repeats)
@@ -654,12 +688,24 @@ std::vector<DuplicateStrand> unpacked(const RepeatedStrands& repeats)
     strands.reserve(repeats.size());
     for (std::size_t i = 0; i < repeats.size(); ++i) {
         const std::span<const StrandOccurrence> at = repeats.occurrencesOf(i);
-        strands.push_back({std::string(repeats.strand(i)), std::vector<StrandOccurrence>(at.begin(), at.end())});
+        strands.push_back({repeats.strand(i), std::vector<StrandOccurrence>(at.begin(), at.end())});
     }
     return strands;
 }
 
 } // namespace
+
+std::string RepeatedStrands::strand(std::size_t i) const
+{
+    const StrandOccurrence& at = occurrences[i == 0 ? 0 : ends[i - 1]];
+    const std::string_view window = texts[at.sequence].substr(at.position, k);
+    std::string letters(k, 'a');
+    for (SizeType j = 0; j < k; ++j) {
+        const unsigned code = BaseCode::of(window[at.reverse ? k - 1 - j : j]);
+        letters[j] = BaseCode::letter(at.reverse ? BaseCode::complement(code) : code);
+    }
+    return letters;
+}
 
 RepeatedStrands findRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeType k)
 {
@@ -667,7 +713,7 @@ RepeatedStrands findRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeType k)
     texts.reserve(pool.size());
     for (const SYSDNA& sequence : pool)
         texts.push_back(sequence.letters());
-    return repeatedStrands(texts, k);
+    return repeatedStrands(std::move(texts), k);
 }
 
 RepeatedStrands findRepeatedStrands(const std::vector<std::string>& texts, SizeType k)

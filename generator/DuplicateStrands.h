@@ -29,17 +29,18 @@ struct DuplicateStrand {
     bool operator==(const DuplicateStrand&) const = default;
 };
 
-// The same strands and occurrences packed for long reports: the strands' letters one after the
-// other, and the occurrences of all strands in one list, strand by strand.
+// The same strands and occurrences packed for long reports: the occurrences of all strands in
+// one list, strand by strand. A strand's letters are read from the pool's where it first occurs,
+// so that the memory does not grow with k; the pool must outlive the strands.
 struct RepeatedStrands {
     SizeType k = 0;
-    std::string letters;           // strand i is letters[i * k, (i + 1) * k)
-    std::vector<std::size_t> ends; // strand i's occurrences end at ends[i]
+    std::vector<std::string_view> texts; // the letters of the pool's sequences
+    std::vector<std::size_t> ends;       // strand i's occurrences end at ends[i]
     std::vector<StrandOccurrence> occurrences;
 
     std::size_t size() const { return ends.size(); }
     bool empty() const { return ends.empty(); }
-    std::string_view strand(std::size_t i) const { return std::string_view(letters).substr(i * k, k); }
+    std::string strand(std::size_t i) const;
     std::span<const StrandOccurrence> occurrencesOf(std::size_t i) const
     {
         const std::size_t first = i == 0 ? 0 : ends[i - 1];
@@ -50,10 +51,11 @@ struct RepeatedStrands {
 // In the order in which the strands first occur, each strand's occurrences in pool order.
 // A first pass finds the strands that repeat without keeping any window: up to k = 32 a strand is
 // its 2-bit code, marked in a bitmap of 4^k bits where that is smaller than the list of all
-// codes, which is sorted otherwise; above, a hash of the code stands for it and the letters of
-// the candidates decide. The first pass needs the smaller of 4^k/8 bytes and 16 bytes a window;
-// the second keeps only the occurrences that are reported. Both passes run on all cores, over parts
-// of the pool's letters.
+// codes, which is sorted otherwise; above, a rolling hash of its letters stands for it, and the
+// letters of the windows whose hashes repeat decide, compared 32 bases at a time in a copy of the
+// pool's letters packed in 2 bits each. The first pass needs the smaller of 4^k/8 bytes and 16
+// bytes a window; the second keeps only the occurrences that are reported. Both passes run on all
+// cores, over parts of the pool's letters. No memory is taken for the k letters of a window.
 RepeatedStrands findRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeType k);
 std::vector<DuplicateStrand> findDuplicateStrands(const SYSVector<SYSDNA>& pool, SizeType k);
 // The same for sequence texts, which may hold other letters: the ambiguity codes of templates,

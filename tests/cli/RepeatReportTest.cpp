@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -50,6 +52,31 @@ TEST(RepeatReportTest, LinesMatchThePlainReportOnRandomPools)
         RepeatReport::write(out, findRepeatedStrands(pool, k), names, linesPerRun);
         ASSERT_EQ(out.str(), plainLines(findDuplicateStrands(pool, k), names)) << "round " << round << ", k " << k;
     }
+}
+
+// A stream that keeps what is written and the largest piece written at once.
+class LargestWrite : public std::stringbuf {
+public:
+    std::streamsize largest = 0;
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        largest = std::max(largest, count);
+        return std::stringbuf::xsputn(text, count);
+    }
+};
+
+// One strand of 1000 bases that occurs 4002 times, 4 MB of lines: written in runs of text that
+// stay within the bound, with the lines of the plain report.
+TEST(RepeatReportTest, LinesOfAStrandThatOccursOftenAreWrittenInRunsOfBoundedText)
+{
+    const SYSVector<SYSDNA> pool{SYSDNA(std::string(3000, 'a').c_str()), SYSDNA(std::string(3000, 'T').c_str())};
+    LargestWrite buffer;
+    std::ostream out(&buffer);
+    RepeatReport::write(out, findRepeatedStrands(pool, 1000), nullptr);
+    EXPECT_LE(buffer.largest, static_cast<std::streamsize>(RepeatReport::kRunText));
+    EXPECT_EQ(buffer.str(), plainLines(findDuplicateStrands(pool, 1000), nullptr));
 }
 
 } // namespace

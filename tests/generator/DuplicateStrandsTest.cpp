@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <random>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -39,6 +41,28 @@ TEST_P(DuplicateStrandsTest, SequencesShorterThanTheStrandHaveNoWindow)
     EXPECT_TRUE(GetParam()({SYSDNA("acg"), SYSDNA("acg"), SYSDNA("")}, 4).empty());
 }
 
+// Over a and c, the Thue-Morse word of 1024 letters and its complement have the same polynomial
+// hash modulo 2^64, whatever the base; so have their reverse complements. Only their letters tell
+// the two strands apart.
+TEST_P(DuplicateStrandsTest, StrandsWhoseHashesAgreeAreToldApartByTheirLetters)
+{
+    std::string word = "a";
+    std::string complement = "c";
+    while (word.size() < 1024)
+        std::tie(word, complement) = std::pair(word + complement, complement + word);
+    std::string reversed(complement.rbegin(), complement.rend());
+    for (char& letter : reversed)
+        letter = letter == 'a' ? 't' : 'g';
+    EXPECT_TRUE(GetParam()({SYSDNA(word.c_str()), SYSDNA(complement.c_str())}, 1024).empty());
+    const std::vector<DuplicateStrand> duplicates = GetParam()(
+        {SYSDNA(word.c_str()), SYSDNA(complement.c_str()), SYSDNA(word.c_str()), SYSDNA(reversed.c_str())}, 1024);
+    ASSERT_EQ(duplicates.size(), 2u);
+    EXPECT_EQ(duplicates[0].strand, word);
+    EXPECT_EQ(duplicates[0].occurrences, (std::vector<StrandOccurrence>{{0, 0, false}, {2, 0, false}}));
+    EXPECT_EQ(duplicates[1].strand, complement);
+    EXPECT_EQ(duplicates[1].occurrences, (std::vector<StrandOccurrence>{{1, 0, false}, {3, 0, true}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Finders, DuplicateStrandsTest,
                          testing::Values(Finder{&findDuplicateStrands}, Finder{&literalDuplicateStrands}),
                          [](const auto& info) { return info.index == 0 ? "Coded" : "Literal"; });
@@ -54,16 +78,16 @@ std::string reverseComplementOf(const std::string& text)
 // Pools of few, similar sequences over a small alphabet repeat often: runs of a, pieces of other
 // sequences read backwards as their reverse complement, palindromes, sequences shorter than k,
 // mixed case. Their size and k choose between the bitmap, the sorted codes and the hashes above
-// 32 bases.
+// 32 bases, whose windows are compared a word of 32 bases at a time, the last one partly.
 TEST(DuplicateStrandsDifferentialTest, CodedFinderAgreesWithTheLiteralOneOnRandomPools)
 {
     std::mt19937 random(20261222);
     std::vector<SizeType> lengths;
     for (SizeType k = 1; k <= 33; ++k)
         lengths.push_back(k);
-    lengths.insert(lengths.end(), {40u, 64u});
+    lengths.insert(lengths.end(), {40u, 64u, 65u, 100u, 257u, 1000u, 2048u});
     for (SizeType k : lengths) {
-        for (int round = 0; round < 20; ++round) {
+        for (int round = 0; round < (k > 64 ? 8 : 20); ++round) {
             SYSVector<SYSDNA> pool;
             std::vector<std::string> texts;
             const int sequences = 1 + static_cast<int>(random() % 8);
