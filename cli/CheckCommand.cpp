@@ -3,13 +3,28 @@
 #include "cli/NumberValidator.h"
 #include "cli/RepeatReport.h"
 #include "cli/RunReport.h"
+#include "framework/AvailableMemory.h"
 #include "generator/DuplicateStrands.h"
 #include "generator/ReferenceMatches.h"
 #include "pool/PoolInput.h"
 #include "pool/ReferenceFile.h"
 
+#include <cstdint>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+
+namespace {
+
+std::string tooLittleMemory(std::uint64_t needed, std::uint64_t available, unsigned int baseLength)
+{
+    constexpr std::uint64_t kMB = 1000000;
+    return "checking at base length " + std::to_string(baseLength) + " takes at least " +
+           std::to_string((needed + kMB - 1) / kMB) + " MB of memory, more than the " +
+           std::to_string(available / kMB) + " MB available";
+}
+
+} // namespace
 
 CheckCommand::CheckCommand(CLI::App& app)
     : CliCommand(app, "check", "Check that no base strand occurs twice in a pool"), m_inputOptions(*m_pCommand)
@@ -18,8 +33,9 @@ CheckCommand::CheckCommand(CLI::App& app)
                        "spellings), the sequence's No. (counted from 0, as in analyze and pool files) or, with "
                        "--names, its FASTA name, the window's position in the sequence (counted from 1), and "
                        "whether the window reads as the strand or as its reverse complement. Memory grows with "
-                       "the pool; a million 30-mers take well under a second.\nExit status: 0 no repeat, 1 repeats "
-                       "or a file that cannot be read, 2 usage.");
+                       "the pool, not with K, and a check that cannot fit in the memory left to it is refused "
+                       "with its estimate; a million 30-mers take well under a second.\nExit status: 0 no repeat, "
+                       "1 repeats, a file that cannot be read or too little memory, 2 usage.");
     InputOptions::addInputFile(*m_pCommand, "POOL", m_strPool);
     m_pCommand->add_option("-k,--base-length", m_nBaseLength, "Base strand length (bases, 1 or more)")
         ->required()
@@ -50,6 +66,9 @@ int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     } catch (const std::runtime_error& error) {
         return RunReport::fail(err, "check", error.what());
     }
+    const std::uint64_t needed = leastMemoryOfRepeatedStrands(input.pool, m_nBaseLength);
+    if (const std::uint64_t available = AvailableMemory::bytes(); needed > available)
+        return RunReport::fail(err, "check", tooLittleMemory(needed, available, m_nBaseLength));
     const RepeatedStrands duplicates = findRepeatedStrands(input.pool, m_nBaseLength);
     const std::vector<ReferenceMatch> matches = m_vecAvoidFiles.empty()
                                                     ? std::vector<ReferenceMatch>{}

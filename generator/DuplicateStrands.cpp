@@ -21,6 +21,8 @@ constexpr unsigned kMaxCodedLength = 32;
 constexpr unsigned kMaxBitmapLength = 16;
 // The first pass by sorting holds the keys of all windows and a copy spread into buckets.
 constexpr std::uint64_t kSortedBytesPerWindow = 16;
+// A view of a sequence's letters and where they start among the pool's.
+constexpr std::uint64_t kBytesPerSequence = 24;
 constexpr std::uint64_t kLettersPerPart = 1 << 16;
 constexpr std::uint64_t kHashBase = 0x9E3779B97F4A7C15; // odd, so that it has an inverse mod 2^64
 
@@ -705,6 +707,18 @@ std::string RepeatedStrands::strand(std::size_t i) const
         letters[j] = BaseCode::letter(at.reverse ? BaseCode::complement(code) : code);
     }
     return letters;
+}
+
+std::uint64_t leastMemoryOfRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeType k)
+{
+    std::uint64_t windows = 0;
+    for (const SYSDNA& sequence : pool)
+        windows += sequence.Length() >= k ? sequence.Length() - k + 1 : 0;
+    if (k == 0 || windows == 0)
+        return 0;
+    const std::uint64_t firstPass =
+        firstPassByBitmap(k, windows) ? (std::uint64_t{1} << (2 * k)) / 8 : kSortedBytesPerWindow * windows;
+    return firstPass + kBytesPerSequence * pool.size();
 }
 
 RepeatedStrands findRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeType k)

@@ -3,6 +3,7 @@
 #include "framework/SYSVector.h"
 #include "sequence/SYSDNA.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ struct RepeatedStrands {
 // bytes a window; the second keeps only the occurrences that are reported. Both passes run on all
 // cores, over parts of the pool's letters. No memory is taken for the k letters of a window.
 RepeatedStrands findRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeType k);
+// The memory in bytes that findRepeatedStrands(pool, k) takes at the least, whatever the letters:
+// its first pass. Repeats take more, for their occurrences.
+std::uint64_t leastMemoryOfRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeType k);
 std::vector<DuplicateStrand> findDuplicateStrands(const SYSVector<SYSDNA>& pool, SizeType k);
 // The same for sequence texts, which may hold other letters: the ambiguity codes of templates,
 // whose windows are then no base strands.

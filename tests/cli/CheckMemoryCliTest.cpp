@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     }
 };
 
-// The limit here leaves about 120 MB beyond the program and its input; the sanitizers reserve far
+// The limits here leave about 120 MB beyond the program and its input; the sanitizers reserve far
 // more address space than that for themselves.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define SKIP_UNDER_A_SANITIZER() GTEST_SKIP() << "a sanitizer needs more address space than the limit leaves"
@@ -41,5 +42,29 @@ TEST_F(CheckMemoryCliTest, RunningOutOfMemoryOnAThreadSaysSo)
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "quorvane-cli: out of memory\n");
 }
+
+class CheckMemoryLimitTest : public CheckMemoryCliTest, public testing::WithParamInterface<const char*> {};
+
+// Above base length 16 the first pass sorts the keys of all windows, 16 bytes each, whatever
+// their letters: 320 MB for the 19,999,620 windows of 20 bases, 317 MB for the 19,800,020 of
+// 10,000, whose letters take no memory of their own.
+TEST_P(CheckMemoryLimitTest, CheckThatCannotFitIsRefusedWithItsEstimate)
+{
+    SKIP_UNDER_A_SANITIZER();
+    writeTwentyMegabases("pool.txt");
+    for (const auto& [k, megabytes] : {std::pair{"20", "320"}, std::pair{"10000", "317"}}) {
+        const CliOutput result = run(std::string("check pool.txt -k ") + k, "", GetParam());
+        EXPECT_EQ(result.status, 1);
+        const std::string expected = std::string("quorvane-cli check: checking at base length ") + k +
+                                     " takes at least " + megabytes + " MB of memory, more than the ";
+        EXPECT_EQ(result.err.rfind(expected, 0), 0u) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        EXPECT_TRUE(result.out.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, CheckMemoryLimitTest,
+                         testing::Values("prlimit --as=200000000", "prlimit --data=200000000"),
+                         [](const auto& info) { return info.index == 0 ? "AddressSpace" : "Data"; });
 
 } // namespace
