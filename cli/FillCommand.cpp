@@ -2,9 +2,9 @@
 
 #include "cli/FixedWindowWarnings.h"
 #include "cli/GeneratorRun.h"
-#include "cli/RequestFeasibility.h"
 #include "cli/RunReport.h"
 #include "generator/ReferenceStrands.h"
+#include "generator/RequestFeasibility.h"
 #include "pool/CQuorvaneDoc.h"
 #include "pool/InputFile.h"
 #include "pool/PoolInput.h"

@@ -2,10 +2,10 @@
 
 #include "cli/GeneratorRun.h"
 #include "cli/NumberValidator.h"
-#include "cli/RequestFeasibility.h"
 #include "cli/RunReport.h"
-#include "cli/SequenceCount.h"
 #include "generator/ReferenceStrands.h"
+#include "generator/RequestFeasibility.h"
+#include "generator/SequenceCount.h"
 #include "pool/CQuorvaneDoc.h"
 
 #include <array>

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "generator/ShortNumber.h"
+
 #include <CLI/CLI.hpp>
 
-#include <sstream>
 #include <string>
 
 // The value of an option as the user wrote it (the last time, when given more than once), so that
@@ -11,15 +12,6 @@ inline std::string writtenValue(const CLI::App& command, const char* option, con
 {
     const CLI::Option* given = command.get_option_no_throw(option);
     return given && !given->results().empty() ? given->results().back() : fallback;
-}
-
-// A number as short as it reads, for the defaults in the help and for messages: 2e-07, 0.05, 150.
-inline std::string shortNumber(double value)
-{
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << value;
-    return text.str();
 }
 
 // The numbers from low to high as help texts and messages say them: "from 1 to 16", or "0 or

@@ -1,8 +1,8 @@
-#include "cli/RequestFeasibility.h"
+#include "generator/RequestFeasibility.h"
 
-#include "cli/OptionText.h"
 #include "generator/DeNovoRun.h"
 #include "generator/ReferenceStrands.h"
+#include "generator/ShortNumber.h"
 #include "sequence/AsciiCase.h"
 #include "sequence/TmRange.h"
 

@@ -1,4 +1,4 @@
-#include "cli/SequenceCount.h"
+#include "generator/SequenceCount.h"
 
 #include "generator/DeNovoRun.h"
 #include "generator/RequestChecks.h"

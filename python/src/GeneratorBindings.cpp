@@ -1,10 +1,10 @@
 // Python's headers come before Qt's, whose macro slots would empty a member of theirs.
 #include "python/src/Bindings.h"
 
-#include "cli/RequestFeasibility.h"
-#include "cli/SequenceCount.h"
 #include "generator/DesignStrategy.h"
 #include "generator/RequestChecks.h"
+#include "generator/RequestFeasibility.h"
+#include "generator/SequenceCount.h"
 #include "pool/CQuorvaneDoc.h"
 #include "python/src/AvoidArgument.h"
 #include "python/src/ConstraintsArguments.h"

@@ -1,4 +1,4 @@
-#include "cli/OptionText.h"
+#include "generator/ShortNumber.h"
 #include "python/src/AnalysisRows.h"
 #include "python/src/Bindings.h"
 #include "python/src/SequenceText.h"

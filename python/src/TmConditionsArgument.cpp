@@ -1,6 +1,6 @@
 #include "python/src/TmConditionsArgument.h"
 
-#include "cli/OptionText.h"
+#include "generator/ShortNumber.h"
 #include "python/src/TypeName.h"
 #include "sequence/TmMethodName.h"
 
