@@ -1,16 +1,14 @@
 #pragma once
 
 #include "framework/SYSTypes.h"
-#include "generator/HomologyFilter.h"
 #include "generator/RunContext.h"
+#include "generator/SequenceRules.h"
 
 class SYSDNA;
 
-// The test of a complete candidate before it is accepted as the i-th sequence of a run: GC
-// content and melting temperature (under the run's conditions) within the sequence's bounds,
-// inclusive, then, while the homology limit lies below 1.0, a homology to no pool sequence, of the
-// candidate or of its reverse complement, above the limit. Within a run the pool only grows, so
-// the homology filter keeps the codes of the sequences it has seen.
+// The test of a complete candidate before it is accepted as the i-th sequence of a run: every
+// candidate rule of the run in turn (SequenceRules), each on the sequence as a whole. Within a run
+// the pool only grows, so the rules' checks keep what they have learnt of the pool sequences seen.
 class CompletionTest {
 public:
     explicit CompletionTest(const RunContext& context);
@@ -18,6 +16,5 @@ public:
     bool passes(const SYSDNA& seq, SizeType i);
 
 private:
-    const RunContext& m_context;
-    HomologyFilter m_homology;
+    SequenceRules::PlainChecks m_checks;
 };

@@ -42,11 +42,9 @@ unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVecto
     const bool walks = m_context.strategy == DesignStrategy::Walk;
     const std::uint64_t allowed = attemptsAllowed(lengths, baseLengths);
     m_context.progress.start(requested, walks ? allowed : 0);
-    if (!walks) {
-        const PrunedSearch::Settings settings{m_context.conditions, m_context.constraints.maxHomology,
-                                              static_cast<std::uint64_t>(m_context.rng.counter())};
-        m_search.emplace(m_walk.graph(), m_context.pool, settings);
-    }
+    if (!walks)
+        m_search.emplace(m_walk.graph(), m_context.pool, m_context.rules,
+                         static_cast<std::uint64_t>(m_context.rng.counter()));
     SYSVector<SYSDNA>& pool = m_context.pool;
     pool.reserve(pool.size() + std::min({requested, allowed, kReservedSequences}));
     for (std::size_t g = 0; g < counts.size(); ++g) {
@@ -91,14 +89,14 @@ std::optional<unsigned int> DeNovoRun::generateGroup(unsigned int count, SizeTyp
     const unsigned int& addedInGroup = m_vecAddedPerGroup.back();
     SYSDNA seq;
     seq.Resize(n, SYSDNAChar('a'));
-    const auto successor = [this](SYS_INT, StrandWalk::Step& step, bool last) {
-        return m_walk.chooseSuccessor(step, last);
+    const auto successor = [this](SYS_INT, StrandWalk::Step& step, unsigned int bases) {
+        return m_walk.chooseAmong(step, bases);
     };
     const auto passes = [this](const SYSDNA& candidate) { return m_test.passes(candidate, m_nAdded); };
     // A group that asks for no sequence makes no attempt.
     for (std::uint64_t attempt = 0; static_cast<SYS_DOUBLE>(attempt) < capacity && addedInGroup != count; ++attempt) {
         m_context.progress.setAttempts(++m_nAttempts);
-        const std::optional<std::uint64_t> start = m_walk.pickStart();
+        const std::optional<std::uint64_t> start = m_walk.pickStart(n);
         if (!start)
             break;
         m_walk.begin(*start);
@@ -118,8 +116,7 @@ std::optional<unsigned int> DeNovoRun::maxGroup(unsigned int count, SizeType n)
         MaxLibrarySink sink(m_context, n, count, m_vecAddedPerGroup.back(), m_nAdded,
                             [this](const SYSDNA& seq) { accept(seq); });
         MaxLibrary library(m_walk.graph(), n,
-                           {static_cast<std::uint64_t>(m_context.rng.counter()),
-                            MaxLibrarySink::gcTarget(m_context.constraints), count});
+                           {static_cast<std::uint64_t>(m_context.rng.counter()), m_context.rules.gcTarget(), count});
         if (!library.build(sink, m_context.cancel, m_context.progress))
             return std::nullopt;
     }
@@ -132,11 +129,10 @@ std::optional<unsigned int> DeNovoRun::maxGroup(unsigned int count, SizeType n)
 std::optional<unsigned int> DeNovoRun::searchGroup(unsigned int count, SizeType n)
 {
     const unsigned int& addedInGroup = m_vecAddedPerGroup.back();
-    const PrunedSearch::Pattern pattern = PrunedSearch::Pattern::free(n, m_context.constraints.noFraying != 0);
+    const PrunedSearch::Pattern pattern = PrunedSearch::Pattern::free(n, m_context.rules);
     while (addedInGroup != count) {
         m_context.progress.setAttempts(++m_nAttempts);
-        const std::optional<SYSDNA> found =
-            m_search->next(pattern, PrefixBounds::Limits::of(m_context.bounds, m_nAdded), m_context.cancel);
+        const std::optional<SYSDNA> found = m_search->next(pattern, m_nAdded, m_context.cancel);
         m_context.progress.setSteps(m_search->steps());
         if (m_context.cancelled())
             return std::nullopt;

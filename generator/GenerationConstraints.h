@@ -8,6 +8,9 @@
 // [0, 1], temperatures degrees Celsius, all bounds inclusive; a homology of 1.0 or above switches
 // its test off. A flag is 0 for off and any other value for on, and keeps the value it was given.
 //
+// The searches never read these fields; they ask the rules that a run builds from them
+// (SequenceRules).
+//
 // The defaults are those of a new generator. A parameter record starts from its own (a Tm
 // maximum of 100 rather than 150), which its class keeps.
 struct GenerationConstraints {

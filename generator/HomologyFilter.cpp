@@ -97,6 +97,8 @@ unsigned cores()
 } // namespace
 
 HomologyFilter::HomologyFilter() = default;
+HomologyFilter::HomologyFilter(HomologyFilter&&) noexcept = default;
+HomologyFilter& HomologyFilter::operator=(HomologyFilter&&) noexcept = default;
 HomologyFilter::~HomologyFilter() = default;
 
 void HomologyFilter::reset(const SYSVector<SYSDNA>* pool, SYS_DOUBLE bound)

@@ -19,6 +19,8 @@ class SYSDNA;
 class HomologyFilter {
 public:
     HomologyFilter();
+    HomologyFilter(HomologyFilter&&) noexcept;
+    HomologyFilter& operator=(HomologyFilter&&) noexcept;
     ~HomologyFilter();
 
     // Starts over with the given pool, which may only grow at its end from now on.

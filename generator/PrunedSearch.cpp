@@ -1,50 +1,39 @@
 #include "generator/PrunedSearch.h"
 
+#include "generator/BaseSets.h"
 #include "generator/BitCount.h"
-#include "generator/StrandWalk.h"
-#include "sequence/BaseCode.h"
 
 #include <algorithm>
 #include <bit>
 
-PrunedSearch::PrunedSearch(BaseStrandGraph& graph, const SYSVector<SYSDNA>& pool, const Settings& settings)
-    : m_graph(graph), m_pool(pool), m_settings(settings), m_random(settings.seed)
+PrunedSearch::PrunedSearch(BaseStrandGraph& graph, const SYSVector<SYSDNA>& pool, const SequenceRules& rules,
+                           std::uint64_t seed)
+    : m_graph(graph), m_random(seed), m_test(rules, pool)
 {
 }
 
-PrunedSearch::Pattern PrunedSearch::Pattern::free(SizeType n, bool noFraying)
+PrunedSearch::Pattern PrunedSearch::Pattern::free(SizeType n, const SequenceRules& rules)
 {
-    Pattern pattern{std::vector<unsigned>(n, StrandWalk::kAllBases), std::vector<bool>(n, false)};
-    if (noFraying && n > 0) {
-        pattern.allowed.front() = StrandWalk::kStrongBases;
-        pattern.allowed.back() = StrandWalk::kStrongBases;
-    }
+    Pattern pattern{std::vector<unsigned>(n), std::vector<bool>(n, false)};
+    for (SizeType i = 0; i < n; ++i)
+        pattern.allowed[i] = rules.basesAt(i, n);
     return pattern;
 }
 
-std::optional<SYSDNA> PrunedSearch::next(const Pattern& pattern, const PrefixBounds::Limits& limits,
-                                         const std::atomic<SYS_INT>& cancel)
+std::optional<SYSDNA> PrunedSearch::next(const Pattern& pattern, SizeType i, const std::atomic<SYS_INT>& cancel)
 {
     const SizeType n = pattern.allowed.size();
     if (n < m_graph.baseLength())
         return std::nullopt;
-    if (!m_bounds || !m_bounds->isFor(n, limits))
-        m_bounds.emplace(n, limits, m_settings.conditions);
-    const PrefixBounds& bounds = *m_bounds;
-    if (homologyActive() && (!m_pHomology || m_nIndexedLength != n)) {
-        m_pHomology = std::make_unique<HomologyIndex>(m_pool, m_settings.maxHomology, n);
-        m_nIndexedLength = n;
-    }
-    if (m_pHomology)
-        m_pHomology->catchUp();
+    m_test.begin(n, i);
     m_vecCodes.assign(n, 0);
     m_vecStartAllowed.assign(pattern.allowed.begin(), pattern.allowed.begin() + m_graph.baseLength());
     while (!cancel.load(std::memory_order_relaxed)) {
         const std::optional<std::uint64_t> v = pickStart(pattern);
         if (!v)
             return std::nullopt;
-        if (startFeasible(*v, pattern, bounds) && search(pattern, bounds, limits))
-            return m_candidate;
+        if (startFeasible(*v, pattern) && search(pattern))
+            return m_test.candidate();
     }
     return std::nullopt;
 }
@@ -65,8 +54,8 @@ std::optional<std::uint64_t> PrunedSearch::pickStart(const Pattern& pattern)
         if (!m_graph.isUsed(code) && !candidates.isRetired(code))
             v = code;
     } else if (std::all_of(m_vecStartAllowed.begin() + 1, m_vecStartAllowed.end(),
-                           [](unsigned bases) { return bases == StrandWalk::kAllBases; }) &&
-               (m_vecStartAllowed.front() | StrandWalk::kStrongBases) == m_vecStartAllowed.front()) {
+                           [](unsigned bases) { return bases == kAllBases; }) &&
+               (m_vecStartAllowed.front() | kStrongBases) == m_vecStartAllowed.front()) {
         if (!candidates.empty())
             v = candidates.select(m_random.below(candidates.size()));
     } else if (const std::uint64_t count = candidates.countMatching(m_vecStartAllowed)) {
@@ -79,21 +68,19 @@ std::optional<std::uint64_t> PrunedSearch::pickStart(const Pattern& pattern)
     return v;
 }
 
-// The start's bases against the pattern and the bounds.
-bool PrunedSearch::startFeasible(std::uint64_t v, const Pattern& pattern, const PrefixBounds& bounds)
+// The start's bases against the pattern and the prefix tests.
+bool PrunedSearch::startFeasible(std::uint64_t v, const Pattern& pattern)
 {
     const unsigned k = m_graph.baseLength();
-    PrefixBounds::Prefix prefix;
     for (unsigned i = 0; i < k; ++i) {
         const auto h = static_cast<unsigned>(v >> (2 * (k - 1 - i)) & 3);
         if (!(pattern.allowed[i] >> h & 1))
             return false;
         m_vecCodes[i] = static_cast<std::uint8_t>(h);
-        prefix = bounds.extended(prefix, h);
-        if (!bounds.feasible(prefix))
+        if (!m_test.extend(m_vecCodes.data(), i + 1))
             return false;
     }
-    m_vecPath.assign(1, {v, 0, prefix});
+    m_vecPath.assign(1, {v, 0});
     return true;
 }
 
@@ -106,7 +93,7 @@ unsigned PrunedSearch::options(const Pattern& pattern, std::uint64_t node, SizeT
     return m_graph.isUsed(m_graph.successor(node, h)) ? 0 : allowed;
 }
 
-bool PrunedSearch::search(const Pattern& pattern, const PrefixBounds& bounds, const PrefixBounds::Limits& limits)
+bool PrunedSearch::search(const Pattern& pattern)
 {
     const SizeType k = m_graph.baseLength();
     const SizeType n = pattern.allowed.size();
@@ -116,7 +103,7 @@ bool PrunedSearch::search(const Pattern& pattern, const PrefixBounds& bounds, co
     // while a trial level is pushed and popped after it.
     m_vecPath.reserve(span + 1);
     m_graph.markPairUsed(m_vecPath.front().node);
-    if (span == 0 && !accepts(n, limits)) {
+    if (span == 0 && !m_test.admits(m_vecCodes.data())) {
         m_graph.unmarkPair(m_vecPath.front().node);
         m_vecPath.clear();
     }
@@ -130,19 +117,16 @@ bool PrunedSearch::search(const Pattern& pattern, const PrefixBounds& bounds, co
             const unsigned h = chooseSuccessor(pattern, level.node, w, open);
             open &= ~(1u << h);
             level.tried |= 1u << h;
-            const PrefixBounds::Prefix prefix = bounds.extended(level.prefix, h);
-            if (!bounds.feasible(prefix))
+            m_vecCodes[w + k] = static_cast<std::uint8_t>(h);
+            if (!m_test.extend(m_vecCodes.data(), w + k + 1))
                 continue;
             const std::uint64_t u = m_graph.successor(level.node, h);
-            // A node without an option ends every path through it; cheaper to see than homology.
-            if (w + 1 < span && options(pattern, u, w + 1) == 0)
+            // A node without an option ends every path through it; cheaper to see than a lookup.
+            if (w + 1 < span && (options(pattern, u, w + 1) == 0 || m_test.prunes(m_vecCodes.data(), w + k + 1)))
                 continue;
-            m_vecCodes[w + k] = static_cast<std::uint8_t>(h);
-            if (w + 1 < span && prunesByHomology() && m_pHomology->prefixExceeds(m_vecCodes.data(), w + k + 1))
-                continue;
-            m_vecPath.push_back({u, 0, prefix});
+            m_vecPath.push_back({u, 0});
             m_graph.markPairUsed(u);
-            if (w + 1 < span || accepts(n, limits)) {
+            if (w + 1 < span || m_test.admits(m_vecCodes.data())) {
                 advanced = true;
                 continue;
             }
@@ -183,32 +167,6 @@ unsigned PrunedSearch::chooseSuccessor(const Pattern& pattern, std::uint64_t nod
         ties |= onward == fewest ? 1u << h : 0u;
     }
     return m_random.setBit(ties);
-}
-
-// The exact test of the complete candidate, as the walk's completion test makes it.
-bool PrunedSearch::accepts(SizeType n, const PrefixBounds::Limits& limits)
-{
-    m_candidate.Resize(n, SYSDNAChar('a'));
-    for (SizeType i = 0; i < n; ++i)
-        m_candidate[i] = SYSDNAChar(BaseCode::letter(m_vecCodes[i]));
-    if (!limits.admits(m_candidate, m_settings.conditions))
-        return false;
-    if (!m_pHomology)
-        return true;
-    if (++m_nHomologyTests == kHomologyWindow) {
-        m_nHomologyTests /= 2;
-        m_nHomologyFailures /= 2;
-    }
-    const bool exceeds = m_pHomology->exceeds(m_candidate, m_vecCodes.data());
-    m_nHomologyFailures += exceeds ? 1 : 0;
-    return !exceeds;
-}
-
-// Looking up the prefix's diagonals costs about as much as testing a complete candidate, so it
-// pays only while complete candidates often fail the homology test.
-bool PrunedSearch::prunesByHomology() const
-{
-    return m_pHomology && 4 * m_nHomologyFailures > m_nHomologyTests;
 }
 
 void PrunedSearch::retire(std::uint64_t v)

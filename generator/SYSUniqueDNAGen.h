@@ -29,7 +29,8 @@ SYS_DECLARE_META(SYSUniqueDNAGenMeta, SYSDefaultMeta);
 //
 // The generator keeps the settings between runs and checks each request; the runs themselves are
 // DeNovoRun (function 0, GenerateDNA) and TemplateFill (function 1, FillTemplates), which walk
-// with StrandWalk and accept with CompletionTest.
+// with StrandWalk and accept with CompletionTest under the rules that the settings give
+// (SequenceRules).
 // Only Cancel(), IsCancelled() and progress() may be called from another thread during a run.
 class SYSUniqueDNAGen : public SYSObjectImpl<SYSUniqueDNAGen, SYSDefault, SYSUniqueDNAGenMeta> {
 public:

@@ -8,7 +8,7 @@
 
 void StrandWalk::build(unsigned int k)
 {
-    m_graph.build(k, StrandRules::of(m_context.constraints, k));
+    m_graph.build(k, m_context.rules.strands(k));
 }
 
 void StrandWalk::forbidPoolStrands()
@@ -18,14 +18,13 @@ void StrandWalk::forbidPoolStrands()
         m_context.progress.setAvoided(m_context.avoid->forbidIn(m_graph));
 }
 
-std::optional<std::uint64_t> StrandWalk::pickStart()
+std::optional<std::uint64_t> StrandWalk::pickStart(SizeType n)
 {
     StartCandidates& candidates = m_graph.candidates();
-    const bool noFraying = m_context.constraints.noFraying != 0;
+    const unsigned int firstBases = m_context.rules.basesAt(0, n);
     while (!candidates.empty()) {
         const std::uint64_t v = candidates.select(m_context.rng.PickIndex(candidates.size()));
-        const unsigned int first = m_graph.coding().firstBase(v);
-        if (noFraying && (first == 0 || first == 3)) {
+        if (!(firstBases >> m_graph.coding().firstBase(v) & 1)) {
             candidates.retire(v);
             continue;
         }

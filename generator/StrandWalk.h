@@ -28,17 +28,14 @@ public:
         unsigned int tried;
     };
 
-    static constexpr unsigned int kAllBases = 0b1111; // bit h stands for base h: a 0, c 1, g 2, t 3
-    static constexpr unsigned int kStrongBases = 0b0110;
-
     explicit StrandWalk(const RunContext& context) : m_context(context) {}
 
     BaseStrandGraph& graph() { return m_graph; }
     const BaseStrandGraph& graph() const { return m_graph; }
     unsigned int baseLength() const { return m_graph.baseLength(); }
 
-    // The graph for strands of k bases under the run's bans and base-strand GC bounds; no node
-    // used, none retired, the pool's strands not yet forbidden.
+    // The graph for strands of k bases under the run's strand rules; no node used, none retired,
+    // the pool's strands not yet forbidden.
     void build(unsigned int k);
     // Forbids every base strand of the pool and of the run's reference, with their reverse
     // complements; the number of nodes that the reference took besides goes to the progress.
@@ -47,24 +44,21 @@ public:
     // complements.
     void forbidStrandsFrom(std::size_t first);
 
-    // A start candidate drawn at random; with the end rule, one beginning with a or t is retired
-    // and drawn again.
-    std::optional<std::uint64_t> pickStart();
+    // A start candidate for a sequence of n bases, drawn at random; one whose first base the rules
+    // do not allow there is retired and drawn again. The rules narrow only the ends of a sequence,
+    // so the later bases of a start that can be completed (n > k) need no test.
+    std::optional<std::uint64_t> pickStart(SizeType n);
     // A successor of the step's node by one of the given bases (a bit set) whose node is neither
     // forbidden nor used and was not tried from it, drawn at random among them in ascending
     // order of base.
     std::optional<std::uint64_t> chooseAmong(Step& step, unsigned int bases);
-    std::optional<std::uint64_t> chooseSuccessor(Step& step, bool last)
-    {
-        return chooseAmong(step, last ? kStrongBases : kAllBases);
-    }
 
     // Walks from start node t, which is used and retired already, to a path of n - k + 1 nodes,
-    // backtracking where no successor is left. successor(w, step, last) gives the node that
-    // extends the path's last step for position w + k of the sequence (last: the final base,
-    // under the end rule). The complete sequence is written into seq and handed to accept; a
-    // rejected one is backtracked from like a failed step. The cancel flag is polled before
-    // every step.
+    // backtracking where no successor is left. successor(w, step, bases) gives the node that
+    // extends the path's last step for position w + k of the sequence, by one of the bases that
+    // the rules allow there (a bit set). The complete sequence is written into seq and handed to
+    // accept; a rejected one is backtracked from like a failed step. The cancel flag is polled
+    // before every step.
     template <class Successor, class Accept>
     Outcome walk(SYSDNA& seq, std::uint64_t t, SizeType n, Successor successor, Accept accept);
 
@@ -86,8 +80,8 @@ private:
 template <class Successor, class Accept>
 StrandWalk::Outcome StrandWalk::walk(SYSDNA& seq, std::uint64_t t, SizeType n, Successor successor, Accept accept)
 {
-    const SYS_INT span = static_cast<SYS_INT>(n) - static_cast<SYS_INT>(baseLength());
-    const bool noFraying = m_context.constraints.noFraying != 0;
+    const SizeType k = baseLength();
+    const SYS_INT span = static_cast<SYS_INT>(n) - static_cast<SYS_INT>(k);
     SYS_INT w = 0;
     m_vecPath.clear();
     m_vecPath.push_back({t, 0});
@@ -95,9 +89,9 @@ StrandWalk::Outcome StrandWalk::walk(SYSDNA& seq, std::uint64_t t, SizeType n, S
         if (m_context.cancelled())
             return Outcome::Cancelled;
         m_context.progress.setSteps(++m_nSteps);
-        const bool last = noFraying && w == span - 1;
+        const unsigned int bases = m_context.rules.basesAt(static_cast<SizeType>(w) + k, n);
         bool failed = true;
-        if (const std::optional<std::uint64_t> u = successor(w, m_vecPath.back(), last)) {
+        if (const std::optional<std::uint64_t> u = successor(w, m_vecPath.back(), bases)) {
             m_graph.markPairUsed(*u);
             ++w;
             t = *u;

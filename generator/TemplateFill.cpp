@@ -75,8 +75,8 @@ unsigned int TemplateFill::completeInOrder(SYSVector<std::size_t>& done)
         const SizeType n = templ.Length();
         SYSDNA seq;
         seq.Resize(n, SYSDNAChar('a'));
-        const auto successor = [this, &templ, k](SYS_INT w, StrandWalk::Step& step, bool last) {
-            return chooseSuccessor(templ, static_cast<SizeType>(w) + k, step, last);
+        const auto successor = [this, &templ, k](SYS_INT w, StrandWalk::Step& step, unsigned int bases) {
+            return chooseSuccessor(templ, static_cast<SizeType>(w) + k, step, bases);
         };
         const auto passes = [this, completed](const SYSDNA& candidate) { return m_test.passes(candidate, completed); };
         const StrandWalk::Outcome outcome = m_walk.walk(seq, *start, n, successor, passes);
@@ -91,14 +91,12 @@ unsigned int TemplateFill::completeInOrder(SYSVector<std::size_t>& done)
 
 unsigned int TemplateFill::searchInOrder(SYSVector<std::size_t>& done)
 {
-    PrunedSearch search(
-        m_walk.graph(), m_context.pool,
-        {m_context.conditions, m_context.constraints.maxHomology, static_cast<std::uint64_t>(m_context.rng.counter())});
+    PrunedSearch search(m_walk.graph(), m_context.pool, m_context.rules,
+                        static_cast<std::uint64_t>(m_context.rng.counter()));
     unsigned int completed = 0;
     for (std::size_t current = 0; current < m_templates.size() && !m_context.cancelled(); ++current) {
         m_context.progress.setAttempts(current + 1);
-        const std::optional<SYSDNA> found = search.next(
-            patternOf(m_templates[current]), PrefixBounds::Limits::of(m_context.bounds, completed), m_context.cancel);
+        const std::optional<SYSDNA> found = search.next(patternOf(m_templates[current]), completed, m_context.cancel);
         m_context.progress.setSteps(search.steps());
         if (!found)
             break;
@@ -114,8 +112,8 @@ void TemplateFill::accept(const SYSDNA& seq, unsigned int completed, std::size_t
     done.push_back(current);
 }
 
-// A fixed position allows its base, a free one the bases of its code, c or g alone at a free end
-// under the end rule, as the walk chooses them.
+// A fixed position allows its base, a free one those of its code that the rules allow there, as
+// the walk chooses them.
 PrunedSearch::Pattern TemplateFill::patternOf(const SYSDNAEx& templ) const
 {
     const SizeType n = templ.Length(), k = m_walk.baseLength();
@@ -123,10 +121,8 @@ PrunedSearch::Pattern TemplateFill::patternOf(const SYSDNAEx& templ) const
     SizeType plainRun = 0;
     for (SizeType i = 0; i < n; ++i) {
         const SYSDNACharEx& code = templ[i];
-        const bool end = i == 0 || i + 1 == n;
         if (isFree(code))
-            pattern.allowed[i] = basesOf(code) & (m_context.constraints.noFraying && end ? StrandWalk::kStrongBases
-                                                                                         : StrandWalk::kAllBases);
+            pattern.allowed[i] = basesOf(code) & m_context.rules.basesAt(i, n);
         else
             pattern.allowed[i] = 1u << BaseCode::digit(code.Letter());
         plainRun = isFree(code) ? 0 : plainRun + 1;
@@ -181,7 +177,7 @@ std::optional<std::uint64_t> TemplateFill::pickStart(const SYSDNAEx& templ)
         }
     }
     if (freeCount == k && allOpen)
-        return m_walk.pickStart();
+        return m_walk.pickStart(templ.Length());
 
     if (freeCount == 0) {
         if (!graph.isUsed(fixedCode) && !candidates.isRetired(fixedCode))
@@ -190,23 +186,23 @@ std::optional<std::uint64_t> TemplateFill::pickStart(const SYSDNAEx& templ)
     }
 
     // A used node is always retired here (marks of accepted sequences stay, those of a failed
-    // walk go), so the fillings that are neither used, forbidden nor retired are candidates.
-    if (m_context.constraints.noFraying && isFree(templ[0]))
-        allowed[0] &= StrandWalk::kStrongBases;
+    // walk go), so the fillings that are neither used, forbidden nor retired are candidates. As
+    // the walk's own start, the prefix answers to the rules at its first base alone.
+    if (isFree(templ[0]))
+        allowed[0] &= m_context.rules.basesAt(0, templ.Length());
     const std::uint64_t count = candidates.countMatching(allowed);
     if (count == 0)
         return std::nullopt;
     return candidates.selectMatching(allowed, m_context.rng.PickIndex(count));
 }
 
+// A fixed base stands whatever the rules allow at its position: the template gives it.
 std::optional<std::uint64_t> TemplateFill::chooseSuccessor(const SYSDNAEx& templ, SizeType pos, StrandWalk::Step& step,
-                                                           bool last)
+                                                           unsigned int bases)
 {
     const SYSDNACharEx& code = templ[pos];
-    if (isOpen(code))
-        return m_walk.chooseSuccessor(step, last);
     if (isFree(code))
-        return m_walk.chooseAmong(step, basesOf(code) & (last ? StrandWalk::kStrongBases : StrandWalk::kAllBases));
+        return m_walk.chooseAmong(step, basesOf(code) & bases);
 
     const BaseStrandGraph& graph = m_walk.graph();
     const unsigned int h = BaseCode::digit(code.Letter());

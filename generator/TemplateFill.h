@@ -37,7 +37,7 @@ private:
     void reserveTemplateStrands();
     std::optional<std::uint64_t> pickStart(const SYSDNAEx& templ);
     std::optional<std::uint64_t> chooseSuccessor(const SYSDNAEx& templ, SizeType pos, StrandWalk::Step& step,
-                                                 bool last);
+                                                 unsigned int bases);
     bool fixesWindow(const SYSDNAEx& templ, SizeType first, std::uint64_t v) const;
 
     const RunContext& m_context;
