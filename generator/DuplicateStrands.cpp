@@ -5,6 +5,7 @@
 #include "generator/PackedTexts.h"
 #include "generator/ParallelFor.h"
 #include "generator/Prefetched.h"
+#include "generator/RepeatCandidate.h"
 #include "generator/WindowParts.h"
 #include "sequence/BaseCode.h"
 
@@ -25,18 +26,10 @@ constexpr std::uint64_t kSortedBytesPerWindow = 16;
 // A view of a sequence's letters and where they start among the pool's.
 constexpr std::uint64_t kBytesPerSequence = 24;
 
-struct Candidate {
-    std::uint32_t rank; // of the window's key, and in the end the number of its strand
-    SizeType sequence;
-    SizeType position;
-    bool reverse;
-    bool selfComplementary;
-};
-
 // The second pass: the windows whose keys repeat, in pool order part by part. A window goes
 // through three steps, each of which asks for the memory of the next while windows ahead of it
 // are served: the filter's bit, the index of the keys, and the keys that the index points to.
-std::vector<std::vector<Candidate>> candidatesOf(const WindowParts& parts, const KeyFilter& filter)
+std::vector<std::vector<RepeatCandidate>> candidatesOf(const WindowParts& parts, const KeyFilter& filter)
 {
     struct Window {
         SizeType sequence;
@@ -44,7 +37,7 @@ std::vector<std::vector<Candidate>> candidatesOf(const WindowParts& parts, const
         WindowKey key;
     };
     const KeyRanks& ranks = filter.ranks();
-    std::vector<std::vector<Candidate>> candidates(parts.count());
+    std::vector<std::vector<RepeatCandidate>> candidates(parts.count());
     parallelParts(parts.count(), [&](std::size_t part) {
         auto searched = prefetched<Window>([&](const Window& window) {
             const std::uint32_t rank = ranks.rankOf(window.key.key);
@@ -68,7 +61,7 @@ std::vector<std::vector<Candidate>> candidatesOf(const WindowParts& parts, const
     return candidates;
 }
 
-StrandOccurrence readingOf(const Candidate& at)
+StrandOccurrence readingOf(const RepeatCandidate& at)
 {
     return {at.sequence, at.position, at.reverse};
 }
@@ -83,7 +76,7 @@ void lowerTo(std::uint32_t& value, std::uint32_t candidate)
 
 // The place in pool order of each part's first candidate. Places and counts of occurrences take
 // 32 bits, which keeps the tables indexed by strand in the cache.
-std::vector<std::uint32_t> firstPlaces(const std::vector<std::vector<Candidate>>& candidates)
+std::vector<std::uint32_t> firstPlaces(const std::vector<std::vector<RepeatCandidate>>& candidates)
 {
     std::vector<std::uint32_t> starts(candidates.size() + 1, 0);
     std::uint64_t occurrences = 0;
@@ -97,7 +90,7 @@ std::vector<std::uint32_t> firstPlaces(const std::vector<std::vector<Candidate>>
 }
 
 // Of each key, the least place in pool order of a candidate that has it.
-std::vector<std::uint32_t> firstOfEach(const std::vector<std::vector<Candidate>>& candidates,
+std::vector<std::uint32_t> firstOfEach(const std::vector<std::vector<RepeatCandidate>>& candidates,
                                        const std::vector<std::uint32_t>& partStart, std::size_t keys)
 {
     std::vector<std::uint32_t> first(keys, std::numeric_limits<std::uint32_t>::max());
@@ -113,11 +106,12 @@ std::vector<std::uint32_t> firstOfEach(const std::vector<std::vector<Candidate>>
 // key, as all but those whose hashes agree by chance do. Those are sorted by their letters into
 // strands of their own, numbered after the keys. The rank of each candidate becomes the number of
 // its strand; returns the number of strands.
-std::size_t byLetters(std::vector<std::vector<Candidate>>& candidates, std::size_t keys, const PackedTexts& letters)
+std::size_t byLetters(std::vector<std::vector<RepeatCandidate>>& candidates, std::size_t keys,
+                      const PackedTexts& letters)
 {
     const std::size_t parts = candidates.size();
     parallelParts(parts, [&](std::size_t part) {
-        for (Candidate& at : candidates[part]) {
+        for (RepeatCandidate& at : candidates[part]) {
             const int order = letters.compare({at.sequence, at.position, false}, {at.sequence, at.position, true});
             at.reverse = order > 0;
             at.selfComplementary = order == 0;
@@ -128,24 +122,24 @@ std::size_t byLetters(std::vector<std::vector<Candidate>>& candidates, std::size
     std::vector<StrandOccurrence> firstReading(keys);
     parallelParts(parts, [&](std::size_t part) {
         for (std::size_t i = 0; i < candidates[part].size(); ++i)
-            if (const Candidate& at = candidates[part][i]; first[at.rank] == partStart[part] + i)
+            if (const RepeatCandidate& at = candidates[part][i]; first[at.rank] == partStart[part] + i)
                 firstReading[at.rank] = readingOf(at);
     });
-    std::vector<std::vector<Candidate*>> othersOf(parts);
+    std::vector<std::vector<RepeatCandidate*>> othersOf(parts);
     parallelParts(parts, [&](std::size_t part) {
-        for (Candidate& at : candidates[part])
+        for (RepeatCandidate& at : candidates[part])
             if (letters.compare(readingOf(at), firstReading[at.rank]) != 0)
                 othersOf[part].push_back(&at);
     });
-    std::vector<Candidate*> others = joined(othersOf);
-    std::sort(others.begin(), others.end(), [&](const Candidate* a, const Candidate* b) {
+    std::vector<RepeatCandidate*> others = joined(othersOf);
+    std::sort(others.begin(), others.end(), [&](const RepeatCandidate* a, const RepeatCandidate* b) {
         return a->rank != b->rank ? a->rank < b->rank : letters.compare(readingOf(*a), readingOf(*b)) < 0;
     });
     std::uint64_t strands = keys;
     std::uint32_t key = 0;
     StrandOccurrence reading;
     for (std::size_t i = 0; i < others.size(); ++i) {
-        Candidate& at = *others[i];
+        RepeatCandidate& at = *others[i];
         if (i == 0 || at.rank != key || letters.compare(readingOf(at), reading) != 0) {
             key = at.rank;
             reading = readingOf(at);
@@ -158,42 +152,49 @@ std::size_t byLetters(std::vector<std::vector<Candidate>>& candidates, std::size
     return strands;
 }
 
-// The candidates grouped by the strand whose number they carry in place of their rank, on all
-// cores; a strand with one occurrence (a hash that agreed by chance) is left out. A strand's first
-// window is its least place in pool order, and the strands are numbered in the order of their
-// first windows. The occurrences are counted and placed by strand, and each strand's few
-// occurrences then sorted back into pool order.
-RepeatedStrands grouped(const std::vector<std::vector<Candidate>>& candidates, std::size_t strands,
-                        std::vector<std::string_view> texts, unsigned k)
+constexpr std::uint32_t kLeftOut = std::numeric_limits<std::uint32_t>::max();
+
+// Of each strand, the number of its occurrences, or kLeftOut for a strand with one occurrence (a
+// hash that agreed by chance).
+std::vector<std::uint32_t> occurrenceCounts(const std::vector<std::vector<RepeatCandidate>>& candidates,
+                                            std::size_t strands)
 {
-    constexpr std::uint32_t kLeftOut = std::numeric_limits<std::uint32_t>::max();
-    constexpr std::size_t kStrandsPerPart = 1 << 14;
-    const std::size_t parts = candidates.size();
-    const std::vector<std::uint32_t> partStart = firstPlaces(candidates);
-    std::vector<std::uint32_t> first = firstOfEach(candidates, partStart, strands);
-    std::vector<std::uint32_t> next(strands, 0); // each strand's count, then where its next goes
-    parallelParts(parts, [&](std::size_t part) {
-        for (const Candidate& at : candidates[part])
-            std::atomic_ref<std::uint32_t>(next[at.rank])
+    std::vector<std::uint32_t> counts(strands, 0);
+    parallelParts(candidates.size(), [&](std::size_t part) {
+        for (const RepeatCandidate& at : candidates[part])
+            std::atomic_ref<std::uint32_t>(counts[at.rank])
                 .fetch_add(at.selfComplementary ? 2 : 1, std::memory_order_relaxed);
     });
     parallelFor(strands, [&](std::uint64_t strand) {
-        if (next[strand] < 2)
-            next[strand] = kLeftOut;
+        if (counts[strand] < 2)
+            counts[strand] = kLeftOut;
     });
-    std::vector<std::vector<std::uint32_t>> firstStrands(parts); // of those that each part starts
-    parallelParts(parts, [&](std::size_t part) {
+    return counts;
+}
+
+// Of each part, the strands that are not left out and whose first window it holds, in pool order.
+std::vector<std::vector<std::uint32_t>> strandsFirstIn(const std::vector<std::vector<RepeatCandidate>>& candidates,
+                                                       const std::vector<std::uint32_t>& counts)
+{
+    const std::vector<std::uint32_t> partStart = firstPlaces(candidates);
+    const std::vector<std::uint32_t> first = firstOfEach(candidates, partStart, counts.size());
+    std::vector<std::vector<std::uint32_t>> firstStrands(candidates.size());
+    parallelParts(candidates.size(), [&](std::size_t part) {
         for (std::size_t i = 0; i < candidates[part].size(); ++i)
             if (const std::uint32_t strand = candidates[part][i].rank;
-                first[strand] == partStart[part] + i && next[strand] != kLeftOut)
+                first[strand] == partStart[part] + i && counts[strand] != kLeftOut)
                 firstStrands[part].push_back(strand);
     });
-    first = {};
+    return firstStrands;
+}
 
-    RepeatedStrands result;
-    result.k = k;
-    result.texts = std::move(texts);
-    const std::vector<std::uint32_t> numberOf = joined(firstStrands); // of each strand in the result
+// Places the occurrences of the strands numberOf[0], numberOf[1], ... one strand after the other,
+// each strand's in the order in which the threads reach them; next holds each strand's count and
+// is left with where each strand's occurrences end.
+void placeOccurrences(const std::vector<std::vector<RepeatCandidate>>& candidates,
+                      const std::vector<std::uint32_t>& numberOf, std::vector<std::uint32_t>& next,
+                      RepeatedStrands& result)
+{
     result.ends.resize(numberOf.size());
     std::uint32_t occurrences = 0;
     for (std::size_t strand = 0; strand < numberOf.size(); ++strand) {
@@ -201,8 +202,8 @@ RepeatedStrands grouped(const std::vector<std::vector<Candidate>>& candidates, s
         result.ends[strand] = occurrences;
     }
     result.occurrences.resize(occurrences);
-    parallelParts(parts, [&](std::size_t part) {
-        for (const Candidate& at : candidates[part]) {
+    parallelParts(candidates.size(), [&](std::size_t part) {
+        for (const RepeatCandidate& at : candidates[part]) {
             std::atomic_ref<std::uint32_t> place(next[at.rank]);
             if (place.load(std::memory_order_relaxed) == kLeftOut)
                 continue;
@@ -212,8 +213,14 @@ RepeatedStrands grouped(const std::vector<std::vector<Candidate>>& candidates, s
                 result.occurrences[i + 1] = {at.sequence, at.position, true};
         }
     });
-    parallelParts((numberOf.size() + kStrandsPerPart - 1) / kStrandsPerPart, [&](std::size_t part) {
-        const std::size_t last = std::min(numberOf.size(), (part + 1) * kStrandsPerPart);
+}
+
+// Each strand's few occurrences sorted into pool order, on all cores.
+void sortByPlace(RepeatedStrands& result)
+{
+    constexpr std::size_t kStrandsPerPart = 1 << 14;
+    parallelParts((result.size() + kStrandsPerPart - 1) / kStrandsPerPart, [&](std::size_t part) {
+        const std::size_t last = std::min(result.size(), (part + 1) * kStrandsPerPart);
         for (std::size_t strand = part * kStrandsPerPart; strand < last; ++strand) {
             const auto begin =
                 result.occurrences.begin() + static_cast<std::ptrdiff_t>(strand == 0 ? 0 : result.ends[strand - 1]);
@@ -224,6 +231,24 @@ RepeatedStrands grouped(const std::vector<std::vector<Candidate>>& candidates, s
                       });
         }
     });
+}
+
+// The candidates grouped by the strand whose number they carry in place of their rank, on all
+// cores; a strand with one occurrence is left out. A strand's first window is its least place in
+// pool order, and the strands are numbered in the order of their first windows. The occurrences
+// are counted and placed by strand, and each strand's few occurrences then sorted back into pool
+// order.
+RepeatedStrands grouped(const std::vector<std::vector<RepeatCandidate>>& candidates, std::size_t strands,
+                        std::vector<std::string_view> texts, unsigned k)
+{
+    std::vector<std::uint32_t> next = occurrenceCounts(candidates, strands);
+    std::vector<std::vector<std::uint32_t>> firstStrands = strandsFirstIn(candidates, next);
+    RepeatedStrands result;
+    result.k = k;
+    result.texts = std::move(texts);
+    const std::vector<std::uint32_t> numberOf = joined(firstStrands); // of each strand in the result
+    placeOccurrences(candidates, numberOf, next, result);
+    sortByPlace(result);
     return result;
 }
 
@@ -246,7 +271,7 @@ RepeatedStrands repeatedStrands(std::vector<std::string_view> texts, SizeType k)
                                                                    : KeyFilter::bySorting(parts, coded ? 2 * k : 64);
     if (filter.ranks().size() == 0)
         return none;
-    std::vector<std::vector<Candidate>> candidates = candidatesOf(parts, filter);
+    std::vector<std::vector<RepeatCandidate>> candidates = candidatesOf(parts, filter);
     const std::size_t strands =
         coded ? filter.ranks().size() : byLetters(candidates, filter.ranks().size(), PackedTexts(texts, k));
     return grouped(candidates, strands, std::move(texts), k);
