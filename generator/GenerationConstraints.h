@@ -13,6 +13,9 @@
 //
 // The defaults are those of a new generator. A parameter record starts from its own (a Tm
 // maximum of 100 rather than 150), which its class keeps.
+//
+// ConstraintTable describes every field once, under the names by which the command line, Python,
+// the parameter and pool files and the wizard read and write it; a new field needs its row there.
 struct GenerationConstraints {
     SYS_DOUBLE gcMin = 0.0;
     SYS_DOUBLE gcMax = 1.0;
