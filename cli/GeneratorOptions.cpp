@@ -3,6 +3,7 @@
 #include "cli/NumberValidator.h"
 #include "cli/OptionText.h"
 #include "cli/PoolOutput.h"
+#include "generator/ConstraintTable.h"
 #include "generator/RequestChecks.h"
 #include "pool/CQuorvaneDoc.h"
 #include "pool/InputFile.h"
@@ -10,8 +11,6 @@
 #include "pool/PoolInput.h"
 #include "pool/ReferenceFile.h"
 
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -21,52 +20,11 @@
 
 namespace {
 
-// The options of the constraints, each with the field it sets.
-template <class T>
-struct ConstraintOption {
-    const char* name;
-    T GenerationConstraints::*field;
-    const char* help;
-};
-
-// A bound is a GC content or a homology, a fraction from 0 to 1, or a melting temperature in
-// degrees Celsius, any finite one.
-struct BoundOption : ConstraintOption<SYS_DOUBLE> {
-    bool fraction;
-};
-
-const std::array<BoundOption, 7> kBoundOptions{{
-    {{"--gc-min", &GenerationConstraints::gcMin, "Lowest GC content of a sequence"}, true},
-    {{"--gc-max", &GenerationConstraints::gcMax, "Highest GC content of a sequence"}, true},
-    {{"--tm-min", &GenerationConstraints::tmMin, "Lowest melting temperature of a sequence"}, false},
-    {{"--tm-max", &GenerationConstraints::tmMax, "Highest melting temperature of a sequence"}, false},
-    {{"--base-gc-min", &GenerationConstraints::baseGCMin, "Lowest GC content of every base strand"}, true},
-    {{"--base-gc-max", &GenerationConstraints::baseGCMax, "Highest GC content of every base strand"}, true},
-    {{"--max-homology", &GenerationConstraints::maxHomology, "Highest homology to a pool sequence, 1 for no test"},
-     true},
-}};
-
-const std::string kFractionRange = rangeText("0", "1");
-
-std::string boundHelp(const BoundOption& option)
+// A ban --no-X has the opposite --allow-X, which turns off what a parameter file sets.
+std::string banNames(const ConstraintField& ban)
 {
-    return std::string(option.help) + (option.fraction ? " (fraction " + kFractionRange + ")" : " (degrees Celsius)");
-}
-
-// Each ban with its opposite, which turns off a ban that a parameter file sets.
-const std::array<ConstraintOption<SYS_INT>, 5> kBanOptions{{
-    {"--no-ggg,!--allow-ggg", &GenerationConstraints::noGGG, "No ggg or ccc (off by default)"},
-    {"--no-fraying,!--allow-fraying", &GenerationConstraints::noFraying, "c or g at both ends (off by default)"},
-    {"--no-aug,!--allow-aug", &GenerationConstraints::noAUG, "No atg or cat (off by default)"},
-    {"--no-gug,!--allow-gug", &GenerationConstraints::noGUG, "No gtg or cac (off by default)"},
-    {"--no-uug,!--allow-uug", &GenerationConstraints::noUUG, "No ttg or caa (off by default)"},
-}};
-
-// The ban's own name, the part before its opposite.
-std::string banName(const char* names)
-{
-    const std::string text(names);
-    return text.substr(0, text.find(','));
+    const std::string option(ban.option);
+    return option + ",!--allow-" + option.substr(std::string_view("--no-").size());
 }
 
 } // namespace
@@ -89,11 +47,13 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
                         "seed s shifted by one base): use seeds far apart")
         ->capture_default_str()
         ->check(NumberValidator::whole(kLowestSeed, kHighestSeed));
-    for (const auto& option : kBoundOptions)
-        command.add_option(option.name, m_Constraints.*option.field, boundHelp(option))
-            ->default_str(shortNumber(m_Constraints.*option.field));
-    for (const auto& option : kBanOptions)
-        command.add_flag(option.name, m_Constraints.*option.field, option.help);
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (SYS_DOUBLE* bound = field.real(m_Constraints))
+            command.add_option(std::string(field.option), *bound, constraintHelp(field))
+                ->default_str(shortNumber(field.defaultValue()));
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (SYS_INT* ban = field.flag(m_Constraints))
+            command.add_flag(banNames(field), *ban, constraintHelp(field));
     command.add_option("--pool", m_strPoolFile,
                        "Existing sequences that new ones must not collide with: a pool file, sequence list, FASTA, "
                        "analysis table or one sequence per line, gzip-compressed or not");
@@ -134,25 +94,23 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
 
 std::optional<std::string> GeneratorOptions::boundProblem() const
 {
-    // An empty value, which the parser reads as 0, is no number at all.
-    for (const auto& option : kBoundOptions) {
-        const SYS_DOUBLE value = m_Constraints.*option.field;
-        const std::string text = writtenValue(*m_pCommand, option.name, shortNumber(value));
-        if (text.empty() || std::isnan(value))
-            return std::string(option.name) + " is not a number";
-        if (!std::isfinite(value))
-            return std::string(option.name) + " " + text + " must be finite";
-        if (option.fraction && (value < 0 || value > 1))
-            return std::string(option.name) + " " + text + " must be " + kFractionRange;
+    const auto written = [this](const ConstraintField& field) {
+        return writtenValue(*m_pCommand, std::string(field.option), shortNumber(field.value(m_Constraints)));
+    };
+    for (const ConstraintField& field : ConstraintTable::fields()) {
+        if (field.isFlag())
+            continue;
+        const std::string option(field.option);
+        // An empty value, which the parser reads as 0, is no number at all.
+        const std::string text = written(field);
+        if (text.empty())
+            return option + " is not a number";
+        if (auto refusal = NumberValidator::constraintRefusal(field, option, field.value(m_Constraints), text))
+            return refusal;
     }
-    // The bounds come in pairs, minimum first.
-    for (std::size_t i = 0; i + 1 < kBoundOptions.size(); i += 2) {
-        const auto& low = kBoundOptions[i];
-        const auto& high = kBoundOptions[i + 1];
-        if (m_Constraints.*low.field > m_Constraints.*high.field)
-            return std::string(low.name) + " " +
-                   writtenValue(*m_pCommand, low.name, shortNumber(m_Constraints.*low.field)) + " is above " +
-                   high.name + " " + writtenValue(*m_pCommand, high.name, shortNumber(m_Constraints.*high.field));
+    if (const ConstraintField* low = ConstraintTable::crossed(m_Constraints)) {
+        const ConstraintField& high = ConstraintTable::named(low->upper);
+        return crossedText(std::string(low->option), written(*low), std::string(high.option), written(high));
     }
     return std::nullopt;
 }
@@ -212,13 +170,9 @@ std::optional<GenerationRequest> GeneratorOptions::applyParameterFile(std::ostre
         m_nBaseLength = request.groups.front().baseLength;
     if (!given("--seed"))
         m_nSeed = request.randomSeed;
-    const auto take = [&](const auto& options) {
-        for (const auto& option : options)
-            if (!given(banName(option.name).c_str()))
-                m_Constraints.*option.field = constraints.*option.field;
-    };
-    take(kBoundOptions);
-    take(kBanOptions);
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (!given(std::string(field.option)))
+            field.set(m_Constraints, field.value(constraints));
     return request;
 }
 
@@ -233,8 +187,9 @@ void GeneratorOptions::configure(CQuorvaneDoc& doc, std::vector<GenerationGroup>
     doc.setRequest({std::move(groups), m_nSeed});
     // A flag counts its occurrences, and its opposite counts down: what is left above 0 is on.
     GenerationConstraints constraints = m_Constraints;
-    for (const auto& option : kBanOptions)
-        constraints.*option.field = constraints.*option.field > 0 ? 1 : 0;
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (SYS_INT* ban = field.flag(constraints))
+            *ban = *ban > 0 ? 1 : 0;
     doc.setConstraints(constraints);
     const TmConditions options = m_tmOptions.conditions();
     TmConditions conditions = doc.tmConditions();

@@ -19,9 +19,8 @@
 
 class CQuorvaneDoc;
 
-// The options that generate and fill share: --base-length, --seed, the bounds (--gc-min/max,
-// --tm-min/max, --base-gc-min/max, --max-homology), the bans (--no-ggg, --no-fraying, --no-aug,
-// --no-gug, --no-uug, each with its --allow- opposite), the Tm conditions, the input letters,
+// The options that generate and fill share: --base-length, --seed, the bounds and bans of
+// ConstraintTable (each ban with its --allow- opposite), the Tm conditions, the input letters,
 // --pool FILE, --params FILE, -o FILE and --format NAME with the order sheet options, --progress,
 // --max-steps, --time-limit, --strategy and --avoid FILE. Bounds and bans start as a new generator has them, the
 // seed and base length as a new pool has them.
@@ -61,7 +60,7 @@ public:
                   std::size_t before, const GeneratorRun::Outcome& outcome, const RunReport::Tally& tally) const;
 
 private:
-    bool given(const char* option) const { return m_pCommand->count(option) > 0; }
+    bool given(const std::string& option) const { return m_pCommand->count(option) > 0; }
     std::optional<std::string> boundProblem() const;
     std::optional<std::string> outputProblem() const;
 
