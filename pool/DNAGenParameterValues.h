@@ -1,9 +1,13 @@
 #pragma once
 
 #include "framework/SYSTypes.h"
+#include "generator/ConstraintTable.h"
 #include "generator/DesignStrategy.h"
 #include "pool/Origin.h"
 #include "sequence/TmMethod.h"
+
+#include <array>
+#include <variant>
 
 // The fields of a generation parameter record, initialised to the record's defaults. GC contents
 // and the homology are fractions, melting temperatures degrees Celsius, concentrations mol/l;
@@ -41,3 +45,25 @@ struct DNAGenParameterValues {
 
     bool operator==(const DNAGenParameterValues&) const = default;
 };
+
+// A bound or ban of the record with the field of ConstraintTable that it holds; the pool file and
+// Python read them through the record's constraints.
+struct RecordConstraint {
+    const ConstraintField* field;
+    std::variant<SYS_DOUBLE DNAGenParameterValues::*, SYS_INT DNAGenParameterValues::*> member;
+};
+
+inline constexpr std::array<RecordConstraint, 12> kRecordConstraints{{
+    {&ConstraintTable::named("gcMin"), &DNAGenParameterValues::m_dGCMin},
+    {&ConstraintTable::named("gcMax"), &DNAGenParameterValues::m_dGCMax},
+    {&ConstraintTable::named("tmMin"), &DNAGenParameterValues::m_dTmMin},
+    {&ConstraintTable::named("tmMax"), &DNAGenParameterValues::m_dTmMax},
+    {&ConstraintTable::named("baseGCMin"), &DNAGenParameterValues::m_dBaseGCMin},
+    {&ConstraintTable::named("baseGCMax"), &DNAGenParameterValues::m_dBaseGCMax},
+    {&ConstraintTable::named("maxHomology"), &DNAGenParameterValues::m_dMaxHomology},
+    {&ConstraintTable::named("noGGG"), &DNAGenParameterValues::m_bNoGGG},
+    {&ConstraintTable::named("noFraying"), &DNAGenParameterValues::m_bNoFraying},
+    {&ConstraintTable::named("noAUG"), &DNAGenParameterValues::m_bNoAUG},
+    {&ConstraintTable::named("noGUG"), &DNAGenParameterValues::m_bNoGUG},
+    {&ConstraintTable::named("noUUG"), &DNAGenParameterValues::m_bNoUUG},
+}};

@@ -1,5 +1,6 @@
 #include "pool/ParameterFile.h"
 
+#include "generator/ConstraintTable.h"
 #include "pool/FormattedReader.h"
 #include "pool/NumberText.h"
 
@@ -22,26 +23,22 @@ struct Line {
     Target target;
 };
 
+// Lines 4 to 15, between the request's three lines and the seed: the bounds and bans.
+constexpr std::array<const ConstraintField*, 12> kConstraintLines =
+    ConstraintTable::inOrder({"gcMin", "gcMax", "tmMin", "tmMax", "noGGG", "noFraying", "noAUG", "noGUG", "noUUG",
+                              "baseGCMin", "baseGCMax", "maxHomology"});
+static_assert(ConstraintTable::eachOnce(kConstraintLines));
+
 std::array<Line, 16> linesOf(GenerationGroup& g, GenerationConstraints& c, SYS_INT& seed)
 {
-    return {{
-        {"NumberOfSequences", &g.count},
-        {"SequenceLength", &g.length},
-        {"BaseLength", &g.baseLength},
-        {"GCMin", &c.gcMin},
-        {"GCMax", &c.gcMax},
-        {"TmMin", &c.tmMin},
-        {"TmMax", &c.tmMax},
-        {"NoGGG", Flag{&c.noGGG}},
-        {"NoFraying", Flag{&c.noFraying}},
-        {"NoAUG", Flag{&c.noAUG}},
-        {"NoGUG", Flag{&c.noGUG}},
-        {"NoUUG", Flag{&c.noUUG}},
-        {"BaseGCMin", &c.baseGCMin},
-        {"BaseGCMax", &c.baseGCMax},
-        {"MaxHomology", &c.maxHomology},
-        {"RandomSeed", &seed},
-    }};
+    std::array<Line, 16> lines{
+        {{"NumberOfSequences", &g.count}, {"SequenceLength", &g.length}, {"BaseLength", &g.baseLength}}};
+    for (std::size_t i = 0; i < kConstraintLines.size(); ++i) {
+        const ConstraintField& field = *kConstraintLines[i];
+        lines[3 + i] = {field.key, field.isFlag() ? Target(Flag{field.flag(c)}) : Target(field.real(c))};
+    }
+    lines.back() = {"RandomSeed", &seed};
+    return lines;
 }
 
 constexpr std::size_t kKeyWidth = 20;

@@ -4,6 +4,7 @@
 #include "sequence/TmMethod.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -11,7 +12,27 @@ constexpr std::array<std::string_view, 6> kTmMethodWords{
     "Automatic", "Wallace", "GCPercent", "NNBreslauer", "NNSugimoto", "NNSantaLucia",
 };
 
+// The columns up to the record's seed, then the constraint columns and the Tm conditions.
+std::string headerOf(bool structureColumns)
+{
+    std::string header = "No.\tSequence\tSeqLen\tBaseStrandLen\tGC%%\tTm\t";
+    if (structureColumns)
+        header += "longest hairpin\tlongest palindrome\tmost stable dimer\tlongest rc repeat\t";
+    header += "Origin\tNoOfSeqs\tRandomSeed\t";
+    for (const ConstraintField* column : PoolFileFormat::kConstraintColumns) {
+        header += column->key;
+        header += '\t';
+    }
+    return header + "SampleConc\tSaltConc\tFormConc\tTmMethod\n";
+}
+
+const std::string kCurrentHeader = headerOf(true);
+const std::string kShortHeader = headerOf(false);
+
 } // namespace
+
+const std::string_view PoolFileFormat::kHeaderCurrent = kCurrentHeader;
+const std::string_view PoolFileFormat::kHeaderShort = kShortHeader;
 
 std::optional<PoolFileFormat::Layout> PoolFileFormat::layoutOf(std::string_view version)
 {

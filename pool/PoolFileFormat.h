@@ -2,8 +2,10 @@
 
 #include "framework/ProgramInfo.h"
 #include "framework/SYSTypes.h"
+#include "generator/ConstraintTable.h"
 #include "generator/DesignStrategy.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,16 +29,15 @@ public:
     // Between "DeNovo" and the name of the strategy that found the sequence.
     static constexpr char kStrategySeparator = '-';
 
+    // Columns 14 to 25 of a row, named by their keys: the record's bounds and bans.
+    static constexpr std::array<const ConstraintField*, 12> kConstraintColumns =
+        ConstraintTable::inOrder({"gcMin", "gcMax", "tmMin", "tmMax", "baseGCMin", "baseGCMax", "noGGG", "noFraying",
+                                  "noAUG", "noGUG", "noUUG", "maxHomology"});
+    static_assert(ConstraintTable::eachOnce(kConstraintColumns));
+
     // Header lines as formats of formatted input and output ("%%" is one '%').
-    static constexpr std::string_view kHeaderCurrent =
-        "No.\tSequence\tSeqLen\tBaseStrandLen\tGC%%\tTm\tlongest hairpin\tlongest palindrome\t"
-        "most stable dimer\tlongest rc repeat\tOrigin\tNoOfSeqs\tRandomSeed\tGCMin\tGCMax\tTmMin\tTmMax\t"
-        "BaseGCMin\tBaseGCMax\tNoGGG\tNoFraying\tNoAUG\tNoGUG\tNoUUG\tMaxHomology\tSampleConc\tSaltConc\t"
-        "FormConc\tTmMethod\n";
-    static constexpr std::string_view kHeaderShort =
-        "No.\tSequence\tSeqLen\tBaseStrandLen\tGC%%\tTm\tOrigin\tNoOfSeqs\tRandomSeed\tGCMin\tGCMax\tTmMin\t"
-        "TmMax\tBaseGCMin\tBaseGCMax\tNoGGG\tNoFraying\tNoAUG\tNoGUG\tNoUUG\tMaxHomology\tSampleConc\t"
-        "SaltConc\tFormConc\tTmMethod\n";
+    static const std::string_view kHeaderCurrent;
+    static const std::string_view kHeaderShort;
 
     // The layout of a version text (compared exactly), or nothing for an unknown version.
     static std::optional<Layout> layoutOf(std::string_view version);

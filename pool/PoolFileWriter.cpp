@@ -49,11 +49,6 @@ void endLine(std::string& out, std::string_view last)
 
 constexpr std::size_t kShortRow = 64;
 
-SYS_INT flag(SYS_INT value)
-{
-    return value != 0 ? 1 : 0;
-}
-
 } // namespace
 
 std::string PoolFileWriter::initialisationPart(SizeType count, const TmConditions& conditions)
@@ -91,12 +86,14 @@ void PoolFileWriter::appendRow(std::string& out, SizeType index, const SYSDNA& s
     field(out, origin);
     integerField(out, record.m_nNumberOfSequences);
     integerField(out, record.m_nRandomSeed);
-    const GenerationConstraints c = record.constraints();
-    for (SYS_DOUBLE bound : {c.gcMin, c.gcMax, c.tmMin, c.tmMax, c.baseGCMin, c.baseGCMax})
-        fixedField(out, bound);
-    for (SYS_INT ban : {c.noGGG, c.noFraying, c.noAUG, c.noGUG, c.noUUG})
-        integerField(out, flag(ban));
-    fixedField(out, c.maxHomology);
+    const GenerationConstraints constraints = record.constraints();
+    for (const ConstraintField* column : PoolFileFormat::kConstraintColumns) {
+        const double value = column->value(constraints);
+        if (column->isFlag())
+            integerField(out, value != 0 ? 1 : 0);
+        else
+            fixedField(out, value);
+    }
     for (SYS_DOUBLE conc : {record.m_dSampleConc, record.m_dSaltConc, record.m_dFormConc}) {
         NumberText::appendGeneral(out, conc);
         out += '\t';

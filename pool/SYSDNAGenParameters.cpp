@@ -1,29 +1,45 @@
 #include "pool/SYSDNAGenParameters.h"
 
+#include <type_traits>
+
+namespace {
+
+// Each field of the table once, in a member of its kind.
+constexpr bool holdsEachFieldOnce()
+{
+    std::array<const ConstraintField*, kRecordConstraints.size()> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i] = kRecordConstraints[i].field;
+        if (fields[i]->isFlag() != (kRecordConstraints[i].member.index() == 1))
+            return false;
+    }
+    return ConstraintTable::eachOnce(fields);
+}
+static_assert(holdsEachFieldOnce());
+
+} // namespace
+
 SYSDNAGenParameters::SYSDNAGenParameters() : DNAGenParameterValues(Meta().defaults())
 {
 }
 
 GenerationConstraints SYSDNAGenParameters::constraints() const
 {
-    return {m_dGCMin,       m_dGCMax, m_dTmMin,     m_dTmMax, m_dBaseGCMin, m_dBaseGCMax,
-            m_dMaxHomology, m_bNoGGG, m_bNoFraying, m_bNoAUG, m_bNoGUG,     m_bNoUUG};
+    GenerationConstraints constraints;
+    for (const RecordConstraint& bound : kRecordConstraints)
+        std::visit([&](auto member) { bound.field->set(constraints, this->*member); }, bound.member);
+    return constraints;
 }
 
 void SYSDNAGenParameters::setConstraints(const GenerationConstraints& constraints)
 {
-    m_dGCMin = constraints.gcMin;
-    m_dGCMax = constraints.gcMax;
-    m_dTmMin = constraints.tmMin;
-    m_dTmMax = constraints.tmMax;
-    m_dBaseGCMin = constraints.baseGCMin;
-    m_dBaseGCMax = constraints.baseGCMax;
-    m_dMaxHomology = constraints.maxHomology;
-    m_bNoGGG = constraints.noGGG;
-    m_bNoFraying = constraints.noFraying;
-    m_bNoAUG = constraints.noAUG;
-    m_bNoGUG = constraints.noGUG;
-    m_bNoUUG = constraints.noUUG;
+    for (const RecordConstraint& bound : kRecordConstraints)
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_reference_t<decltype(this->*member)>;
+                this->*member = static_cast<Value>(bound.field->value(constraints));
+            },
+            bound.member);
 }
 
 void SYSDNAGenParameters::setTmConditions(const TmConditions& conditions)
