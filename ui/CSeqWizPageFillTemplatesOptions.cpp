@@ -2,12 +2,10 @@
 
 namespace {
 
-using F = OptionField;
-
 // The order in which the fields are taken and checked: the first faulty one is reported.
-const std::vector<OptionField> exchangeOrder = {
-    F::BaseGCMax, F::BaseGCMin, F::BaseLength, F::GCMax, F::GCMin,      F::MaxHomology, F::NoAUG,
-    F::NoFraying, F::NoGGG,     F::NoGUG,      F::NoUUG, F::RandomSeed, F::TmMax,       F::TmMin,
+const std::vector<std::string_view> exchangeOrder = {
+    "baseGCMax", "baseGCMin", "baseLength", "gcMax", "gcMin",      "maxHomology", "noAUG",
+    "noFraying", "noGGG",     "noGUG",      "noUUG", "randomSeed", "tmMax",       "tmMin",
 };
 
 } // namespace

@@ -2,13 +2,11 @@
 
 namespace {
 
-using F = OptionField;
-
 // The order in which the fields are taken and checked: the first faulty one is reported.
-const std::vector<OptionField> exchangeOrder = {
-    F::RandomSeed, F::BaseGCMax, F::BaseGCMin, F::BaseLength, F::GCMax, F::GCMin,          F::MaxHomology,
-    F::NoAUG,      F::NoFraying, F::NoGGG,     F::NoGUG,      F::NoUUG, F::SequenceLength, F::NumberOfSequences,
-    F::TmMax,      F::TmMin,
+const std::vector<std::string_view> exchangeOrder = {
+    "randomSeed", "baseGCMax", "baseGCMin", "baseLength", "gcMax", "gcMin",          "maxHomology",
+    "noAUG",      "noFraying", "noGGG",     "noGUG",      "noUUG", "sequenceLength", "numberOfSequences",
+    "tmMax",      "tmMin",
 };
 
 } // namespace

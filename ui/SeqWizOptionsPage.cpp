@@ -1,6 +1,7 @@
 #include "ui/SeqWizOptionsPage.h"
 
 #include "framework/ProgramInfo.h"
+#include "generator/ConstraintTable.h"
 #include "pool/ParameterFile.h"
 #include "ui/WizardTextFile.h"
 
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -31,95 +33,63 @@ struct Flag {
 // Where a field's value lives: a whole number of its type, a real or a flag.
 using Target = std::variant<unsigned int*, SYS_INT*, SYS_DOUBLE*, Flag>;
 
-// The one place that binds the page's fields to the request and the constraints.
-Target targetOf(OptionField field, Fields& fields)
-{
-    GenerationGroup& group = fields.request.groups.front();
-    GenerationConstraints& c = fields.constraints;
-    switch (field) {
-    case OptionField::NumberOfSequences:
-        return &group.count;
-    case OptionField::RandomSeed:
-        return &fields.request.randomSeed;
-    case OptionField::SequenceLength:
-        return &group.length;
-    case OptionField::BaseLength:
-        return &group.baseLength;
-    case OptionField::BaseGCMin:
-        return &c.baseGCMin;
-    case OptionField::BaseGCMax:
-        return &c.baseGCMax;
-    case OptionField::MaxHomology:
-        return &c.maxHomology;
-    case OptionField::GCMin:
-        return &c.gcMin;
-    case OptionField::GCMax:
-        return &c.gcMax;
-    case OptionField::TmMin:
-        return &c.tmMin;
-    case OptionField::TmMax:
-        return &c.tmMax;
-    case OptionField::NoGGG:
-        return Flag{&c.noGGG};
-    case OptionField::NoFraying:
-        return Flag{&c.noFraying};
-    case OptionField::NoAUG:
-        return Flag{&c.noAUG};
-    case OptionField::NoGUG:
-        return Flag{&c.noGUG};
-    case OptionField::NoUUG:
-        return Flag{&c.noUUG};
-    }
-    return Flag{&c.noUUG};
-}
+using Range = ConstraintField::Range;
 
-struct Range {
-    double min;
-    double max;
-};
-
-struct FieldSpec {
-    OptionField field;
-    const char* label;
-    const char* objectName;
+// What the page shows and checks of a field, and where its value lives.
+struct PageField {
+    QString label;
     std::optional<Range> range;
+    Target target;
 };
 
-// GC contents and the homology are fractions, although the labels say "%".
-const FieldSpec fieldSpecs[] = {
-    {OptionField::NumberOfSequences, QT_TR_NOOP("Number of sequences to generate:"), "numberOfSequences", {}},
-    {OptionField::RandomSeed, QT_TR_NOOP("Random seed:"), "randomSeed", {}},
-    {OptionField::SequenceLength, QT_TR_NOOP("Sequence length:"), "sequenceLength", {}},
-    {OptionField::BaseLength, QT_TR_NOOP("Base strand length:"), "baseLength", Range{1, 16}},
-    {OptionField::BaseGCMin, QT_TR_NOOP("BSGC% min:"), "baseGCMin", Range{0, 1}},
-    {OptionField::BaseGCMax, QT_TR_NOOP("BSGC% max.:"), "baseGCMax", Range{0, 1}},
-    {OptionField::MaxHomology, QT_TR_NOOP("Max. homology:"), "maxHomology", Range{0, 1}},
-    {OptionField::GCMin, QT_TR_NOOP("GC% min.:"), "gcMin", Range{0, 1}},
-    {OptionField::GCMax, QT_TR_NOOP("GC% max.:"), "gcMax", Range{0, 1}},
-    {OptionField::TmMin, QT_TR_NOOP("Tm min. (°C):"), "tmMin", {}},
-    {OptionField::TmMax, QT_TR_NOOP("Tm max. (°C):"), "tmMax", {}},
-    {OptionField::NoGGG, QT_TR_NOOP("No GGG"), "noGGG", {}},
-    {OptionField::NoFraying, QT_TR_NOOP("No Fraying"), "noFraying", {}},
-    {OptionField::NoAUG, QT_TR_NOOP("No AUG"), "noAUG", {}},
-    {OptionField::NoGUG, QT_TR_NOOP("No GUG"), "noGUG", {}},
-    {OptionField::NoUUG, QT_TR_NOOP("No UUG"), "noUUG", {}},
+// The request's fields; the bounds and bans are those of ConstraintTable.
+struct RequestField {
+    std::string_view name;
+    const char* label;
+    std::optional<Range> range;
+    Target (*target)(Fields&);
 };
 
-const FieldSpec& specOf(OptionField field)
+Target countOf(Fields& f)
 {
-    return *std::find_if(std::begin(fieldSpecs), std::end(fieldSpecs),
-                         [field](const FieldSpec& spec) { return spec.field == field; });
+    return &f.request.groups.front().count;
+}
+Target seedOf(Fields& f)
+{
+    return &f.request.randomSeed;
+}
+Target lengthOf(Fields& f)
+{
+    return &f.request.groups.front().length;
+}
+Target baseLengthOf(Fields& f)
+{
+    return &f.request.groups.front().baseLength;
 }
 
-QString labelOf(const FieldSpec& spec)
+const RequestField kRequestFields[] = {
+    {"numberOfSequences", QT_TR_NOOP("Number of sequences to generate:"), {}, countOf},
+    {"randomSeed", QT_TR_NOOP("Random seed:"), {}, seedOf},
+    {"sequenceLength", QT_TR_NOOP("Sequence length:"), {}, lengthOf},
+    {"baseLength", QT_TR_NOOP("Base strand length:"), Range{1, 16}, baseLengthOf},
+};
+
+// The one place that binds the page's fields, by their names, to the request and the constraints.
+PageField pageField(std::string_view name, Fields& fields)
 {
-    return SeqWizOptionsPage::tr(spec.label);
+    for (const RequestField& field : kRequestFields)
+        if (field.name == name)
+            return {SeqWizOptionsPage::tr(field.label), field.range, field.target(fields)};
+    const ConstraintField& field = ConstraintTable::named(name);
+    GenerationConstraints& c = fields.constraints;
+    return {QString::fromUtf8(field.label.data(), static_cast<qsizetype>(field.label.size())), field.range,
+            field.isFlag() ? Target(Flag{field.flag(c)}) : Target(field.real(c))};
 }
 
 // The label without its colon names the field in messages.
-QString nameOf(const FieldSpec& spec)
+QString nameOf(const PageField& field)
 {
-    QString name = labelOf(spec);
+    QString name = field.label;
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     return name;
@@ -137,7 +107,7 @@ std::optional<Integer> parseInteger(const QString& text, Range range)
 {
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
-    if (!ok || value < range.min || value > range.max)
+    if (!ok || value < range.low || value > range.high)
         return std::nullopt;
     return static_cast<Integer>(value);
 }
@@ -153,7 +123,7 @@ std::optional<SYS_DOUBLE> parseReal(const QString& text, const std::optional<Ran
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || (range && !(value >= range->min && value <= range->max)))
+    if (!ok || !std::isfinite(value) || (range && !(value >= range->low && value <= range->high)))
         return std::nullopt;
     return value;
 }
@@ -183,9 +153,9 @@ struct Transfer {
         }
         const std::optional<SYS_DOUBLE> read = parseReal(edit.text(), range);
         if (!read)
-            return range
-                       ? SeqWizOptionsPage::tr("a number from %1 to %2").arg(realText(range->min), realText(range->max))
-                       : SeqWizOptionsPage::tr("a number");
+            return range ? SeqWizOptionsPage::tr("a number from %1 to %2")
+                               .arg(realText(range->low), realText(range->high))
+                         : SeqWizOptionsPage::tr("a number");
         *value = *read;
         return std::nullopt;
     }
@@ -202,8 +172,8 @@ struct Transfer {
         const std::optional<Integer> read = parseInteger<Integer>(edit.text(), allowed);
         if (!read)
             return SeqWizOptionsPage::tr("a whole number from %1 to %2")
-                .arg(static_cast<qlonglong>(allowed.min))
-                .arg(static_cast<qlonglong>(allowed.max));
+                .arg(static_cast<qlonglong>(allowed.low))
+                .arg(static_cast<qlonglong>(allowed.high));
         *value = *read;
         return std::nullopt;
     }
@@ -211,8 +181,8 @@ struct Transfer {
 
 } // namespace
 
-SeqWizOptionsPage::SeqWizOptionsPage(const QString& caption, const QString& heading, std::vector<OptionField> order,
-                                     QWidget* parent)
+SeqWizOptionsPage::SeqWizOptionsPage(const QString& caption, const QString& heading,
+                                     std::vector<std::string_view> order, QWidget* parent)
     : QWizardPage(parent), m_vecOrder(std::move(order)), m_Fields(initialFields())
 {
     setWindowTitle(caption);
@@ -229,19 +199,19 @@ SeqWizOptionsPage::Fields SeqWizOptionsPage::initialFields()
     return fields;
 }
 
-bool SeqWizOptionsPage::has(OptionField field) const
+bool SeqWizOptionsPage::has(std::string_view field) const
 {
     return std::find(m_vecOrder.begin(), m_vecOrder.end(), field) != m_vecOrder.end();
 }
 
 // Controls are made in the order in which they are laid out, which is their tab order.
-QWidget* SeqWizOptionsPage::createControl(OptionField field)
+QWidget* SeqWizOptionsPage::createControl(std::string_view field)
 {
-    const FieldSpec& spec = specOf(field);
+    const PageField spec = pageField(field, m_Fields);
     QWidget* control = nullptr;
-    const Target target = targetOf(field, m_Fields);
+    const Target& target = spec.target;
     if (std::holds_alternative<Flag>(target)) {
-        auto* box = new QCheckBox(labelOf(spec));
+        auto* box = new QCheckBox(spec.label);
         box->setLayoutDirection(Qt::RightToLeft);
         control = box;
     } else {
@@ -250,26 +220,26 @@ QWidget* SeqWizOptionsPage::createControl(OptionField field)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         control = edit;
     }
-    control->setObjectName(QString::fromLatin1(spec.objectName));
+    control->setObjectName(QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size())));
     m_Controls[field] = control;
     return control;
 }
 
 QLayout* SeqWizOptionsPage::createLayout()
 {
-    const auto addRows = [this](QFormLayout& form, std::initializer_list<OptionField> fields) {
-        for (OptionField field : fields)
+    const auto addRows = [this](QFormLayout& form, std::initializer_list<std::string_view> fields) {
+        for (std::string_view field : fields)
             if (has(field))
-                form.addRow(labelOf(specOf(field)), createControl(field));
+                form.addRow(pageField(field, m_Fields).label, createControl(field));
     };
 
     auto* top = new QFormLayout;
-    addRows(*top, {OptionField::NumberOfSequences, OptionField::RandomSeed});
+    addRows(*top, {"numberOfSequences", "randomSeed"});
 
     auto* uniqueness = new QGroupBox(tr("Uniqueness"));
-    addRows(*new QFormLayout(uniqueness), {OptionField::SequenceLength, OptionField::BaseLength});
+    addRows(*new QFormLayout(uniqueness), {"sequenceLength", "baseLength"});
     auto* baseStrand = new QGroupBox(tr("Base strand properties"));
-    addRows(*new QFormLayout(baseStrand), {OptionField::BaseGCMin, OptionField::BaseGCMax});
+    addRows(*new QFormLayout(baseStrand), {"baseGCMin", "baseGCMax"});
     auto* left = new QVBoxLayout;
     left->addWidget(uniqueness);
     left->addWidget(baseStrand);
@@ -278,13 +248,11 @@ QLayout* SeqWizOptionsPage::createLayout()
     auto* sequence = new QGroupBox(tr("Sequence properties"));
     auto* sequenceLayout = new QVBoxLayout(sequence);
     auto* bounds = new QFormLayout;
-    addRows(*bounds,
-            {OptionField::MaxHomology, OptionField::GCMin, OptionField::GCMax, OptionField::TmMin, OptionField::TmMax});
+    addRows(*bounds, {"maxHomology", "gcMin", "gcMax", "tmMin", "tmMax"});
     sequenceLayout->addLayout(bounds);
     auto* bans = new QGridLayout;
     int index = 0;
-    for (OptionField field :
-         {OptionField::NoGGG, OptionField::NoFraying, OptionField::NoAUG, OptionField::NoGUG, OptionField::NoUUG})
+    for (std::string_view field : {"noGGG", "noFraying", "noAUG", "noGUG", "noUUG"})
         bans->addWidget(createControl(field), index / 2, index % 2, Qt::AlignLeft), ++index;
     sequenceLayout->addLayout(bans);
 
@@ -329,23 +297,24 @@ bool SeqWizOptionsPage::validatePage()
 bool SeqWizOptionsPage::exchange(Exchange direction)
 {
     return std::all_of(m_vecOrder.begin(), m_vecOrder.end(),
-                       [this, direction](OptionField field) { return exchangeField(field, direction); });
+                       [this, direction](std::string_view field) { return exchangeField(field, direction); });
 }
 
-bool SeqWizOptionsPage::exchangeField(OptionField field, Exchange direction)
+bool SeqWizOptionsPage::exchangeField(std::string_view field, Exchange direction)
 {
-    const Transfer transfer{*m_Controls.at(field), specOf(field).range, direction == Exchange::ToControls};
+    const PageField spec = pageField(field, m_Fields);
+    const Transfer transfer{*m_Controls.at(field), spec.range, direction == Exchange::ToControls};
     const std::optional<QString> expected =
-        std::visit([&transfer](auto target) { return transfer(target); }, targetOf(field, m_Fields));
+        std::visit([&transfer](auto target) { return transfer(target); }, spec.target);
     if (expected)
         refuse(field, *expected);
     return !expected;
 }
 
-void SeqWizOptionsPage::refuse(OptionField field, const QString& expected)
+void SeqWizOptionsPage::refuse(std::string_view field, const QString& expected)
 {
     QMessageBox::warning(this, QString::fromLatin1(ProgramInfo::name),
-                         tr("%1: please enter %2.").arg(nameOf(specOf(field)), expected));
+                         tr("%1: please enter %2.").arg(nameOf(pageField(field, m_Fields)), expected));
     auto* edit = static_cast<QLineEdit*>(m_Controls.at(field));
     edit->setFocus();
     edit->selectAll();
@@ -360,9 +329,9 @@ void SeqWizOptionsPage::OnImport()
                                 [&read](std::istream& in) { ReadParameters(in, read.request, read.constraints); }))
         return;
     GenerationGroup& group = read.request.groups.front();
-    if (!has(OptionField::NumberOfSequences))
+    if (!has("numberOfSequences"))
         group.count = request().groups.front().count;
-    if (!has(OptionField::SequenceLength))
+    if (!has("sequenceLength"))
         group.length = request().groups.front().length;
     setFields(read.request, read.constraints);
 }
@@ -373,9 +342,9 @@ void SeqWizOptionsPage::OnExport()
         return;
     Fields written = m_Fields;
     GenerationGroup& group = written.request.groups.front();
-    if (!has(OptionField::NumberOfSequences))
+    if (!has("numberOfSequences"))
         group.count = 0;
-    if (!has(OptionField::SequenceLength))
+    if (!has("sequenceLength"))
         group.length = 0;
     WizardTextFile::exportTo(
         this, [&written](std::ostream& out) { WriteParameters(out, written.request, written.constraints); });

@@ -6,32 +6,15 @@
 #include <QWizardPage>
 
 #include <map>
+#include <string_view>
 #include <vector>
-
-// The option fields of the wizard's two option pages.
-enum class OptionField {
-    NumberOfSequences,
-    RandomSeed,
-    SequenceLength,
-    BaseLength,
-    BaseGCMin,
-    BaseGCMax,
-    MaxHomology,
-    GCMin,
-    GCMax,
-    TmMin,
-    TmMax,
-    NoGGG,
-    NoFraying,
-    NoAUG,
-    NoGUG,
-    NoUUG,
-};
 
 // The wizard's two option pages: the request and the constraints of a run, which the user
 // edits, imports from a parameter file or exports to one. The fields are taken from the controls
 // field by field, each checked right after it is read, in the page's order, and the first field
-// that fails stops the taking with a message that names it, and keeps the focus.
+// that fails stops the taking with a message that names it, and keeps the focus. A field is named
+// as its control: numberOfSequences, randomSeed, sequenceLength and baseLength of the request,
+// and the names of ConstraintTable's bounds and bans.
 class SeqWizOptionsPage : public QWizardPage {
     Q_OBJECT
 
@@ -62,19 +45,20 @@ public:
 protected:
     // order: the fields of the page, in the order in which they are taken and checked. A page
     // without the number of sequences and the sequence length exports 0 for both.
-    SeqWizOptionsPage(const QString& caption, const QString& heading, std::vector<OptionField> order, QWidget* parent);
+    SeqWizOptionsPage(const QString& caption, const QString& heading, std::vector<std::string_view> order,
+                      QWidget* parent);
 
 private:
     enum class Exchange { ToControls, FromControls };
 
-    bool has(OptionField field) const;
+    bool has(std::string_view field) const;
     bool exchange(Exchange direction);
-    bool exchangeField(OptionField field, Exchange direction);
-    void refuse(OptionField field, const QString& expected);
-    QWidget* createControl(OptionField field);
+    bool exchangeField(std::string_view field, Exchange direction);
+    void refuse(std::string_view field, const QString& expected);
+    QWidget* createControl(std::string_view field);
     QLayout* createLayout();
 
-    const std::vector<OptionField> m_vecOrder;
+    const std::vector<std::string_view> m_vecOrder;
     Fields m_Fields;
-    std::map<OptionField, QWidget*> m_Controls;
+    std::map<std::string_view, QWidget*> m_Controls;
 };
