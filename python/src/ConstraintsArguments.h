@@ -12,13 +12,13 @@ struct RunSettings {
 };
 
 // The keyword arguments of generate and fill beyond the request, named as the command-line
-// options: the bounds and bans of a run (gc_min, gc_max, tm_min, tm_max, base_gc_min, base_gc_max,
-// max_homology; no_ggg, no_fraying, no_aug, no_gug, no_uug) and the Tm conditions (sample_conc,
-// salt_conc, formamide_conc, method).
+// options: the bounds and bans of a run by the keywords of ConstraintTable, and the Tm conditions
+// (sample_conc, salt_conc, formamide_conc, method).
 class ConstraintsArguments {
 public:
     // Those given replace a new generator's constraints and the pool's Tm conditions; TypeError
     // for any other keyword or a value of the wrong type, ValueError for an unknown method, a
-    // bound that is no number, a minimum above its maximum or a refused concentration.
+    // bound that the tool refuses (no number, not finite, out of its range), a minimum above its
+    // maximum or a refused concentration.
     static RunSettings from(const pybind11::kwargs& arguments, const TmConditions& poolConditions);
 };

@@ -1,6 +1,7 @@
 // Python's headers come before Qt's, whose macro slots would empty a member of theirs.
 #include "python/src/Bindings.h"
 
+#include "generator/ConstraintTable.h"
 #include "generator/DesignStrategy.h"
 #include "generator/RequestChecks.h"
 #include "generator/RequestFeasibility.h"
@@ -219,27 +220,40 @@ void bindProgress(py::module_& module)
         });
 }
 
-constexpr char kKeywords[] =
-    " Keyword arguments, as the options of quorvane-cli: gc_min, gc_max, tm_min, tm_max, base_gc_min, "
-    "base_gc_max, max_homology (fractions and degrees Celsius, inclusive; a homology of 1 is off), the bans "
-    "no_ggg, no_fraying, no_aug, no_gug, no_uug, and the Tm conditions sample_conc, salt_conc, formamide_conc "
-    "and method, which default to the pool's. pool is a Pool (extended in place with the new sequences and "
-    "their records), the path of a file, or a list of sequences that the new ones must not collide with. "
-    "strategy is how the sequences are found: walk (the random walk; its pool records reproduce it), pruned "
-    "(a search that drops prefixes which cannot meet the bounds: fast under tight GC, Tm and homology bounds) "
-    "or max (the largest library: trails through every pair of base strands cut into sequences, then the "
-    "pruned search on the strands left; fill completes templates by the pruned search under it). "
-    "avoid is a list of references whose base strands no new sequence holds in either orientation: paths of "
-    "FASTA or one-per-line files (gzip or not), as --avoid, or sequences; a str that names an existing file or "
-    "holds other characters than letters is a path. Letters other than a, c, g, t split a reference. "
-    "progress, when given, is called with a Progress about ten times a second and once at the end. max_steps "
-    "and time_limit (seconds), when above 0, stop the search after about that many walk steps or seconds and "
-    "return what it found, as the tool's --max-steps and --time-limit. The run "
-    "goes on without the interpreter's lock. Ctrl+C cancels it and raises Interrupted, a KeyboardInterrupt "
-    "whose sequences are those found until then; a failed run raises QuorvaneError with the program's message. "
-    "A request the tool refuses (a base length it does not take, a sequence or template shorter than it, a "
-    "minimum above its maximum, a concentration no Tm can use) raises ValueError with the tool's words, an "
-    "argument of the wrong type TypeError. Runs on one Pool from several threads take turns.";
+// The keywords of the bounds, or of the bans, as a list separated by commas.
+std::string keywords(bool bans)
+{
+    std::string list;
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (field.isFlag() == bans)
+            list += (list.empty() ? "" : ", ") + std::string(field.keyword);
+    return list;
+}
+
+std::string keywordText()
+{
+    return " Keyword arguments, as the options of quorvane-cli: " + keywords(false) +
+           " (fractions and degrees Celsius, inclusive; a homology of 1 is off), the bans " + keywords(true) +
+           ", and the Tm conditions sample_conc, salt_conc, formamide_conc "
+           "and method, which default to the pool's. pool is a Pool (extended in place with the new sequences and "
+           "their records), the path of a file, or a list of sequences that the new ones must not collide with. "
+           "strategy is how the sequences are found: walk (the random walk; its pool records reproduce it), pruned "
+           "(a search that drops prefixes which cannot meet the bounds: fast under tight GC, Tm and homology bounds) "
+           "or max (the largest library: trails through every pair of base strands cut into sequences, then the "
+           "pruned search on the strands left; fill completes templates by the pruned search under it). "
+           "avoid is a list of references whose base strands no new sequence holds in either orientation: paths of "
+           "FASTA or one-per-line files (gzip or not), as --avoid, or sequences; a str that names an existing file or "
+           "holds other characters than letters is a path. Letters other than a, c, g, t split a reference. "
+           "progress, when given, is called with a Progress about ten times a second and once at the end. max_steps "
+           "and time_limit (seconds), when above 0, stop the search after about that many walk steps or seconds and "
+           "return what it found, as the tool's --max-steps and --time-limit. The run "
+           "goes on without the interpreter's lock. Ctrl+C cancels it and raises Interrupted, a KeyboardInterrupt "
+           "whose sequences are those found until then; a failed run raises QuorvaneError with the program's message. "
+           "A request the tool refuses (a base length it does not take, a sequence or template shorter than it, a "
+           "bound out of its range, a minimum above its maximum, a concentration no Tm can use) raises ValueError with "
+           "the tool's words, an argument of the wrong type TypeError. Runs on one Pool from several threads take "
+           "turns.";
+}
 
 } // namespace
 
@@ -280,7 +294,7 @@ void bindGenerator(py::module_& module)
                      "fewer than asked when the graph runs out, and a UserWarning says so in advance. A request "
                      "that no search can meet raises ValueError. Seeds that differ by a little give similar "
                      "pools.") +
-         kKeywords)
+         keywordText())
             .c_str());
     module.def(
         "fill",
@@ -298,6 +312,6 @@ void bindGenerator(py::module_& module)
         (std::string("Completes templates whose open positions are N (other IUPAC codes draw among the bases "
                      "they stand for), in order; stops at the first that cannot be completed. Returns the "
                      "completed sequences.") +
-         kKeywords)
+         keywordText())
             .c_str());
 }

@@ -1,3 +1,5 @@
+#include "cli/OptionText.h"
+#include "generator/ConstraintTable.h"
 #include "pool/PoolFileFormat.h"
 #include "python/src/AnalysisRows.h"
 #include "python/src/Bindings.h"
@@ -16,6 +18,22 @@ namespace py = pybind11;
 namespace {
 
 using Record = SYSDNAGenParameters;
+
+// The bounds and bans under their keywords, flags as bools.
+void bindConstraints(py::class_<Record>& record)
+{
+    for (const ConstraintField& field : ConstraintTable::fields()) {
+        const std::string keyword(field.keyword);
+        if (field.isFlag())
+            record.def_property_readonly(
+                keyword.c_str(), [&field](const Record& r) { return field.value(r.constraints()) != 0; },
+                (std::string(field.help) + ".").c_str());
+        else
+            record.def_property_readonly(
+                keyword.c_str(), [&field](const Record& r) { return field.value(r.constraints()); },
+                (std::string(field.help) + ", " + unitText(field) + ".").c_str());
+    }
+}
 
 void bindRecord(py::module_& module)
 {
@@ -38,25 +56,10 @@ void bindRecord(py::module_& module)
     plain("sequence_length", &Record::m_nSequenceLength, "Length of the sequence, in bases.");
     plain("base_length", &Record::m_nBaseLength, "Length of the base strands kept unique, in bases.");
     plain("random_seed", &Record::m_nRandomSeed, "Seed of the run.");
-    plain("gc_min", &Record::m_dGCMin, "Least GC content, a fraction.");
-    plain("gc_max", &Record::m_dGCMax, "Greatest GC content, a fraction.");
-    plain("tm_min", &Record::m_dTmMin, "Least melting temperature, degrees Celsius.");
-    plain("tm_max", &Record::m_dTmMax, "Greatest melting temperature, degrees Celsius.");
-    plain("base_gc_min", &Record::m_dBaseGCMin, "Least GC content of each base strand, a fraction.");
-    plain("base_gc_max", &Record::m_dBaseGCMax, "Greatest GC content of each base strand, a fraction.");
-    plain("max_homology", &Record::m_dMaxHomology, "Greatest homology to the other sequences, a fraction.");
     plain("sample_conc", &Record::m_dSampleConc, "Strand concentration of the run's Tm, mol/l.");
     plain("salt_conc", &Record::m_dSaltConc, "Salt concentration of the run's Tm, mol/l.");
     plain("formamide_conc", &Record::m_dFormConc, "Formamide concentration of the run's Tm, mol/l.");
-    const auto flag = [&record](const char* name, SYS_INT DNAGenParameterValues::*field, const char* doc) {
-        record.def_property_readonly(
-            name, [field](const Record& r) { return r.*field != 0; }, doc);
-    };
-    flag("no_ggg", &Record::m_bNoGGG, "GGG and CCC were banned.");
-    flag("no_fraying", &Record::m_bNoFraying, "Both ends had to be C or G.");
-    flag("no_aug", &Record::m_bNoAUG, "ATG and its reverse complement CAT were banned.");
-    flag("no_gug", &Record::m_bNoGUG, "GTG and its reverse complement CAC were banned.");
-    flag("no_uug", &Record::m_bNoUUG, "TTG and its reverse complement CAA were banned.");
+    bindConstraints(record);
     record.def_property_readonly(
         "tm_method", [](const Record& r) { return static_cast<TmMethod>(r.m_nTmMethod); }, "Tm method of the run.");
     record.def(py::self == py::self);
