@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cli/AnalysisTable.h"
 #include "cli/CliCommand.h"
 #include "cli/InputOptions.h"
 #include "cli/TmConditionOptions.h"
+#include "pool/AnalysisTable.h"
 
 #include <CLI/CLI.hpp>
 

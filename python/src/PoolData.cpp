@@ -1,7 +1,7 @@
 #include "python/src/PoolData.h"
 
-#include "cli/PoolOutput.h"
 #include "framework/SYSException.h"
+#include "pool/ExportFormat.h"
 #include "pool/Origin.h"
 #include "pool/PoolInput.h"
 #include "python/src/FileBytes.h"
@@ -9,7 +9,6 @@
 
 #include <pybind11/pybind11.h>
 
-#include <sstream>
 #include <stdexcept>
 
 namespace py = pybind11;
@@ -54,18 +53,17 @@ PoolData PoolData::read(const std::filesystem::path& path)
 
 void PoolData::write(const std::filesystem::path& path) const
 {
-    const PoolOutput::Format* format = PoolOutput::formatOf(path.string());
+    const ExportFormat::Format* format = ExportFormat::formatOf(path.string());
     if (!format)
-        throw py::value_error("unknown file format of " + path.string() + " (expected " + PoolOutput::extensionNames() +
-                              ")");
+        throw py::value_error("unknown file format of " + path.string() + " (expected " +
+                              ExportFormat::extensionNames() + ")");
     if (format->orderLayout) {
         writeOrder(path, *format->orderLayout, {});
         return;
     }
     try {
         const std::vector<std::string> noNames;
-        std::ostringstream noStandardOutput;
-        PoolOutput::write(path.string(), *format, {sequences, records, noNames, conditions, 0}, noStandardOutput);
+        ExportFormat::write(path.string(), *format, {sequences, records, noNames, conditions, 0});
     } catch (const std::runtime_error& error) {
         raiseOSError(error.what());
     }

@@ -1,4 +1,4 @@
-#include "cli/AnalysisTable.h"
+#include "pool/AnalysisTable.h"
 #include "tests/cli/CliFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "cli/AnalysisTable.h"
+#include "pool/AnalysisTable.h"
 
 #include "pool/CsvText.h"
 #include "pool/NumberText.h"
