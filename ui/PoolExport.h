@@ -9,10 +9,9 @@
 
 #include <span>
 
-// The formats that File > Export writes a pool in: FASTA (one line per sequence, named as the
-// order sheets name it), the list's nine columns as CSV with every number at full precision (the
-// shortest text that reads back as the same number), a sequence list, and the order sheets.
-// Every file is written whole or not at all.
+// The formats that File > Export offers in its file dialog: FASTA (named as the order sheets name
+// a sequence), the analysis table as CSV, a sequence list, and the order sheets, each written as
+// the command-line tool writes it (ExportFormat). Every file is written whole or not at all.
 class PoolExport {
 public:
     enum class Format { Fasta, Csv, SequenceList, Tubes, Plate96, Plate384 };
@@ -20,7 +19,7 @@ public:
     struct Choice {
         Format format;
         const char* filter; // in the file dialog's form
-        const char* suffix; // with its dot
+        const char* name;   // the format's word (ExportFormat)
     };
     static std::span<const Choice> choices();
     static const Choice& choiceOf(Format format);
@@ -31,6 +30,4 @@ public:
     // Throws std::runtime_error with the message to show.
     static QStringList write(const QString& path, Format format, const SYSVector<SYSDNA>& pool,
                              const TmConditions& conditions);
-    // The CSV text of the list's columns.
-    static std::string csv(const SYSVector<SYSDNA>& pool, const TmConditions& conditions);
 };

@@ -115,7 +115,8 @@ TEST_F(ImportExportTest, ImportRefusesLettersThatAreNoBasesAndFilesWithoutSequen
     }
 }
 
-// Each format as the dialog offers it; the name typed without the format's suffix gains it.
+// Each format as the dialog offers it, the table as the command-line tool writes it; the name typed
+// without the format's suffix gains it.
 TEST_F(ImportExportTest, ExportWritesEveryFormatUnderItsFilter)
 {
     doc.setTmConditions({2e-7, 1.0, 0.0, Wallace});
@@ -127,8 +128,8 @@ TEST_F(ImportExportTest, ExportWritesEveryFormatUnderItsFilter)
     } cases[] = {
         {PoolExport::Format::Fasta, "pool.fasta", ">seq0\ngattacagattacaga\n>seq1\naaaacccc\n"},
         {PoolExport::Format::Csv, "pool.csv",
-         "No.,Length,GC%,Tm,Sequence,Hairpin,Palindrome,MSD,RC repeat\r\n0,16,0.3125,42,gattacagattacaga,2,2,2,2\r\n"
-         "1,8,0.5,24,aaaacccc,0,0,0,0\r\n"},
+         "No.,Length,GC,Tm,Sequence,Hairpin,Palindrome,MSD,RCRepeat\n0,16,0.312500,42.000000,gattacagattacaga,2,2,2,2\n"
+         "1,8,0.500000,24.000000,aaaacccc,0,0,0,0\n"},
         {PoolExport::Format::SequenceList, "pool.txt", "Number of sequences: 2\r\ngattacagattacaga\r\naaaacccc\r\n"},
         {PoolExport::Format::Tubes, "pool.tubes.csv", "Name,Sequence,Scale,Purification\r\nseq0,GATTACAGATTACAGA,"},
         {PoolExport::Format::Plate96, "pool.plate96.csv",
