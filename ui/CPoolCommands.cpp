@@ -1,6 +1,7 @@
 #include "ui/CPoolCommands.h"
 
 #include "framework/ProgramInfo.h"
+#include "generator/RequestFeasibility.h"
 #include "pool/CQuorvaneDoc.h"
 #include "pool/PoolFileReader.h"
 #include "pool/PoolInput.h"
@@ -15,11 +16,14 @@
 #include "ui/FileDialogs.h"
 #include "ui/PoolExport.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -45,6 +49,25 @@ GenerationRequest offeredRequest(const CQuorvaneDoc& document)
     if (group.length == 0)
         group.length = initial.length;
     return request;
+}
+
+// Why no search can meet the request of the wizard's path, in the command-line tool's words; the
+// run's Tm conditions are the pool's.
+std::optional<std::string> impossibility(const CSeqWizSheet& sheet, const CQuorvaneDoc& document)
+{
+    if (sheet.intro().action() == CSeqWizPageIntro::GenerateDeNovo) {
+        const SeqWizOptionsPage& options = sheet.generatorOptions();
+        return RequestFeasibility::impossibility(options.request().groups.front(), options.constraints(),
+                                                 document.tmConditions());
+    }
+    if (sheet.intro().action() != CSeqWizPageIntro::CompleteTemplates)
+        return std::nullopt;
+    const SeqWizOptionsPage& options = sheet.fillTemplatesOptions();
+    const SYSVector<SYSDNAEx>& templates = sheet.fillTemplates().sequences();
+    if (std::optional<std::string> problem = RequestFeasibility::templatesOutnumberStrands(
+            document.pool(), templates, options.request().groups.front().baseLength))
+        return problem;
+    return RequestFeasibility::templatesImpossibility(templates, options.constraints(), document.tmConditions());
 }
 
 // The dialog knows the methods 1 to 5 by their buttons; any other code is the automatic choice.
@@ -78,6 +101,7 @@ void CPoolCommands::Start()
         return;
     CSeqWizSheet sheet(m_pWindow);
     fillOptionPages(sheet);
+    refuseImpossibleAtFinish(sheet);
     if (sheet.exec() != QDialog::Accepted)
         return;
     OnWizardFinished(sheet);
@@ -88,6 +112,23 @@ void CPoolCommands::fillOptionPages(CSeqWizSheet& sheet) const
     const GenerationRequest request = offeredRequest(m_Document);
     sheet.generatorOptions().setFields(request, m_Document.constraints());
     sheet.fillTemplatesOptions().setFields(request, m_Document.constraints());
+}
+
+// Finish takes and checks the page's fields, as Qt's does; then a request that no search can
+// meet is refused with the reason, and the wizard stays open as for a field that fails its check.
+void CPoolCommands::refuseImpossibleAtFinish(CSeqWizSheet& sheet) const
+{
+    QAbstractButton* finish = sheet.button(QWizard::FinishButton);
+    disconnect(finish, nullptr, &sheet, nullptr);
+    connect(finish, &QAbstractButton::clicked, &sheet, [this, &sheet] {
+        if (!sheet.validateCurrentPage())
+            return;
+        if (const std::optional<std::string> reason = impossibility(sheet, m_Document)) {
+            warn(QString::fromStdString(*reason), &sheet);
+            return;
+        }
+        sheet.accept();
+    });
 }
 
 // The pool is marked modified after every finished wizard, also when nothing was added.
@@ -238,6 +279,8 @@ void CPoolCommands::generateDeNovo(const CSeqWizSheet& sheet)
     m_Document.setConstraints(options.constraints());
     m_Document.StartDeNovoRun();
     showRunState();
+    if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(options.request().groups.front()))
+        warnWhileRunning(QString::fromStdString(*warning));
 }
 
 // Also after a very short run, whose end may come before this: the state is read, not assumed.
@@ -368,9 +411,18 @@ bool CPoolCommands::SaveModified()
     }
 }
 
-void CPoolCommands::warn(const QString& message) const
+void CPoolCommands::warn(const QString& message, QWidget* over) const
 {
-    QMessageBox::warning(m_pWindow, QString::fromLatin1(ProgramInfo::name), message);
+    QMessageBox::warning(over ? over : m_pWindow, QString::fromLatin1(ProgramInfo::name), message);
+}
+
+// As the tool warns and runs on: the box waits for OK over the window, the run does not wait for it.
+void CPoolCommands::warnWhileRunning(const QString& message) const
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(ProgramInfo::name), message, QMessageBox::Ok,
+                                m_pWindow);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 // Shown over the pool as it was read, so that the user sees what the named lines gave.

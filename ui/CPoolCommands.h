@@ -54,13 +54,15 @@ signals:
 
 private:
     void fillOptionPages(CSeqWizSheet& sheet) const;
+    void refuseImpossibleAtFinish(CSeqWizSheet& sheet) const;
     void OnWizardFinished(const CSeqWizSheet& sheet);
     void addExisting(const CSeqWizSheet& sheet);
     void completeTemplates(const CSeqWizSheet& sheet);
     void generateDeNovo(const CSeqWizSheet& sheet);
     bool saveTo(const QString& path);
     void showRunState();
-    void warn(const QString& message) const;
+    void warn(const QString& message, QWidget* over = nullptr) const; // over the window unless over is given
+    void warnWhileRunning(const QString& message) const;
     // A pool file read, but with lines that its writer does not write.
     void warnOfFlaws(const PoolFileResult& result) const;
 
