@@ -265,16 +265,17 @@ bool PoolFileReader::readRecordTail(SYSDNAGenParameters& record)
     if (!in.readInteger(record.m_nNumberOfSequences) || !in.readInteger(record.m_nRandomSeed))
         return false;
     GenerationConstraints c;
-    for (SYS_DOUBLE* bound : {&c.gcMin, &c.gcMax, &c.tmMin, &c.tmMax, &c.baseGCMin, &c.baseGCMax})
-        if (!in.readReal(*bound))
+    for (const ConstraintField* column : PoolFileFormat::kConstraintColumns) {
+        if (SYS_INT* ban = column->flag(c)) {
+            if (!in.readInteger(*ban))
+                return false;
+            *ban = *ban != 0 ? 1 : 0;
+        } else if (!in.readReal(*column->real(c))) {
             return false;
-    for (SYS_INT* ban : {&c.noGGG, &c.noFraying, &c.noAUG, &c.noGUG, &c.noUUG}) {
-        if (!in.readInteger(*ban))
-            return false;
-        *ban = *ban != 0 ? 1 : 0;
+        }
     }
     TmConditions conditions;
-    for (SYS_DOUBLE* value : {&c.maxHomology, &conditions.sampleConc, &conditions.saltConc, &conditions.formamideConc})
+    for (SYS_DOUBLE* value : {&conditions.sampleConc, &conditions.saltConc, &conditions.formamideConc})
         if (!in.readReal(*value))
             return false;
     std::string_view method;
