@@ -2,9 +2,9 @@
 
 #include "generator/MixedBits.h"
 #include "generator/WindowKey.h"
-#include "sequence/BaseCode.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -36,20 +36,20 @@ public:
         unsigned run = 0;
         const std::size_t end = std::min(text.size(), to + m_nK - 1);
         for (std::size_t i = from >= m_nK - 1 ? from - (m_nK - 1) : 0; i < end; ++i) {
-            const unsigned code = BaseCode::of(text[i]);
-            if (code == BaseCode::kNone) {
+            const std::int8_t code = kBaseCode[static_cast<unsigned char>(text[i])];
+            if (code < 0) {
                 run = 0;
                 forward = reverse = 0;
                 power = 1;
                 continue;
             }
-            const std::uint64_t base = code;
+            const auto base = static_cast<std::uint64_t>(code);
             if (m_nK <= kMaxCodedLength) {
                 forward = ((forward << 2) | base) & m_nMask;
                 reverse = (reverse >> 2) | ((3 - base) << (2 * (m_nK - 1)));
             } else {
                 if (run >= m_nK) {
-                    const std::uint64_t out = BaseCode::of(text[i - m_nK]);
+                    const auto out = static_cast<std::uint64_t>(kBaseCode[static_cast<unsigned char>(text[i - m_nK])]);
                     forward -= out * m_nTopPower;
                     reverse = (reverse - (3 - out)) * m_nInverseBase;
                 }
@@ -66,6 +66,17 @@ public:
     }
 
 private:
+    // The code of a base, -1 for a letter that is none: a sign test in the loop above, which takes
+    // fewer instructions there than BaseCode's.
+    static constexpr std::array<std::int8_t, 256> kBaseCode = [] {
+        std::array<std::int8_t, 256> table{};
+        table.fill(-1);
+        table['a'] = table['A'] = 0;
+        table['c'] = table['C'] = 1;
+        table['g'] = table['G'] = 2;
+        table['t'] = table['T'] = 3;
+        return table;
+    }();
     static constexpr std::uint64_t kHashBase = 0x9E3779B97F4A7C15; // odd, so that it has an inverse mod 2^64
 
     static constexpr std::uint64_t inverse(std::uint64_t odd)
