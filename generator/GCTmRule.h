@@ -10,6 +10,7 @@
 #include "sequence/TmConditions.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
         const GCTmRule* m_pRule;
         SizeType m_nLength = 0;
         PrefixBounds::Limits m_limits;
-        std::optional<PrefixBounds> m_bounds; // for m_nLength and m_limits when set
+        std::unique_ptr<PrefixBounds> m_pBounds; // for m_nLength and m_limits when set
         std::vector<PrefixBounds::Prefix> m_vecPrefixes;
     };
 
