@@ -105,7 +105,7 @@ std::optional<std::string> GeneratorOptions::boundProblem() const
         const std::string text = written(field);
         if (text.empty())
             return option + " is not a number";
-        if (auto refusal = NumberValidator::constraintRefusal(field, option, field.value(m_Constraints), text))
+        if (auto refusal = constraintRefusal(field, option, field.value(m_Constraints), text))
             return refusal;
     }
     if (const ConstraintField* low = ConstraintTable::crossed(m_Constraints)) {

@@ -61,19 +61,3 @@ CLI::Validator NumberValidator::realFrom(const std::string& noun, double low)
         },
         "");
 }
-
-std::optional<std::string> NumberValidator::constraintRefusal(const ConstraintField& field, const std::string& name,
-                                                              double value, const std::string& written)
-{
-    switch (field.fault(value)) {
-    case ConstraintField::Fault::NotANumber:
-        return name + " is not a number";
-    case ConstraintField::Fault::NotFinite:
-        return name + " " + written + " must be finite";
-    case ConstraintField::Fault::OutOfRange:
-        return name + " " + written + " must be " + boundRange(field);
-    case ConstraintField::Fault::None:
-        break;
-    }
-    return std::nullopt;
-}

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "generator/ConstraintField.h"
-
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 
 // Validators of the number options that refuse, in a few words, a value that is not a number of
@@ -29,11 +26,6 @@ public:
     }
     // A finite number of low or more; noun says what it counts ("a number of seconds").
     static CLI::Validator realFrom(const std::string& noun, double low);
-    // Why a bound does not take value, in the words of the tool: "NAME is not a number", "NAME inf
-    // must be finite", "NAME -1 must be from 0 to 1". name is the bound's option or keyword,
-    // written the value as the user wrote it. Nothing when the value is taken.
-    static std::optional<std::string> constraintRefusal(const ConstraintField& field, const std::string& name,
-                                                        double value, const std::string& written);
 
 private:
     // A whole number from low to high, the high end named in the refusal or only when passed.

@@ -1,8 +1,7 @@
 #include "python/src/ConstraintsArguments.h"
 
-#include "cli/NumberValidator.h"
-#include "cli/OptionText.h"
 #include "generator/ConstraintTable.h"
+#include "generator/ConstraintText.h"
 #include "python/src/TmConditionsArgument.h"
 #include "python/src/TypeName.h"
 
@@ -38,7 +37,7 @@ void takeConstraint(const ConstraintField& field, GenerationConstraints& constra
     }
     const std::string name(field.keyword);
     const SYS_DOUBLE given = number(name.c_str(), value);
-    if (auto refusal = NumberValidator::constraintRefusal(field, name, given, shortNumber(given)))
+    if (auto refusal = constraintRefusal(field, name, given, shortNumber(given)))
         throw py::value_error(*refusal);
     field.set(constraints, given);
 }

@@ -1,5 +1,5 @@
-#include "cli/OptionText.h"
 #include "generator/ConstraintTable.h"
+#include "generator/ConstraintText.h"
 #include "pool/PoolFileFormat.h"
 #include "python/src/AnalysisRows.h"
 #include "python/src/Bindings.h"
