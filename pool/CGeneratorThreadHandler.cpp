@@ -18,6 +18,7 @@ int CGeneratorThreadHandler::threadMain()
 {
     if (!m_pGenerator)
         return -1;
+    const RunProgress::Watching watching(this);
     try {
         (*m_pGenerator)();
     } catch (const SYSException& error) {
@@ -39,4 +40,10 @@ int CGeneratorThreadHandler::threadMain()
     if (m_pDocument)
         m_pDocument->OnRunFinished();
     return 0;
+}
+
+void CGeneratorThreadHandler::progressed()
+{
+    if (m_pDocument)
+        m_pDocument->OnRunProgressed(m_pGenerator->progress());
 }

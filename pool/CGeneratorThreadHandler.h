@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/RunProgress.h"
 #include "pool/Thread.h"
 #include "pool/ThreadHandler.h"
 
@@ -9,20 +10,22 @@ class CQuorvaneDoc;
 class SYSUniqueDNAGen;
 
 // The worker of one generator run: runs the generator on a thread of its own, created suspended,
-// and hands the end of the run to the document on that thread.
-class CGeneratorThreadHandler : public ThreadHandler {
+// and hands the run's progress and its end to the document on that thread.
+class CGeneratorThreadHandler : public ThreadHandler, private RunProgress::Watch {
 public:
     CGeneratorThreadHandler(CQuorvaneDoc* pDocument, SYSUniqueDNAGen* pGenerator);
     // Deletes the thread object, which does not wait for the thread.
     ~CGeneratorThreadHandler() override;
 
-    // The thread body: the generator's run, then OnRunFinished or OnRunAborted. 0 when the run
-    // returned, -1 when it threw or there is no generator.
+    // The thread body: the generator's run, with OnRunProgressed as it goes, then OnRunFinished or
+    // OnRunAborted. 0 when the run returned, -1 when it threw or there is no generator.
     int threadMain() override;
 
     Thread& thread() { return *m_pThread; }
 
 private:
+    void progressed() override;
+
     SYSUniqueDNAGen* m_pGenerator;
     CQuorvaneDoc* m_pDocument;
     std::unique_ptr<Thread> m_pThread;

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr SYS_INT kGeneratorSeed = 1;
+constexpr auto kReportInterval = std::chrono::milliseconds(100);
+// A time limit beyond this is none: the deadline must stay within the clock's range.
+constexpr double kLongestTimeLimit = 1e9; // seconds, some thirty years
 
 PoolFileResult runActive()
 {
@@ -26,6 +29,7 @@ PoolFileResult runActive()
 CQuorvaneDoc::CQuorvaneDoc(QObject* parent)
     : QObject(parent), m_Generator(nullptr, nullptr, kGeneratorSeed), m_strTitle(QStringLiteral("Untitled"))
 {
+    connect(this, &CQuorvaneDoc::runProgressed, this, [this] { m_bProgressPosted.store(false); });
 }
 
 CQuorvaneDoc::~CQuorvaneDoc()
@@ -87,14 +91,14 @@ PoolFileResult CQuorvaneDoc::OnSaveDocument(const QString& path)
     return result;
 }
 
-bool CQuorvaneDoc::StartDeNovoRun()
+bool CQuorvaneDoc::StartDeNovoRun(const RunLimits& limits)
 {
-    return startRun(RunKind::DeNovo);
+    return startRun(RunKind::DeNovo, limits);
 }
 
-bool CQuorvaneDoc::StartTemplateRun()
+bool CQuorvaneDoc::StartTemplateRun(const RunLimits& limits)
 {
-    return startRun(RunKind::Template);
+    return startRun(RunKind::Template, limits);
 }
 
 void CQuorvaneDoc::configureGenerator(RunKind kind)
@@ -107,9 +111,10 @@ void CQuorvaneDoc::configureGenerator(RunKind kind)
                                 m_TmConditions.method);
     m_Generator.SetFunction(kind == RunKind::Template ? 1 : 0);
     m_Generator.ResetCancel();
+    m_eStopReason.store(StopReason::None);
 }
 
-bool CQuorvaneDoc::startRun(RunKind kind)
+bool CQuorvaneDoc::startRun(RunKind kind, const RunLimits& limits)
 {
     if (isRunActive())
         return false;
@@ -118,64 +123,121 @@ bool CQuorvaneDoc::startRun(RunKind kind)
         m_pThreadHandler = std::make_unique<CGeneratorThreadHandler>(this, &m_Generator);
         m_nPoolSizeBeforeRun = static_cast<SizeType>(m_vecPool.size());
         configureGenerator(kind);
+        m_Limits = limits;
+        m_NextReport = std::chrono::steady_clock::now() + kReportInterval;
         m_bRunActive.store(1);
         {
-            const std::lock_guard lock(m_statusMutex);
+            const std::lock_guard lock(m_runMutex);
             m_Status.title = QStringLiteral("Status of ") + m_strTitle;
             m_Status.message.clear();
-            m_Status.status = QStringLiteral("running");
+            m_Status.state = RunState::Running;
+            m_Status.stopReason = StopReason::None;
             // A template run leaves the button as the last run's end left it: enabled.
             if (kind == RunKind::DeNovo)
                 m_Status.okEnabled = false;
+            m_nReports = 0;
         }
         emit statusWindowRequested();
         m_StopWatch.Start();
+        if (limits.seconds > 0 && limits.seconds < kLongestTimeLimit)
+            limitTime(limits.seconds);
         m_pThreadHandler->thread().resume();
     } catch (const SYSException& error) {
         endStart(QString::fromStdString(error.Message().str()));
     } catch (const std::exception& error) {
-        // No thread could be made for the worker.
+        // No thread could be made for the run.
         endStart(QString::fromLocal8Bit(error.what()));
     }
     return true;
 }
 
+// The deadline waits on the run's end, which the worker signals; reports wake it in between.
+void CQuorvaneDoc::limitTime(double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(seconds));
+    m_TimeLimit = std::thread([this, deadline] {
+        std::unique_lock lock(m_runMutex);
+        if (!m_runChanged.wait_until(lock, deadline, [this] { return !isRunActive(); }))
+            stop(StopReason::TimeLimit);
+    });
+}
+
 void CQuorvaneDoc::endStart(const QString& message)
 {
     m_StopWatch.Stop();
-    m_bRunActive.store(0);
-    setStatus(QStringLiteral("aborted"), message, true);
+    clearRunActive();
+    setStatus(RunState::Aborted, message, true);
     emit statusWindowRequested();
     emit runEnded();
 }
 
-void CQuorvaneDoc::CancelRun()
+void CQuorvaneDoc::stop(StopReason reason)
 {
+    StopReason none = StopReason::None;
+    m_eStopReason.compare_exchange_strong(none, reason);
     m_Generator.Cancel();
 }
 
 void CQuorvaneDoc::waitForRunEnd()
 {
-    if (!m_pThreadHandler)
-        return;
-    m_pThreadHandler->thread().wait();
-    m_pThreadHandler.reset();
+    if (m_pThreadHandler) {
+        m_pThreadHandler->thread().wait();
+        m_pThreadHandler.reset();
+    }
+    if (m_TimeLimit.joinable())
+        m_TimeLimit.join();
+}
+
+CQuorvaneDoc::RunChange CQuorvaneDoc::waitForRunChange(std::uint64_t seen,
+                                                      std::optional<std::chrono::milliseconds> timeout) const
+{
+    std::unique_lock lock(m_runMutex);
+    const auto changed = [&] { return !isRunActive() || m_nReports > seen; };
+    if (timeout)
+        m_runChanged.wait_for(lock, *timeout, changed);
+    else
+        m_runChanged.wait(lock, changed);
+    return {!isRunActive(), m_nReports};
 }
 
 RunStatus CQuorvaneDoc::runStatus() const
 {
-    const std::lock_guard lock(m_statusMutex);
+    const std::lock_guard lock(m_runMutex);
     RunStatus status = m_Status;
+    status.status = QString::fromLatin1(statusText(status.state));
     status.progress = m_Generator.progress();
     return status;
 }
 
-void CQuorvaneDoc::setStatus(const QString& status, const QString& message, bool okEnabled)
+void CQuorvaneDoc::setStatus(RunState state, const QString& message, bool okEnabled)
 {
-    const std::lock_guard lock(m_statusMutex);
-    m_Status.status = status;
+    const std::lock_guard lock(m_runMutex);
+    m_Status.state = state;
     m_Status.message = message;
     m_Status.okEnabled = okEnabled;
+    m_Status.stopReason = state == RunState::Cancelled ? m_eStopReason.load() : StopReason::None;
+}
+
+// The step limit is checked where the steps are counted; the reports are thinned out to a pace
+// that a window or a terminal can follow, and a report still waiting to be delivered is not
+// posted again, so that a thread without an event loop gathers at most one.
+void CQuorvaneDoc::OnRunProgressed(const GeneratorProgress& progress)
+{
+    if (m_Limits.steps > 0 && progress.steps >= m_Limits.steps)
+        stop(StopReason::StepLimit);
+    const auto now = std::chrono::steady_clock::now();
+    if (now < m_NextReport)
+        return;
+    m_NextReport = now + kReportInterval;
+    {
+        const std::lock_guard lock(m_runMutex);
+        ++m_nReports;
+    }
+    m_runChanged.notify_all();
+    if (!m_bProgressPosted.exchange(true))
+        post(&CQuorvaneDoc::runProgressed);
 }
 
 // Posted as a meta method, the queued call is made and freed inside Qt. A posted functor would be
@@ -194,8 +256,8 @@ void CQuorvaneDoc::OnRunFinished()
 {
     RecordRunParameters();
     m_StopWatch.Stop();
-    const QString status = m_Generator.IsCancelled() ? QStringLiteral("cancelled") : QStringLiteral("finished");
-    setStatus(status, timeNeededText(m_StopWatch.GetRunTime()), true);
+    setStatus(m_Generator.IsCancelled() ? RunState::Cancelled : RunState::Finished,
+              timeNeededText(m_StopWatch.GetRunTime()), true);
     if (!isClosing()) {
         post(&CQuorvaneDoc::statusWindowRequested);
         post(&CQuorvaneDoc::poolChanged);
@@ -210,7 +272,7 @@ void CQuorvaneDoc::OnRunAborted(const SYSException& error)
     const bool added = m_vecPool.size() > m_nPoolSizeBeforeRun;
     RecordRunParameters();
     m_StopWatch.Stop();
-    setStatus(QStringLiteral("aborted"), QString::fromStdString(error.Message().str()), true);
+    setStatus(RunState::Aborted, QString::fromStdString(error.Message().str()), true);
     if (!isClosing()) {
         post(&CQuorvaneDoc::statusWindowRequested);
         if (added)
@@ -225,10 +287,20 @@ void CQuorvaneDoc::ShowRunEnd()
     emit poolChanged();
 }
 
+void CQuorvaneDoc::clearRunActive()
+{
+    {
+        // Under the lock, so that a thread that has just found the flag set is waiting already.
+        const std::lock_guard lock(m_runMutex);
+        m_bRunActive.store(0);
+    }
+    m_runChanged.notify_all();
+}
+
 // The document outlives the worker's thread, so the posted signal finds it.
 void CQuorvaneDoc::endRun()
 {
-    m_bRunActive.store(0);
+    clearRunActive();
     post(&CQuorvaneDoc::runEnded);
 }
 

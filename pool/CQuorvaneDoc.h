@@ -7,6 +7,7 @@
 #include "generator/SYSUniqueDNAGen.h"
 #include "pool/CGeneratorThreadHandler.h"
 #include "pool/PoolFileResult.h"
+#include "pool/RunState.h"
 #include "pool/RunStatus.h"
 #include "pool/SYSDNAGenParameters.h"
 #include "sequence/SYSDNA.h"
@@ -17,8 +18,13 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 class SYSException;
 
@@ -30,7 +36,8 @@ class SYSException;
 // generator and the stop watch; the thread that owns the document only reads the flags and the
 // run status and may cancel. New, Open and Save refuse to work during a run. The worker reaches
 // the user interface only through the signals below, which it posts to the document's thread
-// and which are emitted there; without an event loop they are never delivered.
+// and which are emitted there; without an event loop they are never delivered, and a thread
+// without one waits for the run with waitForRunChange instead.
 class CQuorvaneDoc : public QObject {
     Q_OBJECT
 
@@ -75,11 +82,12 @@ public:
     // Writes the pool file; a failed save leaves the file that was there.
     PoolFileResult OnSaveDocument(const QString& path);
 
-    // Start a run with the lists, the seed and the generator's settings as they are; false when
-    // a run is active already.
-    bool StartDeNovoRun();
-    bool StartTemplateRun();
-    void CancelRun();
+    // Start a run with the lists, the seed and the generator's settings as they are, stopped at
+    // the limits; false when a run is active already.
+    bool StartDeNovoRun(const RunLimits& limits = {});
+    bool StartTemplateRun(const RunLimits& limits = {});
+    // Asks the run to stop. Sets lock-free atomic flags only, so a signal handler may call it.
+    void CancelRun() { stop(StopReason::Cancel); }
     bool isRunActive() const { return m_bRunActive.load() != 0; }
     bool isClosing() const { return m_bClosing.load() != 0; }
     // Set by the close guard: the end of the run then shows nothing.
@@ -89,9 +97,21 @@ public:
     void ShowRunEnd();
     // Blocks until the thread of the last run has ended.
     void waitForRunEnd();
+
+    // What a thread that waits for a run learns: whether it has ended (the run-active flag is
+    // clear) and how many progress reports, at most ten a second, it has made so far.
+    struct RunChange {
+        bool ended = false;
+        std::uint64_t reports = 0;
+    };
+    // Blocks until the run has ended or has made more than `seen` reports, or until the timeout,
+    // when one is given, has passed.
+    RunChange waitForRunChange(std::uint64_t seen,
+                               std::optional<std::chrono::milliseconds> timeout = std::nullopt) const;
     RunStatus runStatus() const;
 
     // Called on the worker thread.
+    void OnRunProgressed(const GeneratorProgress& progress);
     void OnRunFinished();
     void OnRunAborted(const SYSException& error);
     void RecordRunParameters();
@@ -101,17 +121,25 @@ signals:
     void statusWindowRequested();
     // The pool has changed: refresh every view.
     void poolChanged();
+    // The run has moved on: sent at most ten times a second, and never while one is waiting to
+    // be delivered.
+    void runProgressed();
     // A run has ended and the run-active flag is clear; also sent for a run that could not start.
     void runEnded();
 
 private:
     enum class RunKind { DeNovo, Template };
 
-    bool startRun(RunKind kind);
+    bool startRun(RunKind kind, const RunLimits& limits);
     void configureGenerator(RunKind kind);
+    // Stops the run at its deadline, from a thread that waits for it.
+    void limitTime(double seconds);
     // A run that could not be started: "aborted" with the reason.
     void endStart(const QString& message);
-    void setStatus(const QString& status, const QString& message, bool okEnabled);
+    void setStatus(RunState state, const QString& message, bool okEnabled);
+    void stop(StopReason reason);
+    // The run-active flag cleared, and the threads that wait for the run woken.
+    void clearRunActive();
     // The last step of a run, on the worker: the flag cleared, runEnded posted.
     void endRun();
     // Emits the signal on the document's thread, once that thread gets to it.
@@ -128,8 +156,17 @@ private:
     SYSVector<SYSDNAGenParameters> m_vecParameters;
     SizeType m_nPoolSizeBeforeRun = 0;
     std::unique_ptr<CGeneratorThreadHandler> m_pThreadHandler;
-    mutable std::mutex m_statusMutex;
+    RunLimits m_Limits;
+    std::atomic<StopReason> m_eStopReason{StopReason::None};
+    std::thread m_TimeLimit;
+    // Guards the status and the reports; signalled at every report and at the end of a run.
+    mutable std::mutex m_runMutex;
+    mutable std::condition_variable m_runChanged;
     RunStatus m_Status;
+    std::uint64_t m_nReports = 0;
+    // Only the worker touches the time of the next report during a run.
+    std::chrono::steady_clock::time_point m_NextReport;
+    std::atomic<bool> m_bProgressPosted{false};
 
     QString m_strTitle;
     QString m_strPathName;
