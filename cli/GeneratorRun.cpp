@@ -4,28 +4,41 @@
 #include "cli/RunReport.h"
 #include "pool/CQuorvaneDoc.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <thread>
 
 namespace {
 
 std::atomic<int> g_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
+// The document whose run a stop signal cancels; none before the run and after it.
+std::atomic<CQuorvaneDoc*> g_running{nullptr};
+static_assert(std::atomic<CQuorvaneDoc*>::is_always_lock_free, "the signal handler needs a lock-free pointer");
 
+// CancelRun only sets lock-free atomic flags, which a signal handler may do.
 extern "C" void onStopSignal(int signal)
 {
     g_signal.store(signal);
+    if (CQuorvaneDoc* doc = g_running.load())
+        doc->CancelRun();
 }
 
-constexpr auto kPollInterval = std::chrono::milliseconds(10);
-constexpr int kPollsPerRedraw = 10;
+std::optional<std::string> limitReached(StopReason reason)
+{
+    if (reason == StopReason::StepLimit)
+        return "the step limit";
+    if (reason == StopReason::TimeLimit)
+        return "the time limit";
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -55,42 +68,57 @@ int GeneratorRun::exitStatus(int status) const
     return status == ExitStatus::kSuccess && signal != 0 ? ExitStatus::kSignalBase + signal : status;
 }
 
+// The run's threads start with the stop signals blocked and keep them so, so that the handler
+// runs on this thread, which does not let the document go while the handler may use it. A signal
+// that comes meanwhile waits until they are unblocked here; one that came before the run cancels
+// it as soon as it has started.
+void GeneratorRun::start(CQuorvaneDoc& doc, Kind kind, const Limits& limits)
+{
+    sigset_t stops;
+    sigset_t previous;
+    sigemptyset(&stops);
+    for (const int signal : kStopSignals)
+        sigaddset(&stops, signal);
+    pthread_sigmask(SIG_BLOCK, &stops, &previous);
+    g_running.store(&doc);
+    if (kind == Kind::DeNovo)
+        doc.StartDeNovoRun(limits);
+    else
+        doc.StartTemplateRun(limits);
+    if (g_signal.load() != 0)
+        doc.CancelRun();
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+// Redrawn at each report of the run, until it has ended.
+void GeneratorRun::drawProgress(const CQuorvaneDoc& doc, const std::string& unit, std::ostream& err)
+{
+    for (CQuorvaneDoc::RunChange change = doc.waitForRunChange(0); !change.ended;
+         change = doc.waitForRunChange(change.reports))
+        err << '\r' << ProgressBar::line(doc.runStatus().progress, unit, ProgressBar::terminalWidth(STDERR_FILENO))
+            << "\033[K" << std::flush;
+    err << "\r\033[K" << std::flush;
+}
+
 GeneratorRun::Outcome GeneratorRun::execute(CQuorvaneDoc& doc, Kind kind, bool showProgress, const Limits& limits,
                                             const std::string& unit, std::ostream& err) const
 {
     const bool drawBar = showProgress && ::isatty(STDERR_FILENO);
-    const auto start = std::chrono::steady_clock::now();
-    if (kind == Kind::DeNovo)
-        doc.StartDeNovoRun();
-    else
-        doc.StartTemplateRun();
-    std::optional<std::string> limit;
-    for (int poll = 0; doc.isRunActive(); ++poll) {
-        std::this_thread::sleep_for(kPollInterval);
-        if (g_signal.load() != 0)
-            doc.CancelRun();
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!limit && limits.steps > 0 && doc.runStatus().progress.steps >= limits.steps)
-            limit = "the step limit";
-        if (!limit && limits.seconds > 0 && elapsed >= limits.seconds)
-            limit = "the time limit";
-        if (limit)
-            doc.CancelRun();
-        if (drawBar && poll % kPollsPerRedraw == 0)
-            err << '\r' << ProgressBar::line(doc.runStatus().progress, unit, ProgressBar::terminalWidth(STDERR_FILENO))
-                << "\033[K" << std::flush;
-    }
-    doc.waitForRunEnd();
+    const auto begin = std::chrono::steady_clock::now();
+    start(doc, kind, limits);
     if (drawBar)
-        err << "\r\033[K" << std::flush;
+        drawProgress(doc, unit, err);
+    doc.waitForRunEnd();
+    g_running.store(nullptr);
     const RunStatus status = doc.runStatus();
     Outcome outcome;
     outcome.signal = g_signal.load();
-    outcome.cancelled = status.status == "cancelled" && outcome.signal != 0;
-    if (status.status == "cancelled" && outcome.signal == 0)
-        outcome.limit = limit;
-    if (status.status == "aborted")
+    const bool cancelled = status.state == RunState::Cancelled;
+    outcome.cancelled = cancelled && outcome.signal != 0;
+    if (cancelled && outcome.signal == 0)
+        outcome.limit = limitReached(status.stopReason);
+    if (status.state == RunState::Aborted)
         outcome.failure = status.message.toStdString();
-    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     return outcome;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "pool/RunState.h"
+
 #include <csignal>
-#include <cstdint>
 #include <iosfwd>
 #include <iterator>
 #include <optional>
@@ -10,21 +11,17 @@
 class CQuorvaneDoc;
 
 // Runs the pool document's generator, configured as for a run of the desktop program, through
-// the document's run control on its worker thread. Meanwhile the calling thread turns Ctrl+C
-// (SIGINT), SIGTERM and SIGHUP into a cancel, stops the run at the limits of steps and time, and,
-// when asked and stderr is a terminal, redraws a progress bar there. An instance catches those
-// signals from its construction to its destruction, so that one that comes after the search,
-// while what it found is written, does not end the program before the output is complete.
+// the document's run control on its worker thread, within the limits of steps and time. Ctrl+C
+// (SIGINT), SIGTERM and SIGHUP cancel the run; meanwhile the calling thread waits for its end and,
+// when asked and stderr is a terminal, redraws a progress bar there as the run reports progress.
+// An instance catches those signals from its construction to its destruction, so that one that
+// comes after the search, while what it found is written, does not end the program before the
+// output is complete.
 class GeneratorRun {
 public:
     enum class Kind { DeNovo, Template };
 
-    // The most walk steps and seconds a run may take; 0 for no limit. Both are checked between
-    // the polls of the run, a hundred a second, so a run may go a little beyond them.
-    struct Limits {
-        std::uint64_t steps = 0;
-        double seconds = 0.0;
-    };
+    using Limits = RunLimits;
 
     struct Outcome {
         bool cancelled = false;
@@ -49,6 +46,9 @@ private:
     // The signals that end a run as Ctrl+C does: a terminal's interrupt, kill's default and the
     // hang-up of a closed terminal or a batch system's notice.
     static constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+    static void start(CQuorvaneDoc& doc, Kind kind, const Limits& limits);
+    static void drawProgress(const CQuorvaneDoc& doc, const std::string& unit, std::ostream& err);
 
     struct sigaction m_previous[std::size(kStopSignals)]{};
 };
