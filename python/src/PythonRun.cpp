@@ -3,20 +3,15 @@
 
 #include "pool/CQuorvaneDoc.h"
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <cstdint>
 
 namespace py = pybind11;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Short runs end after the first looks; a long one is looked at every 16 ms.
-constexpr auto kFirstPoll = std::chrono::milliseconds(1);
-constexpr auto kLongestPoll = std::chrono::milliseconds(16);
-constexpr auto kReportInterval = std::chrono::milliseconds(100);
+// How long the interpreter waits for the run before it looks for a signal.
+constexpr auto kSignalInterval = std::chrono::milliseconds(20);
 
 // Cancels a run that is still going and waits for its thread, however execute is left, so that
 // the worker never outlives the document.
@@ -41,16 +36,19 @@ private:
 
 } // namespace
 
+// Python's handler of Ctrl+C only marks the signal; KeyboardInterrupt is raised once
+// PyErr_CheckSignals runs on the main thread. So the wait for the run's end and its reports has a
+// timeout, after which the signals are looked at and the wait is taken up again. That is a wait on
+// the run's events, which wake it at once, not a poll of the run's state.
 PythonRun::Outcome PythonRun::execute(CQuorvaneDoc& doc, Kind kind, const GeneratorRun::Limits& limits,
                                       const py::object& progress)
 {
     Outcome outcome;
     RunEnd end(doc);
-    const auto start = Clock::now();
     if (kind == Kind::DeNovo)
-        doc.StartDeNovoRun();
+        doc.StartDeNovoRun(limits);
     else
-        doc.StartTemplateRun();
+        doc.StartTemplateRun(limits);
     // Ctrl+C may land while the interpreter waits here or while it runs the callback.
     const auto lookIn = [&](auto&& call) {
         try {
@@ -62,32 +60,28 @@ PythonRun::Outcome PythonRun::execute(CQuorvaneDoc& doc, Kind kind, const Genera
             outcome.interrupted = true;
         }
     };
-    auto poll = kFirstPoll;
-    auto reported = Clock::now();
-    while (doc.isRunActive()) {
+    std::uint64_t reported = 0;
+    for (;;) {
+        CQuorvaneDoc::RunChange change;
         {
             const py::gil_scoped_release release;
-            std::this_thread::sleep_for(poll);
+            change = doc.waitForRunChange(reported, kSignalInterval);
         }
-        poll = std::min(poll * 2, kLongestPoll);
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        if ((limits.steps > 0 && doc.runStatus().progress.steps >= limits.steps) ||
-            (limits.seconds > 0 && elapsed >= limits.seconds))
-            doc.CancelRun();
+        if (change.ended)
+            break;
         lookIn([] {
             if (PyErr_CheckSignals() != 0)
                 throw py::error_already_set();
         });
-        if (!progress.is_none() && Clock::now() - reported >= kReportInterval) {
+        if (change.reports > reported && !progress.is_none())
             lookIn([&] { progress(doc.runStatus().progress); });
-            reported = Clock::now();
-        }
+        reported = change.reports;
     }
     end.wait();
     const RunStatus status = doc.runStatus();
     if (!progress.is_none())
         lookIn([&] { progress(status.progress); });
-    if (status.status == QStringLiteral("aborted"))
+    if (status.state == RunState::Aborted)
         outcome.failure = status.message.toStdString();
     return outcome;
 }

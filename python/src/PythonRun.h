@@ -10,10 +10,10 @@
 class CQuorvaneDoc;
 
 // A generator run of a pool document, as the desktop program starts it, on the document's worker
-// thread. Meanwhile the calling thread sleeps without the interpreter's lock and looks in at short
-// intervals: for a signal (Ctrl+C raises KeyboardInterrupt there), for the limits of steps and
-// time, which stop the run as the tool's --max-steps and --time-limit do, and, every tenth of a
-// second and once at the end, to hand the run's progress to a callback.
+// thread, within the limits of steps and time that stop it as the tool's --max-steps and
+// --time-limit do. Meanwhile the calling thread waits for the run without the interpreter's lock,
+// looks for a signal now and then (Ctrl+C raises KeyboardInterrupt there), and hands the run's
+// progress to a callback at each of its reports, at most ten a second, and once at the end.
 class PythonRun {
 public:
     enum class Kind { DeNovo, Template };
