@@ -10,15 +10,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-constexpr int kProgressInterval = 250; // ms
 
 // A progress bar counts in int.
 int barValue(std::uint64_t value)
@@ -34,8 +31,7 @@ CGeneratorStatusDlg::CGeneratorStatusDlg(const CQuorvaneDoc& document, QWidget* 
       m_pOK(new QPushButton(tr("OK"))),
       m_pStatusText(new QLineEdit),
       m_pMessageText(new QPlainTextEdit),
-      m_pProgress(new QProgressBar),
-      m_pProgressTimer(new QTimer(this))
+      m_pProgress(new QProgressBar)
 {
     setWindowTitle(tr("Status"));
 
@@ -69,9 +65,9 @@ CGeneratorStatusDlg::CGeneratorStatusDlg(const CQuorvaneDoc& document, QWidget* 
     layout->addWidget(buttons);
     resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 50, 0)));
 
-    m_pProgressTimer->setInterval(kProgressInterval);
-    connect(m_pProgressTimer, &QTimer::timeout, this, &CGeneratorStatusDlg::refreshProgress);
     connect(&document, &CQuorvaneDoc::statusWindowRequested, this, &CGeneratorStatusDlg::showRunStatus);
+    connect(&document, &CQuorvaneDoc::runProgressed, this,
+            [this] { showProgress(m_Document.runStatus().progress); });
 }
 
 void CGeneratorStatusDlg::showRunStatus()
@@ -80,8 +76,6 @@ void CGeneratorStatusDlg::showRunStatus()
     show();
     raise();
     activateWindow();
-    if (m_Document.isRunActive())
-        m_pProgressTimer->start();
 }
 
 void CGeneratorStatusDlg::showStatus(const RunStatus& status)
@@ -103,12 +97,4 @@ void CGeneratorStatusDlg::showProgress(const GeneratorProgress& progress)
                                .arg(locale.toString(static_cast<qulonglong>(progress.accepted)),
                                     locale.toString(static_cast<qulonglong>(progress.requested)),
                                     locale.toString(static_cast<qulonglong>(progress.steps))));
-}
-
-// The last tick after the run's end shows its final figures.
-void CGeneratorStatusDlg::refreshProgress()
-{
-    if (!m_Document.isRunActive())
-        m_pProgressTimer->stop();
-    showProgress(m_Document.runStatus().progress);
 }

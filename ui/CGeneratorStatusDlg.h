@@ -7,13 +7,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 struct GeneratorProgress;
 struct RunStatus;
 
 // The modeless status window of generator runs. It is created hidden and shows itself, on top,
-// whenever the document asks for it; OK and closing the window hide it. While a run is active
-// its progress bar follows the generator a few times a second.
+// whenever the document asks for it; OK and closing the window hide it. Its progress bar follows
+// the run's progress reports, and shows the final figures with the run's end.
 class CGeneratorStatusDlg : public QDialog {
     Q_OBJECT
 
@@ -26,12 +25,10 @@ public:
 private:
     void showStatus(const RunStatus& status);
     void showProgress(const GeneratorProgress& progress);
-    void refreshProgress();
 
     const CQuorvaneDoc& m_Document;
     QPushButton* const m_pOK;
     QLineEdit* const m_pStatusText;
     QPlainTextEdit* const m_pMessageText;
     QProgressBar* const m_pProgress;
-    QTimer* const m_pProgressTimer;
 };

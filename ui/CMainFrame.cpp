@@ -468,16 +468,16 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// The window keeps being painted while it waits, and takes no input.
+// The window keeps being painted while it waits, and takes no input. The run's end is posted to
+// this thread, so it cannot come between the look at the flag and the wait.
 void CMainFrame::waitForRunEnd()
 {
     const QScopedValueRollback waiting(m_bWaitingForRun, true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    while (m_Document.isRunActive()) {
-        QEventLoop loop;
-        QTimer::singleShot(runCheckInterval, &loop, &QEventLoop::quit);
+    QEventLoop loop;
+    connect(&m_Document, &CQuorvaneDoc::runEnded, &loop, &QEventLoop::quit);
+    if (m_Document.isRunActive())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
     QApplication::restoreOverrideCursor();
 }
 

@@ -46,9 +46,6 @@ public:
     // removed. True when the copy was taken.
     bool offerRecovery();
 
-    // How often the close guard looks whether the run has ended.
-    static constexpr int runCheckInterval = 1000;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
