@@ -25,7 +25,7 @@ private:
         return m_nShift >= 64 ? 0 : static_cast<std::size_t>(key >> m_nShift);
     }
     void spread(const std::vector<std::uint64_t>& keys);
-    // Append the keys of a bucket that occur more than once, by a bitmap of the bits below its
+    // Appends the keys of a bucket that occur more than once, by a bitmap of the bits below its
     // leading ones, which is left clear, or by sorting the bucket.
     void repeatedByBitmap(std::size_t bucket, std::vector<std::uint64_t>& seen,
                           std::vector<std::uint64_t>& repeated) const;
