@@ -33,7 +33,7 @@ using Group = std::tuple<Count, unsigned int, unsigned int>;
 // references whose strands it avoids.
 struct Search {
     std::string strategy;
-    GeneratorRun::Limits limits;
+    RunLimits limits;
     py::object avoid;
 };
 
@@ -262,7 +262,7 @@ void bindGenerator(py::module_& module)
     bindProgress(module);
     const GenerationGroup group;
     const GenerationRequest request;
-    const GeneratorRun::Limits limits;
+    const RunLimits limits;
     const std::string walk = strategyName(DesignStrategy::Walk);
     module.def(
         "generate",

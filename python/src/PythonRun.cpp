@@ -40,8 +40,7 @@ private:
 // PyErr_CheckSignals runs on the main thread. So the wait for the run's end and its reports has a
 // timeout, after which the signals are looked at and the wait is taken up again. That is a wait on
 // the run's events, which wake it at once, not a poll of the run's state.
-PythonRun::Outcome PythonRun::execute(CQuorvaneDoc& doc, Kind kind, const GeneratorRun::Limits& limits,
-                                      const py::object& progress)
+PythonRun::Outcome PythonRun::execute(CQuorvaneDoc& doc, Kind kind, const RunLimits& limits, const py::object& progress)
 {
     Outcome outcome;
     RunEnd end(doc);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/GeneratorRun.h"
+#include "pool/RunState.h"
 
 #include <pybind11/pybind11.h>
 
@@ -25,6 +25,5 @@ public:
 
     // KeyboardInterrupt cancels the run and is taken up into the outcome; any other exception, of
     // a signal handler or of the callback, cancels the run too and propagates once it has ended.
-    static Outcome execute(CQuorvaneDoc& doc, Kind kind, const GeneratorRun::Limits& limits,
-                           const pybind11::object& progress);
+    static Outcome execute(CQuorvaneDoc& doc, Kind kind, const RunLimits& limits, const pybind11::object& progress);
 };
