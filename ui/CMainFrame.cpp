@@ -5,9 +5,9 @@
 #include "pool/LastRun.h"
 #include "ui/Autosave.h"
 #include "ui/CAboutDlg.h"
-#include "ui/CHelpWindow.h"
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
+#include "ui/HelpWindow.h"
 #include "ui/PoolOverviewDock.h"
 #include "ui/PoolTableModel.h"
 #include "ui/StructureView.h"
@@ -375,7 +375,7 @@ bool CMainFrame::openFile(const QString& path)
     return m_pCommands->OpenFile(path);
 }
 
-CHelpWindow* CMainFrame::helpWindow() const
+HelpWindow* CMainFrame::helpWindow() const
 {
     return m_pHelpWindow;
 }
@@ -383,7 +383,7 @@ CHelpWindow* CMainFrame::helpWindow() const
 void CMainFrame::showHelp(const QString& topic)
 {
     if (!m_pHelpWindow)
-        m_pHelpWindow = new CHelpWindow(this);
+        m_pHelpWindow = new HelpWindow(this);
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
         lendHelpWindow(*dialog);
     m_pHelpWindow->showTopic(topic);

@@ -8,10 +8,10 @@
 #include <map>
 
 class Autosave;
-class CHelpWindow;
 class CPoolCommands;
 class CQuorvaneDoc;
 class CQuorvaneView;
+class HelpWindow;
 class PoolOverviewDock;
 class StructureView;
 class QDialog;
@@ -39,7 +39,7 @@ public:
     // Opens a pool file from the recent-file list or a drop, after the save question.
     bool openFile(const QString& path);
     // The help window, created when it is first asked for; nullptr until then.
-    CHelpWindow* helpWindow() const;
+    HelpWindow* helpWindow() const;
     void showHelp(const QString& topic);
     Autosave& autosave() const { return *m_pAutosave; }
     // At start: an autosaved copy of a pool with unsaved changes is offered; declined, it is
@@ -81,6 +81,6 @@ private:
     Autosave* const m_pAutosave;
     std::map<int, QAction*> m_mapActions;
     QList<QAction*> m_lstRecentFileActions;
-    QPointer<CHelpWindow> m_pHelpWindow;
+    QPointer<HelpWindow> m_pHelpWindow;
     bool m_bWaitingForRun = false;
 };

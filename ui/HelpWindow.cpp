@@ -1,4 +1,4 @@
-#include "ui/CHelpWindow.h"
+#include "ui/HelpWindow.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -19,7 +19,7 @@ QUrl pageOf(const QString& topic)
 
 } // namespace
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_pBrowser(new QTextBrowser)
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_pBrowser(new QTextBrowser)
 {
     setWindowTitle(tr("Quorvane Help"));
     m_pBrowser->setOpenExternalLinks(true);
@@ -49,7 +49,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_pBrow
     resize(640, 560);
 }
 
-void CHelpWindow::showTopic(const QString& topic)
+void HelpWindow::showTopic(const QString& topic)
 {
     const bool known = !topic.isEmpty() && QFile::exists(QStringLiteral(":/help/%1.html").arg(topic));
     m_pBrowser->setSource(pageOf(known ? topic : contents));

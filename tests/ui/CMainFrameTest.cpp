@@ -5,9 +5,9 @@
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/CGeneratorStatusDlg.h"
-#include "ui/CHelpWindow.h"
 #include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
+#include "ui/HelpWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -247,7 +247,7 @@ TEST_F(CMainFrameTest, HelpFromTheModalTmDialogTakesInputAndStaysOpenAfterIt)
 {
     frame.show();
     frame.action(HelpFinder)->trigger();
-    CHelpWindow& help = *frame.helpWindow();
+    HelpWindow& help = *frame.helpWindow();
     BlockWatch watch(help);
     bool blockedWhileDialogOpen = false;
     bool blockedAfterHelp = true;

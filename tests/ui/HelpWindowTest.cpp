@@ -1,4 +1,4 @@
-#include "ui/CHelpWindow.h"
+#include "ui/HelpWindow.h"
 
 #include "tests/guitest/QtPrinters.h"
 #include "tests/guitest/WidgetTest.h"
@@ -14,12 +14,12 @@ using ::testing::Contains;
 
 namespace {
 
-class CHelpWindowTest : public WidgetTest {
+class HelpWindowTest : public WidgetTest {
 protected:
-    CHelpWindow window;
+    HelpWindow window;
 };
 
-TEST_F(CHelpWindowTest, TopicShowsItsPageAndAnUnknownOrEmptyOneTheContents)
+TEST_F(HelpWindowTest, TopicShowsItsPageAndAnUnknownOrEmptyOneTheContents)
 {
     window.showTopic(QStringLiteral("tm"));
     EXPECT_TRUE(window.isVisible());
@@ -33,7 +33,7 @@ TEST_F(CHelpWindowTest, TopicShowsItsPageAndAnUnknownOrEmptyOneTheContents)
 }
 
 // Every page can be reached from the contents, and every link between pages leads to a page.
-TEST_F(CHelpWindowTest, EveryPageIsLinkedFromTheContentsAndNoLinkIsBroken)
+TEST_F(HelpWindowTest, EveryPageIsLinkedFromTheContentsAndNoLinkIsBroken)
 {
     const QStringList pages = QDir(QStringLiteral(":/help")).entryList();
     ASSERT_THAT(pages, Contains("index.html"));
