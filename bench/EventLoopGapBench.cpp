@@ -1,7 +1,7 @@
 #include "pool/CQuorvaneDoc.h"
 #include "tests/pool/EndlessRun.h"
 #include "ui/CMainFrame.h"
-#include "ui/CPoolCommands.h"
+#include "ui/PoolCommands.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

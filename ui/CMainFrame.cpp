@@ -5,9 +5,9 @@
 #include "pool/LastRun.h"
 #include "ui/Autosave.h"
 #include "ui/CAboutDlg.h"
-#include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
 #include "ui/HelpWindow.h"
+#include "ui/PoolCommands.h"
 #include "ui/PoolOverviewDock.h"
 #include "ui/PoolTableModel.h"
 #include "ui/StructureView.h"
@@ -122,7 +122,7 @@ CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
     : QMainWindow(parent),
       m_Document(document),
       m_pView(new CQuorvaneView(document)),
-      m_pCommands(new CPoolCommands(document, this)),
+      m_pCommands(new PoolCommands(document, this)),
       m_pAutosave(new Autosave(document, this))
 {
     OnCreate();
@@ -276,16 +276,16 @@ void CMainFrame::paintIcons()
 
 void CMainFrame::connectCommands()
 {
-    CPoolCommands& commands = *m_pCommands;
-    connect(action(FileNew), &QAction::triggered, &commands, &CPoolCommands::New);
-    connect(action(FileOpen), &QAction::triggered, &commands, &CPoolCommands::Open);
-    connect(action(FileSave), &QAction::triggered, &commands, &CPoolCommands::Save);
-    connect(action(FileSaveAs), &QAction::triggered, &commands, &CPoolCommands::SaveAs);
-    connect(action(FileImport), &QAction::triggered, &commands, &CPoolCommands::Import);
-    connect(action(FileExport), &QAction::triggered, &commands, &CPoolCommands::Export);
-    connect(action(GeneratorStart), &QAction::triggered, &commands, &CPoolCommands::Start);
-    connect(action(GeneratorCancel), &QAction::triggered, &commands, &CPoolCommands::Cancel);
-    connect(action(PoolTmConditions), &QAction::triggered, &commands, &CPoolCommands::SetTmConditions);
+    PoolCommands& commands = *m_pCommands;
+    connect(action(FileNew), &QAction::triggered, &commands, &PoolCommands::New);
+    connect(action(FileOpen), &QAction::triggered, &commands, &PoolCommands::Open);
+    connect(action(FileSave), &QAction::triggered, &commands, &PoolCommands::Save);
+    connect(action(FileSaveAs), &QAction::triggered, &commands, &PoolCommands::SaveAs);
+    connect(action(FileImport), &QAction::triggered, &commands, &PoolCommands::Import);
+    connect(action(FileExport), &QAction::triggered, &commands, &PoolCommands::Export);
+    connect(action(GeneratorStart), &QAction::triggered, &commands, &PoolCommands::Start);
+    connect(action(GeneratorCancel), &QAction::triggered, &commands, &PoolCommands::Cancel);
+    connect(action(PoolTmConditions), &QAction::triggered, &commands, &PoolCommands::SetTmConditions);
     connect(action(PoolCheckUniqueness), &QAction::triggered, this, &CMainFrame::checkUniqueness);
     connect(action(AppExit), &QAction::triggered, this, &QWidget::close);
     connect(action(AppAbout), &QAction::triggered, this, [this] { CAboutDlg(this).exec(); });
@@ -294,12 +294,12 @@ void CMainFrame::connectCommands()
     connect(action(ContextHelp), &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
 
     connect(&m_Document, &CQuorvaneDoc::poolChanged, m_pView, &CQuorvaneView::OnUpdate);
-    connect(&commands, &CPoolCommands::viewsNeedRefresh, m_pView, &CQuorvaneView::OnUpdate);
-    connect(&commands, &CPoolCommands::documentStateChanged, this, &CMainFrame::updateTitle);
-    connect(&commands, &CPoolCommands::documentStateChanged, m_pAutosave, &Autosave::follow);
-    connect(&commands, &CPoolCommands::recentFileUsed, this, &CMainFrame::addRecentFile);
-    connect(&commands, &CPoolCommands::runStateChanged, this, &CMainFrame::updateEnabling);
-    connect(&commands, &CPoolCommands::helpRequested, this, &CMainFrame::showHelp);
+    connect(&commands, &PoolCommands::viewsNeedRefresh, m_pView, &CQuorvaneView::OnUpdate);
+    connect(&commands, &PoolCommands::documentStateChanged, this, &CMainFrame::updateTitle);
+    connect(&commands, &PoolCommands::documentStateChanged, m_pAutosave, &Autosave::follow);
+    connect(&commands, &PoolCommands::recentFileUsed, this, &CMainFrame::addRecentFile);
+    connect(&commands, &PoolCommands::runStateChanged, this, &CMainFrame::updateEnabling);
+    connect(&commands, &PoolCommands::helpRequested, this, &CMainFrame::showHelp);
 }
 
 QAction* CMainFrame::action(Id id) const

@@ -8,10 +8,10 @@
 #include <map>
 
 class Autosave;
-class CPoolCommands;
 class CQuorvaneDoc;
 class CQuorvaneView;
 class HelpWindow;
+class PoolCommands;
 class PoolOverviewDock;
 class StructureView;
 class QDialog;
@@ -28,7 +28,7 @@ public:
     explicit CMainFrame(CQuorvaneDoc& document, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    CPoolCommands& commands() const { return *m_pCommands; }
+    PoolCommands& commands() const { return *m_pCommands; }
     CQuorvaneView& view() const { return *m_pView; }
     QAction* action(CommandTable::Id id) const;
     QToolBar& toolBar() const { return *m_pToolBar; }
@@ -74,7 +74,7 @@ private:
 
     CQuorvaneDoc& m_Document;
     CQuorvaneView* const m_pView;
-    CPoolCommands* const m_pCommands;
+    PoolCommands* const m_pCommands;
     QToolBar* m_pToolBar = nullptr;
     PoolOverviewDock* m_pOverview = nullptr;
     StructureView* m_pStructure = nullptr;

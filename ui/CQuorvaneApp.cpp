@@ -3,7 +3,7 @@
 #include "framework/ProgramInfo.h"
 #include "pool/CQuorvaneDoc.h"
 #include "ui/CMainFrame.h"
-#include "ui/CPoolCommands.h"
+#include "ui/PoolCommands.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include "tests/guitest/ModalAnswers.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
-#include "ui/CPoolCommands.h"
+#include "ui/PoolCommands.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/CGeneratorStatusDlg.h"
-#include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
 #include "ui/HelpWindow.h"
+#include "ui/PoolCommands.h"
 
 #include <QAbstractButton>
 #include <QAction>

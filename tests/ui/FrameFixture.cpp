@@ -2,8 +2,8 @@
 
 #include "tests/pool/EndlessRun.h"
 #include "ui/Autosave.h"
-#include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneApp.h"
+#include "ui/PoolCommands.h"
 
 #include <QSettings>
 

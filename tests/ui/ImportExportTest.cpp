@@ -5,8 +5,8 @@
 #include "tests/guitest/ModalAnswers.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
-#include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
+#include "ui/PoolCommands.h"
 #include "ui/PoolExport.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "pool/CQuorvaneDoc.h"
 #include "tests/guitest/ModalAnswer.h"
 #include "tests/guitest/WidgetTest.h"
-#include "ui/CPoolCommands.h"
+#include "ui/PoolCommands.h"
 
 #include <QTemporaryDir>
 
@@ -41,7 +41,7 @@ protected:
     QTemporaryDir m_Directory;
     CQuorvaneDoc m_Document;
     QWidget m_Window;
-    CPoolCommands m_Commands{m_Document, &m_Window};
+    PoolCommands m_Commands{m_Document, &m_Window};
 };
 
 TEST_F(PoolFileWarningTest, OpenAndRecoverWarnOfDroppedLettersAndJoinedRowsByLine)

@@ -3,9 +3,9 @@
 #include "pool/Origin.h"
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
-#include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
 #include "ui/HistogramChart.h"
+#include "ui/PoolCommands.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "ui/CPoolCommands.h"
+#include "ui/PoolCommands.h"
 
 #include "pool/CQuorvaneDoc.h"
 #include "tests/guitest/ModalAnswer.h"
@@ -64,8 +64,8 @@ protected:
 
     CQuorvaneDoc m_Document;
     QWidget m_Window;
-    CPoolCommands m_Commands{m_Document, &m_Window};
-    QSignalSpy m_RunStates{&m_Commands, &CPoolCommands::runStateChanged};
+    PoolCommands m_Commands{m_Document, &m_Window};
+    QSignalSpy m_RunStates{&m_Commands, &PoolCommands::runStateChanged};
 };
 
 struct RefusalCase {

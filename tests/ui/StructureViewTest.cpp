@@ -2,8 +2,8 @@
 
 #include "tests/guitest/QtPrinters.h"
 #include "tests/ui/FrameFixture.h"
-#include "ui/CPoolCommands.h"
 #include "ui/CQuorvaneView.h"
+#include "ui/PoolCommands.h"
 #include "ui/PoolTableModel.h"
 
 #include <QAction>

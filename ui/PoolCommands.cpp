@@ -1,4 +1,4 @@
-#include "ui/CPoolCommands.h"
+#include "ui/PoolCommands.h"
 
 #include "framework/ProgramInfo.h"
 #include "generator/RequestFeasibility.h"
@@ -32,7 +32,7 @@ const QString poolSuffix = QStringLiteral("pool");
 
 QString poolFilter()
 {
-    return CPoolCommands::tr("Quorvane Files (*.pool);;All Files (*.*)");
+    return PoolCommands::tr("Quorvane Files (*.pool);;All Files (*.*)");
 }
 
 // The request of the last run as the option pages offer it. A template run leaves no count and
@@ -78,24 +78,24 @@ TmMethod knownMethod(int method)
 
 } // namespace
 
-CPoolCommands::CPoolCommands(CQuorvaneDoc& document, QWidget* window)
+PoolCommands::PoolCommands(CQuorvaneDoc& document, QWidget* window)
     : QObject(window), m_Document(document), m_pWindow(window), m_pStatusDlg(new CGeneratorStatusDlg(document, window))
 {
-    connect(&document, &CQuorvaneDoc::runEnded, this, &CPoolCommands::showRunState);
+    connect(&document, &CQuorvaneDoc::runEnded, this, &PoolCommands::showRunState);
 }
 
 // The window, when there is one, may have deleted the status window already.
-CPoolCommands::~CPoolCommands()
+PoolCommands::~PoolCommands()
 {
     delete m_pStatusDlg;
 }
 
-bool CPoolCommands::isRunActive() const
+bool PoolCommands::isRunActive() const
 {
     return m_Document.isRunActive();
 }
 
-void CPoolCommands::Start()
+void PoolCommands::Start()
 {
     if (isRunActive())
         return;
@@ -107,7 +107,7 @@ void CPoolCommands::Start()
     OnWizardFinished(sheet);
 }
 
-void CPoolCommands::fillOptionPages(CSeqWizSheet& sheet) const
+void PoolCommands::fillOptionPages(CSeqWizSheet& sheet) const
 {
     const GenerationRequest request = offeredRequest(m_Document);
     sheet.generatorOptions().setFields(request, m_Document.constraints());
@@ -116,7 +116,7 @@ void CPoolCommands::fillOptionPages(CSeqWizSheet& sheet) const
 
 // Finish takes and checks the page's fields, as Qt's does; then a request that no search can
 // meet is refused with the reason, and the wizard stays open as for a field that fails its check.
-void CPoolCommands::refuseImpossibleAtFinish(CSeqWizSheet& sheet) const
+void PoolCommands::refuseImpossibleAtFinish(CSeqWizSheet& sheet) const
 {
     QAbstractButton* finish = sheet.button(QWizard::FinishButton);
     disconnect(finish, nullptr, &sheet, nullptr);
@@ -132,7 +132,7 @@ void CPoolCommands::refuseImpossibleAtFinish(CSeqWizSheet& sheet) const
 }
 
 // The pool is marked modified after every finished wizard, also when nothing was added.
-void CPoolCommands::OnWizardFinished(const CSeqWizSheet& sheet)
+void PoolCommands::OnWizardFinished(const CSeqWizSheet& sheet)
 {
     switch (sheet.intro().action()) {
     case CSeqWizPageIntro::AddExisting:
@@ -151,13 +151,13 @@ void CPoolCommands::OnWizardFinished(const CSeqWizSheet& sheet)
     emit documentStateChanged();
 }
 
-void CPoolCommands::addExisting(const CSeqWizSheet& sheet)
+void PoolCommands::addExisting(const CSeqWizSheet& sheet)
 {
     AddSequences(sheet.addExisting().sequences());
 }
 
 // Sequences typed in or imported may share base strands with the pool; the user decides.
-bool CPoolCommands::AddSequences(const SYSVector<SYSDNA>& sequences)
+bool PoolCommands::AddSequences(const SYSVector<SYSDNA>& sequences)
 {
     if (!m_Document.pool().empty() &&
         QMessageBox::critical(m_pWindow, QString::fromLatin1(ProgramInfo::name),
@@ -174,7 +174,7 @@ bool CPoolCommands::AddSequences(const SYSVector<SYSDNA>& sequences)
     return true;
 }
 
-bool CPoolCommands::Recover(const QString& path, const QString& title)
+bool PoolCommands::Recover(const QString& path, const QString& title)
 {
     if (isRunActive())
         return false;
@@ -197,7 +197,7 @@ bool CPoolCommands::Recover(const QString& path, const QString& title)
     return true;
 }
 
-bool CPoolCommands::Import()
+bool PoolCommands::Import()
 {
     if (isRunActive())
         return false;
@@ -208,7 +208,7 @@ bool CPoolCommands::Import()
 
 // The file is told by its content, as the command-line tool tells it; its letters must all be
 // bases, so that no window is made of letters that were not next to each other.
-bool CPoolCommands::ImportFile(const QString& path)
+bool PoolCommands::ImportFile(const QString& path)
 {
     if (isRunActive())
         return false;
@@ -232,7 +232,7 @@ bool CPoolCommands::ImportFile(const QString& path)
     return true;
 }
 
-bool CPoolCommands::Export()
+bool PoolCommands::Export()
 {
     if (isRunActive())
         return false;
@@ -261,7 +261,7 @@ bool CPoolCommands::Export()
 }
 
 // A template run asks for no count and no length: the templates give both.
-void CPoolCommands::completeTemplates(const CSeqWizSheet& sheet)
+void PoolCommands::completeTemplates(const CSeqWizSheet& sheet)
 {
     const SeqWizOptionsPage& options = sheet.fillTemplatesOptions();
     const GenerationGroup group{0, 0, options.request().groups.front().baseLength};
@@ -272,7 +272,7 @@ void CPoolCommands::completeTemplates(const CSeqWizSheet& sheet)
     showRunState();
 }
 
-void CPoolCommands::generateDeNovo(const CSeqWizSheet& sheet)
+void PoolCommands::generateDeNovo(const CSeqWizSheet& sheet)
 {
     const SeqWizOptionsPage& options = sheet.generatorOptions();
     m_Document.setRequest(options.request());
@@ -284,18 +284,18 @@ void CPoolCommands::generateDeNovo(const CSeqWizSheet& sheet)
 }
 
 // Also after a very short run, whose end may come before this: the state is read, not assumed.
-void CPoolCommands::showRunState()
+void PoolCommands::showRunState()
 {
     emit runStateChanged(isRunActive());
 }
 
-void CPoolCommands::Cancel()
+void PoolCommands::Cancel()
 {
     if (isRunActive())
         m_Document.CancelRun();
 }
 
-void CPoolCommands::SetTmConditions()
+void PoolCommands::SetTmConditions()
 {
     if (isRunActive())
         return;
@@ -316,7 +316,7 @@ void CPoolCommands::SetTmConditions()
     emit viewsNeedRefresh();
 }
 
-void CPoolCommands::PrepareNewPool()
+void PoolCommands::PrepareNewPool()
 {
     emit viewsNeedRefresh();
     SetTmConditions();
@@ -324,7 +324,7 @@ void CPoolCommands::PrepareNewPool()
     emit documentStateChanged();
 }
 
-bool CPoolCommands::New()
+bool PoolCommands::New()
 {
     if (isRunActive() || !SaveModified())
         return false;
@@ -338,7 +338,7 @@ bool CPoolCommands::New()
     return true;
 }
 
-bool CPoolCommands::Open()
+bool PoolCommands::Open()
 {
     if (isRunActive())
         return false;
@@ -348,7 +348,7 @@ bool CPoolCommands::Open()
 
 // A file that cannot be opened leaves the pool as it was. One that the reader refuses leaves an
 // empty pool under the file's name, which counts as opened.
-bool CPoolCommands::OpenFile(const QString& path)
+bool PoolCommands::OpenFile(const QString& path)
 {
     if (isRunActive() || !SaveModified())
         return false;
@@ -364,7 +364,7 @@ bool CPoolCommands::OpenFile(const QString& path)
     return true;
 }
 
-bool CPoolCommands::Save()
+bool PoolCommands::Save()
 {
     if (isRunActive())
         return false;
@@ -373,7 +373,7 @@ bool CPoolCommands::Save()
     return saveTo(m_Document.pathName());
 }
 
-bool CPoolCommands::SaveAs()
+bool PoolCommands::SaveAs()
 {
     if (isRunActive())
         return false;
@@ -383,7 +383,7 @@ bool CPoolCommands::SaveAs()
 }
 
 // A failed save leaves the file that was there and the document as it was.
-bool CPoolCommands::saveTo(const QString& path)
+bool PoolCommands::saveTo(const QString& path)
 {
     const PoolFileResult result = m_Document.OnSaveDocument(path);
     if (!result.ok()) {
@@ -395,7 +395,7 @@ bool CPoolCommands::saveTo(const QString& path)
     return true;
 }
 
-bool CPoolCommands::SaveModified()
+bool PoolCommands::SaveModified()
 {
     if (!m_Document.isModified())
         return true;
@@ -411,13 +411,13 @@ bool CPoolCommands::SaveModified()
     }
 }
 
-void CPoolCommands::warn(const QString& message, QWidget* over) const
+void PoolCommands::warn(const QString& message, QWidget* over) const
 {
     QMessageBox::warning(over ? over : m_pWindow, QString::fromLatin1(ProgramInfo::name), message);
 }
 
 // As the tool warns and runs on: the box waits for OK over the window, the run does not wait for it.
-void CPoolCommands::warnWhileRunning(const QString& message) const
+void PoolCommands::warnWhileRunning(const QString& message) const
 {
     auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(ProgramInfo::name), message, QMessageBox::Ok,
                                 m_pWindow);
@@ -426,7 +426,7 @@ void CPoolCommands::warnWhileRunning(const QString& message) const
 }
 
 // Shown over the pool as it was read, so that the user sees what the named lines gave.
-void CPoolCommands::warnOfFlaws(const PoolFileResult& result) const
+void PoolCommands::warnOfFlaws(const PoolFileResult& result) const
 {
     if (result.ok() && !result.warning.isEmpty())
         warn(result.warning);

@@ -1,4 +1,4 @@
-#include "ui/CPoolCommands.h"
+#include "ui/PoolCommands.h"
 
 #include "pool/CQuorvaneDoc.h"
 #include "tests/guitest/ModalAnswer.h"
@@ -34,9 +34,9 @@ namespace {
 
 constexpr int kRunDeadline = 60000; // ms
 
-class CPoolCommandsTest : public WidgetTest {
+class PoolCommandsTest : public WidgetTest {
 protected:
-    ~CPoolCommandsTest() override
+    ~PoolCommandsTest() override
     {
         if (m_Document.isRunActive()) {
             m_Document.CancelRun();
@@ -77,12 +77,12 @@ protected:
     QTemporaryDir m_Directory;
     CQuorvaneDoc m_Document;
     QWidget m_Window;
-    CPoolCommands m_Commands{m_Document, &m_Window};
-    QSignalSpy m_RunStates{&m_Commands, &CPoolCommands::runStateChanged};
-    QSignalSpy m_Refreshes{&m_Commands, &CPoolCommands::viewsNeedRefresh};
+    PoolCommands m_Commands{m_Document, &m_Window};
+    QSignalSpy m_RunStates{&m_Commands, &PoolCommands::runStateChanged};
+    QSignalSpy m_Refreshes{&m_Commands, &PoolCommands::viewsNeedRefresh};
 };
 
-TEST_F(CPoolCommandsTest, DeNovoRunFromStartAddsItsSequencesWithOneRecordEach)
+TEST_F(PoolCommandsTest, DeNovoRunFromStartAddsItsSequencesWithOneRecordEach)
 {
     addToPool("acgtacgtacgtacgtacgt");
     m_Document.setTitle("designs.pool");
@@ -120,7 +120,7 @@ TEST_F(CPoolCommandsTest, DeNovoRunFromStartAddsItsSequencesWithOneRecordEach)
     statusWindow().hide();
 }
 
-TEST_F(CPoolCommandsTest, TemplateRunCompletesTheTemplatesOfTheWizard)
+TEST_F(PoolCommandsTest, TemplateRunCompletesTheTemplatesOfTheWizard)
 {
     start([](CSeqWizSheet& sheet) {
         chooseAction(sheet, CSeqWizPageIntro::CompleteTemplates);
@@ -153,7 +153,7 @@ TEST_F(CPoolCommandsTest, TemplateRunCompletesTheTemplatesOfTheWizard)
     EXPECT_THAT(offered, ElementsAre("10", "20", "5"));
 }
 
-TEST_F(CPoolCommandsTest, FinishWithAnEmptyListAddsNothingAndMarksThePoolModified)
+TEST_F(PoolCommandsTest, FinishWithAnEmptyListAddsNothingAndMarksThePoolModified)
 {
     start([](CSeqWizSheet& sheet) {
         next(sheet);
@@ -165,7 +165,7 @@ TEST_F(CPoolCommandsTest, FinishWithAnEmptyListAddsNothingAndMarksThePoolModifie
     EXPECT_TRUE(m_Document.isModified());
 }
 
-TEST_F(CPoolCommandsTest, AddingToAnEmptyPoolAsksNothingAndRecordsManualAdditions)
+TEST_F(PoolCommandsTest, AddingToAnEmptyPoolAsksNothingAndRecordsManualAdditions)
 {
     start([](CSeqWizSheet& sheet) {
         next(sheet);
@@ -197,9 +197,9 @@ void PrintTo(const UniquenessCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class CPoolCommandsUniquenessTest : public CPoolCommandsTest, public ::testing::WithParamInterface<UniquenessCase> {};
+class PoolCommandsUniquenessTest : public PoolCommandsTest, public ::testing::WithParamInterface<UniquenessCase> {};
 
-TEST_P(CPoolCommandsUniquenessTest, AddingToAPoolAsksFirstAndMarksItModifiedEitherWay)
+TEST_P(PoolCommandsUniquenessTest, AddingToAPoolAsksFirstAndMarksItModifiedEitherWay)
 {
     addToPool("acgtacgtacgtacgtacgt");
     MessageBoxSeen seen;
@@ -220,12 +220,12 @@ TEST_P(CPoolCommandsUniquenessTest, AddingToAPoolAsksFirstAndMarksItModifiedEith
     EXPECT_TRUE(m_Document.isModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(, CPoolCommandsUniquenessTest,
+INSTANTIATE_TEST_SUITE_P(, PoolCommandsUniquenessTest,
                          ::testing::Values(UniquenessCase{"Yes", QMessageBox::Yes, 2},
                                            UniquenessCase{"No", QMessageBox::No, 1}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(CPoolCommandsTest, CancelledWizardChangesNothing)
+TEST_F(PoolCommandsTest, CancelledWizardChangesNothing)
 {
     start([](CSeqWizSheet& sheet) {
         chooseAction(sheet, CSeqWizPageIntro::GenerateDeNovo);
@@ -238,7 +238,7 @@ TEST_F(CPoolCommandsTest, CancelledWizardChangesNothing)
     EXPECT_EQ(m_RunStates.count(), 0);
 }
 
-TEST_F(CPoolCommandsTest, FirstStartOffersTheSettingsOfTheNewPool)
+TEST_F(PoolCommandsTest, FirstStartOffersTheSettingsOfTheNewPool)
 {
     QStringList offered;
     start([&](CSeqWizSheet& sheet) {
@@ -252,7 +252,7 @@ TEST_F(CPoolCommandsTest, FirstStartOffersTheSettingsOfTheNewPool)
     EXPECT_THAT(offered, ElementsAre("100", "20", "6", "12345"));
 }
 
-TEST_F(CPoolCommandsTest, CancelEndsARunningRunWithItsSequencesRecorded)
+TEST_F(PoolCommandsTest, CancelEndsARunningRunWithItsSequencesRecorded)
 {
     configureEndlessRun(m_Document);
     start([](CSeqWizSheet& sheet) {
@@ -275,7 +275,7 @@ TEST_F(CPoolCommandsTest, CancelEndsARunningRunWithItsSequencesRecorded)
     statusWindow().hide();
 }
 
-TEST_F(CPoolCommandsTest, CommandsThatWouldTouchThePoolRefuseDuringARun)
+TEST_F(PoolCommandsTest, CommandsThatWouldTouchThePoolRefuseDuringARun)
 {
     EXPECT_FALSE(m_Commands.isRunActive());
     configureEndlessRun(m_Document);
@@ -320,7 +320,7 @@ ModalAnswer::Action answerTmDialog(int method, bool& shown)
     };
 }
 
-TEST_F(CPoolCommandsTest, NewAsksToSaveThenShowsTheTmDialogAndLeavesThePoolUnmodified)
+TEST_F(PoolCommandsTest, NewAsksToSaveThenShowsTheTmDialogAndLeavesThePoolUnmodified)
 {
     addToPool("acgtacgt");
     m_Document.setModifiedFlag();
@@ -340,7 +340,7 @@ TEST_F(CPoolCommandsTest, NewAsksToSaveThenShowsTheTmDialogAndLeavesThePoolUnmod
     EXPECT_GE(m_Refreshes.count(), 1);
 }
 
-TEST_F(CPoolCommandsTest, CancelAtTheSaveQuestionAbandonsNew)
+TEST_F(PoolCommandsTest, CancelAtTheSaveQuestionAbandonsNew)
 {
     addToPool("acgtacgt");
     m_Document.setModifiedFlag();
@@ -354,7 +354,7 @@ TEST_F(CPoolCommandsTest, CancelAtTheSaveQuestionAbandonsNew)
     EXPECT_TRUE(m_Document.isModified());
 }
 
-TEST_F(CPoolCommandsTest, PrepareNewPoolClearsTheModifiedFlagWhateverTheTmDialogGave)
+TEST_F(PoolCommandsTest, PrepareNewPoolClearsTheModifiedFlagWhateverTheTmDialogGave)
 {
     const TmConditions before = m_Document.tmConditions();
     m_Document.setModifiedFlag();
@@ -368,11 +368,11 @@ TEST_F(CPoolCommandsTest, PrepareNewPoolClearsTheModifiedFlagWhateverTheTmDialog
     EXPECT_FALSE(m_Document.isModified());
 }
 
-TEST_F(CPoolCommandsTest, SaveAsThenOpenBringsThePoolBack)
+TEST_F(PoolCommandsTest, SaveAsThenOpenBringsThePoolBack)
 {
     addToPool("acgtacgtacgtacgt");
     m_Document.setModifiedFlag();
-    QSignalSpy recent(&m_Commands, &CPoolCommands::recentFileUsed);
+    QSignalSpy recent(&m_Commands, &PoolCommands::recentFileUsed);
     const QString path = m_Directory.filePath("saved.pool");
 
     ModalAnswer saveAs(chooseFileInDialog(path));
@@ -391,7 +391,7 @@ TEST_F(CPoolCommandsTest, SaveAsThenOpenBringsThePoolBack)
     EXPECT_EQ(recent.at(1).at(0).toString(), path);
 }
 
-TEST_F(CPoolCommandsTest, OpenShowsTheFileDialogAndOpensTheChosenPool)
+TEST_F(PoolCommandsTest, OpenShowsTheFileDialogAndOpensTheChosenPool)
 {
     addToPool("ttttggggccccaaaa");
     const QString path = m_Directory.filePath("chosen.pool");
@@ -407,7 +407,7 @@ TEST_F(CPoolCommandsTest, OpenShowsTheFileDialogAndOpensTheChosenPool)
     EXPECT_EQ(m_Document.title(), "chosen.pool");
 }
 
-TEST_F(CPoolCommandsTest, OpenOfAMissingFileShowsTheMessageAndKeepsThePool)
+TEST_F(PoolCommandsTest, OpenOfAMissingFileShowsTheMessageAndKeepsThePool)
 {
     addToPool("acgtacgt");
     MessageBoxSeen seen;
@@ -421,7 +421,7 @@ TEST_F(CPoolCommandsTest, OpenOfAMissingFileShowsTheMessageAndKeepsThePool)
     EXPECT_EQ(m_Document.pool().size(), 1u);
 }
 
-TEST_F(CPoolCommandsTest, FailedSaveShowsTheMessageAndLeavesThePoolModified)
+TEST_F(PoolCommandsTest, FailedSaveShowsTheMessageAndLeavesThePoolModified)
 {
     addToPool("acgtacgt");
     m_Document.setModifiedFlag();
@@ -438,7 +438,7 @@ TEST_F(CPoolCommandsTest, FailedSaveShowsTheMessageAndLeavesThePoolModified)
     EXPECT_EQ(m_Document.pool().size(), 1u);
 }
 
-TEST_F(CPoolCommandsTest, SetTmConditionsStoresTheDialogsChoiceAndRefreshesTheViews)
+TEST_F(PoolCommandsTest, SetTmConditionsStoresTheDialogsChoiceAndRefreshesTheViews)
 {
     m_Document.setModifiedFlag(false);
     bool shown = false;

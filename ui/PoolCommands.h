@@ -19,12 +19,12 @@ class QWidget;
 // Start, Set Tm Conditions, New, Open and Save refuse to work while a run is active; Cancel does
 // something only then. After a run the document's poolChanged tells the views; the signals
 // below tell of the commands' own changes.
-class CPoolCommands : public QObject {
+class PoolCommands : public QObject {
     Q_OBJECT
 
 public:
-    CPoolCommands(CQuorvaneDoc& document, QWidget* window); // window: parent of its dialogs
-    ~CPoolCommands() override;
+    PoolCommands(CQuorvaneDoc& document, QWidget* window); // window: parent of its dialogs
+    ~PoolCommands() override;
 
     void Start();                       // 32774: the wizard and what follows
     void Cancel();                      // 32779
