@@ -18,18 +18,17 @@ public:
     // The field of a member's name, "gcMin", or nullptr.
     static constexpr const ConstraintField* find(std::string_view name)
     {
-        for (const ConstraintField& field : kFields)
-            if (field.name == name)
-                return &field;
-        return nullptr;
+        const std::size_t i = indexOf(name);
+        return i < kFields.size() ? &kFields[i] : nullptr;
     }
     // The same for a name that must be one; an unknown name throws SYSException, and does not
     // compile where the lookup is a constant expression.
     static constexpr const ConstraintField& named(std::string_view name)
     {
-        if (const ConstraintField* field = find(name))
-            return *field;
-        unknown(name);
+        const std::size_t i = indexOf(name);
+        if (i == kFields.size())
+            unknown(name);
+        return kFields[i];
     }
 
     // The fields of the names, in the names' order: the order in which a file or a page has them.
@@ -59,6 +58,15 @@ public:
     static const ConstraintField* crossed(const GenerationConstraints& constraints);
 
 private:
+    // By index, not by pointer: the undefined-behaviour sanitizer checks a pointer against null
+    // at run time, which GCC then no longer takes for a constant expression.
+    static constexpr std::size_t indexOf(std::string_view name)
+    {
+        std::size_t i = 0;
+        while (i < kFields.size() && kFields[i].name != name)
+            ++i;
+        return i;
+    }
     [[noreturn]] static void unknown(std::string_view name);
 
     using C = GenerationConstraints;
