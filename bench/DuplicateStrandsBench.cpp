@@ -21,17 +21,24 @@ SYSVector<SYSDNA> randomPool(std::size_t count, SizeType length)
     return pool;
 }
 
+// The check of the pool at the base length of the benchmark's argument, with the count of the
+// strands that repeat.
+void checkAtTheArgument(benchmark::State& state, const SYSVector<SYSDNA>& pool)
+{
+    const auto k = static_cast<SizeType>(state.range(0));
+    std::size_t repeated = 0;
+    for (auto _ : state)
+        repeated = findRepeatedStrands(pool, k).size();
+    state.counters["repeated"] = static_cast<double>(repeated);
+}
+
 // check on a pool of 1,000,000 random 30-mers at base length k, all cores: a bitmap up to k = 16
 // here, the sorted codes from there to 32, hashes above. The strands come packed, as check takes
 // them.
 void checkOfAMillion30mers(benchmark::State& state)
 {
     static const SYSVector<SYSDNA> pool = randomPool(1000000, 30);
-    const auto k = static_cast<SizeType>(state.range(0));
-    std::size_t repeated = 0;
-    for (auto _ : state)
-        repeated = findRepeatedStrands(pool, k).size();
-    state.counters["repeated"] = static_cast<double>(repeated);
+    checkAtTheArgument(state, pool);
 }
 BENCHMARK(checkOfAMillion30mers)
     ->Arg(12)
@@ -61,11 +68,7 @@ void checkOfTwoCopiesOf50kbAtLargeK(benchmark::State& state)
         copies.push_back(copies[0]);
         return copies;
     }();
-    const auto k = static_cast<SizeType>(state.range(0));
-    std::size_t repeated = 0;
-    for (auto _ : state)
-        repeated = findRepeatedStrands(pool, k).size();
-    state.counters["repeated"] = static_cast<double>(repeated);
+    checkAtTheArgument(state, pool);
 }
 BENCHMARK(checkOfTwoCopiesOf50kbAtLargeK)
     ->Arg(100)
