@@ -6,18 +6,19 @@
 #include "ui/Autosave.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CQuorvaneView.h"
+#include "ui/FileDrop.h"
 #include "ui/HelpWindow.h"
 #include "ui/PoolCommands.h"
 #include "ui/PoolOverviewDock.h"
 #include "ui/PoolTableModel.h"
-#include "ui/StructureView.h"
+#include "ui/RecentFileMenu.h"
+#include "ui/StructureDock.h"
 #include "ui/UniquenessDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDir>
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -25,13 +26,8 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScopedValueRollback>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 
@@ -39,35 +35,7 @@ namespace {
 
 using namespace CommandTable;
 
-const QString recentFileGroup = QStringLiteral("Recent File List");
 const QString windowTitleSuffix = QStringLiteral("[*] - ") + QString::fromLatin1(ProgramInfo::name);
-
-// The menus in order; 0 stands for a separator, FileMruFirst for the recent files.
-struct Menu {
-    const char* title;
-    std::initializer_list<int> items;
-};
-const Menu menus[] = {
-    {"&File",
-     {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileImport, FileExport, 0, FilePrint, FilePrintPreview,
-      FilePrintSetup, 0, FileMruFirst, 0, AppExit}},
-    {"&Edit", {EditUndo, 0, EditCut, EditCopy, EditPaste}},
-    {"&View", {ViewToolbar, ViewStatusBar, ViewPoolOverview, ViewStructure}},
-    {"&Generator", {GeneratorStart, GeneratorCancel}},
-    {"&Pool", {PoolTmConditions, PoolCheckUniqueness}},
-    {"&Help", {HelpFinder, 0, AppAbout}},
-};
-
-const int toolBarButtons[] = {FileNew, FileOpen,       FileSave,        0, EditCut,          EditCopy, EditPaste,
-                              0,       GeneratorStart, GeneratorCancel, 0, PoolTmConditions, 0,        AppExit,
-                              0,       FilePrint,      AppAbout};
-
-// Never enabled: printing is not offered, and the list has nothing to edit.
-const Id neverEnabled[] = {FilePrint, FilePrintPreview, FilePrintSetup, EditUndo, EditCut, EditCopy, EditPaste};
-// Enabled only while no run is active; Cancel the other way round.
-const Id idleOnly[] = {
-    FileNew,    FileOpen,  FileSave, FileSaveAs, GeneratorStart, PoolTmConditions, PoolCheckUniqueness,
-    FileImport, FileExport};
 
 QLabel* statusPane(const QString& text)
 {
@@ -106,16 +74,6 @@ void bindToggle(QAction& toggle, QDockWidget& dock)
                      [&toggle, &dock] { toggle.setChecked(!dock.isHidden()); });
 }
 
-QStringList localFilesOf(const QMimeData* data)
-{
-    QStringList files;
-    if (data && data->hasUrls())
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile())
-                files << url.toLocalFile();
-    return files;
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
@@ -123,7 +81,10 @@ CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
       m_Document(document),
       m_pView(new CQuorvaneView(document)),
       m_pCommands(new PoolCommands(document, this)),
-      m_pAutosave(new Autosave(document, this))
+      m_pAutosave(new Autosave(document, this)),
+      m_Actions(*this),
+      m_pRecentFiles(new RecentFileMenu(this)),
+      m_pDrop(new FileDrop(*m_pCommands, this))
 {
     OnCreate();
 }
@@ -133,59 +94,18 @@ CMainFrame::~CMainFrame() = default;
 void CMainFrame::OnCreate()
 {
     setCentralWidget(m_pView);
-    createActions();
-    createMenus();
+    m_Actions.addMenus(*menuBar(), m_pRecentFiles->entries());
     createToolBar();
     createStatusBar();
     createOverview();
     createStructureView();
-    paintIcons();
+    m_Actions.paintIcons(palette());
     connectCommands();
-    updateRecentFileMenu();
+    m_pRecentFiles->refresh();
     updateEnabling(m_Document.isRunActive());
     updateTitle();
     setAcceptDrops(true);
     resize(760, 520);
-}
-
-void CMainFrame::createActions()
-{
-    for (const Command& command : CommandTable::commands()) {
-        auto* action = new QAction(tr(command.text), this);
-        action->setData(static_cast<int>(command.id));
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.keys)));
-        action->setStatusTip(tr(command.prompt));
-        action->setWhatsThis(tr(command.prompt));
-        action->setToolTip(tr(command.toolTip));
-        m_mapActions[command.id] = action;
-        addAction(action);
-    }
-    for (int i = 0; i < recentFileCount; ++i) {
-        auto* action = new QAction(this);
-        action->setData(FileMruFirst + i);
-        action->setStatusTip(tr(recentFilePrompt));
-        connect(action, &QAction::triggered, this, [this, i] { openRecentFile(i); });
-        m_lstRecentFileActions << action;
-    }
-    for (Id id : neverEnabled)
-        action(id)->setEnabled(false);
-    action(ViewToolbar)->setCheckable(true);
-    action(ViewStatusBar)->setCheckable(true);
-}
-
-void CMainFrame::createMenus()
-{
-    for (const Menu& menu : menus) {
-        QMenu* pMenu = menuBar()->addMenu(tr(menu.title));
-        for (int item : menu.items) {
-            if (item == 0)
-                pMenu->addSeparator();
-            else if (item == FileMruFirst)
-                pMenu->addActions(m_lstRecentFileActions);
-            else
-                pMenu->addAction(action(static_cast<Id>(item)));
-        }
-    }
 }
 
 void CMainFrame::createToolBar()
@@ -196,12 +116,7 @@ void CMainFrame::createToolBar()
     m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_pToolBar->setMovable(true);
     m_pToolBar->setFloatable(true);
-    for (int button : toolBarButtons) {
-        if (button == 0)
-            m_pToolBar->addSeparator();
-        else
-            m_pToolBar->addAction(action(static_cast<Id>(button)));
-    }
+    m_Actions.addButtons(*m_pToolBar);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
     QAction* toggle = action(ViewToolbar);
     toggle->setChecked(true);
@@ -236,42 +151,14 @@ void CMainFrame::createOverview()
     refresh();
 }
 
-// Hidden at first, below the list; it shows the current row's sequence.
+// Hidden at first, below the list.
 void CMainFrame::createStructureView()
 {
-    m_pStructure = new StructureView;
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(m_pStructure);
-    scroll->setWidgetResizable(true);
-    // The five rows always show whole; only a long sequence scrolls, sideways.
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumHeight(m_pStructure->sizeHint().height() + 2 * scroll->frameWidth() +
-                             scroll->horizontalScrollBar()->sizeHint().height());
-    auto* dock = new QDockWidget(tr("Sequence structure"), this);
-    dock->setObjectName(QStringLiteral("structureView"));
-    dock->setWidget(scroll);
-    addDockWidget(Qt::BottomDockWidgetArea, dock);
-    dock->hide();
-    bindToggle(*action(ViewStructure), *dock);
-    connect(m_pView->selectionModel(), &QItemSelectionModel::currentRowChanged, m_pStructure,
-            [this](const QModelIndex& current) {
-                if (!current.isValid()) {
-                    m_pStructure->clear();
-                    return;
-                }
-                const int poolIndex = m_pView->rows().poolRow(current.row());
-                const std::string_view letters = m_pView->rows().columns().letters(static_cast<std::size_t>(poolIndex));
-                m_pStructure->showSequence(poolIndex,
-                                           QString::fromLatin1(letters.data(), static_cast<qsizetype>(letters.size())));
-            });
-    connect(&m_pView->rows(), &QAbstractItemModel::modelReset, m_pStructure, &StructureView::clear);
-}
-
-void CMainFrame::paintIcons()
-{
-    for (const Command& command : CommandTable::commands())
-        if (command.icon)
-            action(command.id)->setIcon(ToolbarIcon::make(*command.icon, palette()));
+    m_pStructure = new StructureDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pStructure);
+    m_pStructure->hide();
+    bindToggle(*action(ViewStructure), *m_pStructure);
+    m_pStructure->follow(*m_pView);
 }
 
 void CMainFrame::connectCommands()
@@ -292,6 +179,7 @@ void CMainFrame::connectCommands()
     connect(action(HelpFinder), &QAction::triggered, this, [this] { showHelp({}); });
     connect(action(Help), &QAction::triggered, this, [this] { showHelp(QStringLiteral("list")); });
     connect(action(ContextHelp), &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(m_pRecentFiles, &RecentFileMenu::fileChosen, this, &CMainFrame::openFile);
 
     connect(&m_Document, &CQuorvaneDoc::poolChanged, m_pView, &CQuorvaneView::OnUpdate);
     connect(&commands, &PoolCommands::viewsNeedRefresh, m_pView, &CQuorvaneView::OnUpdate);
@@ -304,7 +192,12 @@ void CMainFrame::connectCommands()
 
 QAction* CMainFrame::action(Id id) const
 {
-    return m_mapActions.at(id);
+    return m_Actions.action(id);
+}
+
+StructureView& CMainFrame::structureView() const
+{
+    return m_pStructure->structure();
 }
 
 void CMainFrame::updateTitle()
@@ -315,59 +208,19 @@ void CMainFrame::updateTitle()
 
 void CMainFrame::updateEnabling(bool runActive)
 {
-    for (Id id : idleOnly)
-        action(id)->setEnabled(!runActive);
-    for (QAction* recent : m_lstRecentFileActions)
-        recent->setEnabled(!runActive && recent->property("path").isValid());
-    action(GeneratorCancel)->setEnabled(runActive);
+    m_Actions.enableFor(runActive);
+    m_pRecentFiles->enableFor(runActive);
 }
 
 QStringList CMainFrame::recentFiles() const
 {
-    QSettings settings;
-    settings.beginGroup(recentFileGroup);
-    QStringList files;
-    for (int i = 1; i <= recentFileCount; ++i) {
-        const QString file = settings.value(QStringLiteral("File%1").arg(i)).toString();
-        if (!file.isEmpty())
-            files << file;
-    }
-    return files;
+    return RecentFileMenu::files();
 }
 
 void CMainFrame::addRecentFile(const QString& path)
 {
-    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QStringList files = recentFiles();
-    files.removeAll(file);
-    files.prepend(file);
-    QSettings settings;
-    settings.beginGroup(recentFileGroup);
-    for (int i = 0; i < recentFileCount; ++i)
-        settings.setValue(QStringLiteral("File%1").arg(i + 1), i < files.size() ? files[i] : QString());
-    updateRecentFileMenu();
-}
-
-// Without any file the first entry stands as the disabled "Recent File".
-void CMainFrame::updateRecentFileMenu()
-{
-    const QStringList files = recentFiles();
-    for (int i = 0; i < recentFileCount; ++i) {
-        QAction* recent = m_lstRecentFileActions[i];
-        const bool used = i < files.size();
-        recent->setProperty("path", used ? QVariant(files[i]) : QVariant());
-        recent->setText(used ? QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i]))
-                             : tr("Recent File"));
-        recent->setVisible(used || i == 0);
-    }
+    m_pRecentFiles->add(path);
     updateEnabling(m_Document.isRunActive());
-}
-
-void CMainFrame::openRecentFile(int index)
-{
-    const QString path = m_lstRecentFileActions[index]->property("path").toString();
-    if (!path.isEmpty())
-        openFile(path);
 }
 
 bool CMainFrame::openFile(const QString& path)
@@ -385,7 +238,7 @@ void CMainFrame::showHelp(const QString& topic)
     if (!m_pHelpWindow)
         m_pHelpWindow = new HelpWindow(this);
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-        lendHelpWindow(*dialog);
+        m_pHelpWindow->lendTo(*dialog);
     m_pHelpWindow->showTopic(topic);
 }
 
@@ -395,31 +248,6 @@ void CMainFrame::checkUniqueness()
     connect(&dialog, &UniquenessDialog::sequencesFound, m_pView, &CQuorvaneView::selectPoolRows);
     dialog.check();
     dialog.exec();
-}
-
-// A modal dialog blocks every window but its own: while it is open the help window belongs to
-// it, and comes back to the main window, still open, when the dialog is done.
-void CMainFrame::lendHelpWindow(QDialog& dialog)
-{
-    if (m_pHelpWindow->parentWidget() == &dialog)
-        return;
-    moveHelpWindow(dialog);
-    const auto giveBack = [this] {
-        if (m_pHelpWindow)
-            moveHelpWindow(*this);
-    };
-    connect(&dialog, &QDialog::finished, this, giveBack, Qt::SingleShotConnection);
-}
-
-// Closed by the user, the window is hidden; hidden only with the dialog, it is shown again.
-void CMainFrame::moveHelpWindow(QWidget& owner)
-{
-    const bool open = !m_pHelpWindow->isHidden();
-    const QRect geometry = m_pHelpWindow->geometry();
-    m_pHelpWindow->setParent(&owner, Qt::Window);
-    m_pHelpWindow->setGeometry(geometry);
-    if (open)
-        m_pHelpWindow->show();
 }
 
 // A copy that cannot be read is reported by Recover and removed as a declined one is.
@@ -483,32 +311,17 @@ void CMainFrame::waitForRunEnd()
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!localFilesOf(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    m_pDrop->enter(*event);
 }
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
-    const QStringList files = localFilesOf(event->mimeData());
-    if (files.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // The drop ends before the save question can open. A pool file first opens, as one; otherwise
-    // the sequences of every file are added to the pool, file by file.
-    QTimer::singleShot(0, this, [this, files] {
-        if (files.front().endsWith(QStringLiteral(".pool"), Qt::CaseInsensitive)) {
-            openFile(files.front());
-            return;
-        }
-        for (const QString& file : files)
-            if (!file.endsWith(QStringLiteral(".pool"), Qt::CaseInsensitive))
-                m_pCommands->ImportFile(file);
-    });
+    m_pDrop->drop(*event);
 }
 
 void CMainFrame::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
-        paintIcons();
+        m_Actions.paintIcons(palette());
     QMainWindow::changeEvent(event);
 }

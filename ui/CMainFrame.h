@@ -1,21 +1,21 @@
 #pragma once
 
 #include "ui/CommandTable.h"
+#include "ui/FrameActions.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <map>
-
 class Autosave;
 class CQuorvaneDoc;
 class CQuorvaneView;
+class FileDrop;
 class HelpWindow;
 class PoolCommands;
 class PoolOverviewDock;
+class RecentFileMenu;
+class StructureDock;
 class StructureView;
-class QDialog;
-class QLabel;
 class QToolBar;
 
 // The main window: the pool list, the menus, the toolbar and the status bar. It routes the
@@ -33,7 +33,7 @@ public:
     QAction* action(CommandTable::Id id) const;
     QToolBar& toolBar() const { return *m_pToolBar; }
     PoolOverviewDock& overview() const { return *m_pOverview; }
-    StructureView& structureView() const { return *m_pStructure; }
+    StructureView& structureView() const;
     // The most recently used pool files, the latest first.
     QStringList recentFiles() const;
     // Opens a pool file from the recent-file list or a drop, after the save question.
@@ -54,33 +54,27 @@ protected:
 
 private:
     void OnCreate();
-    void createActions();
-    void createMenus();
     void createToolBar();
     void createStatusBar();
     void createOverview();
     void createStructureView();
     void connectCommands();
-    void paintIcons();
     void updateTitle();
     void updateEnabling(bool runActive);
     void addRecentFile(const QString& path);
-    void updateRecentFileMenu();
-    void openRecentFile(int index);
     void waitForRunEnd();
     void checkUniqueness();
-    void lendHelpWindow(QDialog& dialog);
-    void moveHelpWindow(QWidget& owner);
 
     CQuorvaneDoc& m_Document;
     CQuorvaneView* const m_pView;
     PoolCommands* const m_pCommands;
+    Autosave* const m_pAutosave;
+    const FrameActions m_Actions;
+    RecentFileMenu* const m_pRecentFiles;
+    FileDrop* const m_pDrop;
     QToolBar* m_pToolBar = nullptr;
     PoolOverviewDock* m_pOverview = nullptr;
-    StructureView* m_pStructure = nullptr;
-    Autosave* const m_pAutosave;
-    std::map<int, QAction*> m_mapActions;
-    QList<QAction*> m_lstRecentFileActions;
+    StructureDock* m_pStructure = nullptr;
     QPointer<HelpWindow> m_pHelpWindow;
     bool m_bWaitingForRun = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ QUrl pageOf(const QString& topic)
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_pBrowser(new QTextBrowser)
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_pBrowser(new QTextBrowser), m_pHome(parent)
 {
     setWindowTitle(tr("Quorvane Help"));
     m_pBrowser->setOpenExternalLinks(true);
@@ -56,4 +57,27 @@ void HelpWindow::showTopic(const QString& topic)
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::lendTo(QDialog& dialog)
+{
+    if (parentWidget() == &dialog)
+        return;
+    moveTo(dialog);
+    const auto giveBack = [this] {
+        if (m_pHome)
+            moveTo(*m_pHome);
+    };
+    connect(&dialog, &QDialog::finished, this, giveBack, Qt::SingleShotConnection);
+}
+
+// Closed by the user, the window is hidden; hidden only with the dialog, it is shown again.
+void HelpWindow::moveTo(QWidget& owner)
+{
+    const bool open = !isHidden();
+    const QRect frame = geometry();
+    setParent(&owner, Qt::Window);
+    setGeometry(frame);
+    if (open)
+        show();
 }
