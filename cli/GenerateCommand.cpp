@@ -59,10 +59,9 @@ GenerateCommand::GenerateCommand(CLI::App& app)
                     return SequenceCount::of(text, 0, 0) ? std::string() : SequenceCount::refusal(text);
                 },
                 "NUMBER|max"));
-    CLI::Option* length =
-        m_pCommand->add_option("--length", m_nLength, "Sequence length (bases)")
-            ->capture_default_str()
-            ->check(NumberValidator::wholeFrom<unsigned int>(0));
+    CLI::Option* length = m_pCommand->add_option("--length", m_nLength, "Sequence length (bases)")
+                              ->capture_default_str()
+                              ->check(NumberValidator::wholeFrom<unsigned int>(0));
     m_pCommand
         ->add_option("--group", m_vecGroups,
                      "A group COUNT,LENGTH,K of the request (repeatable; COUNT may be max); replaces --count, "

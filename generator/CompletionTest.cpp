@@ -4,7 +4,9 @@
 
 #include <tuple>
 
-CompletionTest::CompletionTest(const RunContext& context) : m_checks(context.rules.plainChecks(context.pool)) {}
+CompletionTest::CompletionTest(const RunContext& context) : m_checks(context.rules.plainChecks(context.pool))
+{
+}
 
 bool CompletionTest::passes(const SYSDNA& seq, SizeType i)
 {

@@ -37,8 +37,7 @@ public:
     };
 
     // The seed starts the search's own random source.
-    PrunedSearch(BaseStrandGraph& graph, const SYSVector<SYSDNA>& pool, const SequenceRules& rules,
-                 std::uint64_t seed);
+    PrunedSearch(BaseStrandGraph& graph, const SYSVector<SYSDNA>& pool, const SequenceRules& rules, std::uint64_t seed);
 
     // A sequence of the pattern's length (at least k) that follows it and passes the rules as the
     // run's i-th sequence; nothing when the start candidates that fit the pattern run out or

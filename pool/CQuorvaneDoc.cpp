@@ -154,9 +154,9 @@ bool CQuorvaneDoc::startRun(RunKind kind, const RunLimits& limits)
 // The deadline waits on the run's end, which the worker signals; reports wake it in between.
 void CQuorvaneDoc::limitTime(double seconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(seconds));
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     m_TimeLimit = std::thread([this, deadline] {
         std::unique_lock lock(m_runMutex);
         if (!m_runChanged.wait_until(lock, deadline, [this] { return !isRunActive(); }))
@@ -191,7 +191,7 @@ void CQuorvaneDoc::waitForRunEnd()
 }
 
 CQuorvaneDoc::RunChange CQuorvaneDoc::waitForRunChange(std::uint64_t seen,
-                                                      std::optional<std::chrono::milliseconds> timeout) const
+                                                       std::optional<std::chrono::milliseconds> timeout) const
 {
     std::unique_lock lock(m_runMutex);
     const auto changed = [&] { return !isRunActive() || m_nReports > seen; };

@@ -100,8 +100,8 @@ void OrderSheet::removePlatesFrom(const std::string& path, std::size_t plate)
         if (::unlink(name.c_str()) != 0) {
             if (errno == ENOENT)
                 return;
-            throw SYSException(("OrderSheet::write(): Couldn't remove file: " + name + ": " + std::strerror(errno))
-                                   .c_str());
+            throw SYSException(
+                ("OrderSheet::write(): Couldn't remove file: " + name + ": " + std::strerror(errno)).c_str());
         }
     }
 }

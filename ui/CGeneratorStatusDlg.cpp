@@ -66,8 +66,7 @@ CGeneratorStatusDlg::CGeneratorStatusDlg(const CQuorvaneDoc& document, QWidget* 
     resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 50, 0)));
 
     connect(&document, &CQuorvaneDoc::statusWindowRequested, this, &CGeneratorStatusDlg::showRunStatus);
-    connect(&document, &CQuorvaneDoc::runProgressed, this,
-            [this] { showProgress(m_Document.runStatus().progress); });
+    connect(&document, &CQuorvaneDoc::runProgressed, this, [this] { showProgress(m_Document.runStatus().progress); });
 }
 
 void CGeneratorStatusDlg::showRunStatus()

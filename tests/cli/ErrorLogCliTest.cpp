@@ -53,19 +53,19 @@ TEST_P(LogOntoACommandsFileTest, IsRefusedBeforeAnythingIsReadOrWritten)
     EXPECT_FALSE(std::filesystem::exists(m_dir / "out.fasta"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, LogOntoACommandsFileTest,
-    testing::Values(LogCase{"design.pool", "convert", "design.pool out.fasta"},
-                    LogCase{"out.fasta", "convert", "design.pool out.fasta"},
-                    LogCase{"./design.pool", "check", "design.pool -k 4"},
-                    LogCase{"design.pool", "generate", "--count 2 --pool design.pool -o out.fasta"},
-                    LogCase{"out.fasta", "generate", "--count 2 -o out.fasta"},
-                    LogCase{"ref.fa", "fill", "--avoid ref.fa nnnnnnnn"},
-                    LogCase{"order.plate96_2.csv", "convert", "design.pool order.plate96.csv"},
-                    LogCase{"design.pool", "plot", "design.pool -o picture.svg"}),
-    [](const testing::TestParamInfo<LogCase>& info) {
-        return std::string(info.param.command) + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Files, LogOntoACommandsFileTest,
+                         testing::Values(LogCase{"design.pool", "convert", "design.pool out.fasta"},
+                                         LogCase{"out.fasta", "convert", "design.pool out.fasta"},
+                                         LogCase{"./design.pool", "check", "design.pool -k 4"},
+                                         LogCase{"design.pool", "generate",
+                                                 "--count 2 --pool design.pool -o out.fasta"},
+                                         LogCase{"out.fasta", "generate", "--count 2 -o out.fasta"},
+                                         LogCase{"ref.fa", "fill", "--avoid ref.fa nnnnnnnn"},
+                                         LogCase{"order.plate96_2.csv", "convert", "design.pool order.plate96.csv"},
+                                         LogCase{"design.pool", "plot", "design.pool -o picture.svg"}),
+                         [](const testing::TestParamInfo<LogCase>& info) {
+                             return std::string(info.param.command) + std::to_string(info.index);
+                         });
 
 TEST_F(ErrorLogCliTest, ALogBesideTheCommandsFilesIsTaken)
 {

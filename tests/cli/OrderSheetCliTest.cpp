@@ -104,7 +104,8 @@ TEST_F(OrderSheetCliTest, FewerPlatesReplaceALargerOrderWhole)
     ASSERT_EQ(run("convert many.txt order.plate96.csv").status, 0);
     ASSERT_TRUE(std::filesystem::exists(m_dir / "order.plate96_4.csv"));
     EXPECT_EQ(run("convert few.txt order.plate96.csv").status, 0);
-    EXPECT_EQ(lines("order.plate96.csv"), (std::vector<std::string>{"Well Position,Name,Sequence\r", "A1,seq0,GGCC\r"}));
+    EXPECT_EQ(lines("order.plate96.csv"),
+              (std::vector<std::string>{"Well Position,Name,Sequence\r", "A1,seq0,GGCC\r"}));
     for (const char* plate : {"order.plate96_2.csv", "order.plate96_3.csv", "order.plate96_4.csv"})
         EXPECT_FALSE(std::filesystem::exists(m_dir / plate)) << plate;
 }

@@ -66,8 +66,8 @@ TEST_F(PlotCliTest, APictureOntoItsPoolIsRefused)
     for (const char* output : {"pool.svg", "./pool.svg", "link.svg"}) {
         const CliOutput result = run(std::string("plot pool.svg -o ") + output);
         EXPECT_EQ(result.status, 2) << output;
-        EXPECT_EQ(result.err, "quorvane-cli plot: the picture " + std::string(output) +
-                                  " is the pool; name another file\n");
+        EXPECT_EQ(result.err,
+                  "quorvane-cli plot: the picture " + std::string(output) + " is the pool; name another file\n");
         EXPECT_EQ(readFile(m_dir / "pool.svg"), readFile(m_dir / "pool.fa")) << output;
     }
 }

@@ -1,5 +1,5 @@
-#include "pool/OrderSheet.h"
 #include "framework/SYSException.h"
+#include "pool/OrderSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ TEST_F(OrderSheetFilesTest, APlateThatFailsLeavesTheWholeOldSet)
         m_sheet.write(order(), poolOf(200, "ggcc"), 0);
         ADD_FAILURE() << "no exception";
     } catch (const SYSException& error) {
-        EXPECT_EQ(std::string(error.what()), "OrderSheet::write(): Couldn't open file: " + file("order_2.csv").string());
+        EXPECT_EQ(std::string(error.what()),
+                  "OrderSheet::write(): Couldn't open file: " + file("order_2.csv").string());
     }
     EXPECT_EQ(fileText(order()), first);
     EXPECT_EQ(fileText(file("order_2.csv")), second);

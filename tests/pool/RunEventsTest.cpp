@@ -81,14 +81,12 @@ TEST_P(RunStopTest, RunEndsWithTheStateAndTheReasonThatStoppedIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, RunStopTest,
-    testing::Values(StopCase{"StepLimit", true, {20000, 0.0}, false, RunState::Cancelled, StopReason::StepLimit},
-                    StopCase{"TimeLimit", true, {0, 0.2}, false, RunState::Cancelled, StopReason::TimeLimit},
-                    StopCase{"TimeBeforeSteps", true, {1ull << 60, 0.2}, false, RunState::Cancelled,
-                             StopReason::TimeLimit},
-                    StopCase{"CancelBeforeLimits", true, {1ull << 60, 1e6}, true, RunState::Cancelled,
-                             StopReason::Cancel},
-                    StopCase{"FinishedBeforeLimits", false, {1ull << 60, 1e6}, false, RunState::Finished,
-                             StopReason::None}),
+    testing::Values(
+        StopCase{"StepLimit", true, {20000, 0.0}, false, RunState::Cancelled, StopReason::StepLimit},
+        StopCase{"TimeLimit", true, {0, 0.2}, false, RunState::Cancelled, StopReason::TimeLimit},
+        StopCase{"TimeBeforeSteps", true, {1ull << 60, 0.2}, false, RunState::Cancelled, StopReason::TimeLimit},
+        StopCase{"CancelBeforeLimits", true, {1ull << 60, 1e6}, true, RunState::Cancelled, StopReason::Cancel},
+        StopCase{"FinishedBeforeLimits", false, {1ull << 60, 1e6}, false, RunState::Finished, StopReason::None}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 TEST(RunEventsTest, WaitingOnADocumentWithoutARunReturnsAtOnce)
