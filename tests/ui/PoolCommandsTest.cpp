@@ -6,6 +6,7 @@
 #include "tests/guitest/QtPrinters.h"
 #include "tests/guitest/WidgetTest.h"
 #include "tests/pool/EndlessRun.h"
+#include "tests/ui/PoolCommandsFixture.h"
 #include "tests/ui/WizardSteps.h"
 #include "ui/CGeneratorStatusDlg.h"
 #include "ui/CSeqWizPageIntro.h"
@@ -32,55 +33,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-constexpr int kRunDeadline = 60000; // ms
-
-class PoolCommandsTest : public WidgetTest {
-protected:
-    ~PoolCommandsTest() override
-    {
-        if (m_Document.isRunActive()) {
-            m_Document.CancelRun();
-            m_Document.waitForRunEnd();
-        }
-    }
-
-    // Runs Start with the action working the wizard, which it must close, and the later
-    // actions answering the dialogs that follow.
-    void start(const std::function<void(CSeqWizSheet&)>& action, std::vector<ModalAnswer::Action> later = {})
-    {
-        later.insert(later.begin(), [&](QWidget& dialog) { action(sheetOf(dialog)); });
-        const std::size_t dialogs = later.size();
-        ModalAnswers answers(std::move(later));
-        m_Commands.Start();
-        EXPECT_EQ(answers.answered(), dialogs);
-    }
-
-    CGeneratorStatusDlg& statusWindow() const { return *m_Window.findChild<CGeneratorStatusDlg*>(); }
-    QString statusText() const { return statusWindow().findChild<QLineEdit*>("statusText")->text(); }
-    QString messageText() const { return statusWindow().findChild<QPlainTextEdit*>("messageText")->toPlainText(); }
-
-    // Waits, with the events delivered, until the status window shows the status and the run
-    // has ended.
-    bool waitForStatus(const QString& status) const
-    {
-        return QTest::qWaitFor([&] { return !m_Document.isRunActive() && statusText() == status; }, kRunDeadline);
-    }
-
-    void addToPool(const char* text)
-    {
-        m_Document.pool().push_back(SYSDNA(text));
-        SYSDNAGenParameters record;
-        record.m_nOrigin = AddedManually;
-        m_Document.parameters().push_back(record);
-    }
-
-    QTemporaryDir m_Directory;
-    CQuorvaneDoc m_Document;
-    QWidget m_Window;
-    PoolCommands m_Commands{m_Document, &m_Window};
-    QSignalSpy m_RunStates{&m_Commands, &PoolCommands::runStateChanged};
-    QSignalSpy m_Refreshes{&m_Commands, &PoolCommands::viewsNeedRefresh};
-};
+using PoolCommandsTest = PoolCommandsFixture;
 
 TEST_F(PoolCommandsTest, DeNovoRunFromStartAddsItsSequencesWithOneRecordEach)
 {

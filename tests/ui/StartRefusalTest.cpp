@@ -4,6 +4,7 @@
 #include "tests/guitest/ModalAnswer.h"
 #include "tests/guitest/ModalAnswers.h"
 #include "tests/guitest/WidgetTest.h"
+#include "tests/ui/PoolCommandsFixture.h"
 #include "tests/ui/WizardSteps.h"
 #include "ui/CGeneratorStatusDlg.h"
 #include "ui/CSeqWizPageIntro.h"
@@ -26,47 +27,7 @@ using namespace WizardSteps;
 
 namespace {
 
-constexpr int kRunDeadline = 60000; // ms
-
-// Start with its wizard worked as a user would, and the runs that follow.
-class StartTest : public WidgetTest {
-protected:
-    ~StartTest() override
-    {
-        if (m_Document.isRunActive()) {
-            m_Document.CancelRun();
-            m_Document.waitForRunEnd();
-        }
-    }
-
-    // Runs Start with the action working the wizard, which it must close, and the later actions
-    // answering the dialogs that open before it is closed.
-    void start(const std::function<void(CSeqWizSheet&)>& action, std::vector<ModalAnswer::Action> later = {})
-    {
-        later.insert(later.begin(), [&](QWidget& dialog) { action(sheetOf(dialog)); });
-        const std::size_t dialogs = later.size();
-        ModalAnswers answers(std::move(later));
-        m_Commands.Start();
-        EXPECT_EQ(answers.answered(), dialogs);
-    }
-
-    CGeneratorStatusDlg& statusWindow() const { return *m_Window.findChild<CGeneratorStatusDlg*>(); }
-
-    bool waitForFinishedRun() const
-    {
-        return QTest::qWaitFor(
-            [&] {
-                return !m_Document.isRunActive() &&
-                       statusWindow().findChild<QLineEdit*>("statusText")->text() == "finished";
-            },
-            kRunDeadline);
-    }
-
-    CQuorvaneDoc m_Document;
-    QWidget m_Window;
-    PoolCommands m_Commands{m_Document, &m_Window};
-    QSignalSpy m_RunStates{&m_Commands, &PoolCommands::runStateChanged};
-};
+using StartTest = PoolCommandsFixture;
 
 struct RefusalCase {
     const char* name;
@@ -162,7 +123,7 @@ TEST_F(StartTest, FinishAfterARefusalRunsTheCorrectedRequest)
         {pressOkInMessageBox(seen)});
 
     EXPECT_THAT(seen.text.toStdString(), ::testing::HasSubstr("must be longer than its base strands"));
-    ASSERT_TRUE(waitForFinishedRun());
+    ASSERT_TRUE(waitForStatus("finished"));
     ASSERT_EQ(m_Document.pool().size(), 3u);
     EXPECT_EQ(m_Document.pool()[0].Length(), 12u);
     statusWindow().hide();
@@ -181,7 +142,7 @@ TEST_F(StartTest, RequestBeyondWhatTheBaseStrandsHoldIsWarnedOfAndRun)
         finish(sheet);
     });
 
-    ASSERT_TRUE(waitForFinishedRun());
+    ASSERT_TRUE(waitForStatus("finished"));
     EXPECT_GT(m_Document.pool().size(), 0u);
     auto* warning = m_Window.findChild<QMessageBox*>();
     ASSERT_NE(warning, nullptr);
