@@ -32,6 +32,14 @@ std::string banNames(const ConstraintField& ban)
 GeneratorOptions::GeneratorOptions(CLI::App& command)
     : m_pCommand(&command), m_tmOptions(command), m_inputOptions(command), m_orderOptions(command)
 {
+    addRequestOptions(command);
+    addConstraintOptions(command);
+    addFileOptions(command);
+    addSearchOptions(command);
+}
+
+void GeneratorOptions::addRequestOptions(CLI::App& command)
+{
     m_pBaseLength = command
                         .add_option("--base-length", m_nBaseLength,
                                     "Base strand length k, " + rangeText("1", std::to_string(kMaxBaseLength)) +
@@ -47,6 +55,10 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
                         "seed s shifted by one base): use seeds far apart")
         ->capture_default_str()
         ->check(NumberValidator::whole(kLowestSeed, kHighestSeed));
+}
+
+void GeneratorOptions::addConstraintOptions(CLI::App& command)
+{
     for (const ConstraintField& field : ConstraintTable::fields())
         if (SYS_DOUBLE* bound = field.real(m_Constraints))
             command.add_option(std::string(field.option), *bound, constraintHelp(field))
@@ -54,6 +66,10 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
     for (const ConstraintField& field : ConstraintTable::fields())
         if (SYS_INT* ban = field.flag(m_Constraints))
             command.add_flag(banNames(field), *ban, constraintHelp(field));
+}
+
+void GeneratorOptions::addFileOptions(CLI::App& command)
+{
     command.add_option("--pool", m_strPoolFile,
                        "Existing sequences that new ones must not collide with: a pool file, sequence list, FASTA, "
                        "analysis table or one sequence per line, gzip-compressed or not");
@@ -64,6 +80,10 @@ GeneratorOptions::GeneratorOptions(CLI::App& command)
     command.add_option("--format", m_strFormat,
                        "Format of -o, or of standard output without -o: " + PoolOutput::formatNames());
     command.add_flag("--progress", m_bProgress, "Show a progress bar when standard error is a terminal");
+}
+
+void GeneratorOptions::addSearchOptions(CLI::App& command)
+{
     command
         .add_option("--max-steps", m_Limits.steps,
                     "Stop the search after about this many walk steps, with the run's summary (" + rangeText("0") +

@@ -60,6 +60,12 @@ public:
                   std::size_t before, const GeneratorRun::Outcome& outcome, const RunReport::Tally& tally) const;
 
 private:
+    // The options, in the order of --help: the base length and seed, the bounds and bans, the
+    // files, and how the search goes.
+    void addRequestOptions(CLI::App& command);
+    void addConstraintOptions(CLI::App& command);
+    void addFileOptions(CLI::App& command);
+    void addSearchOptions(CLI::App& command);
     bool given(const std::string& option) const { return m_pCommand->count(option) > 0; }
     std::optional<std::string> boundProblem() const;
     std::optional<std::string> outputProblem() const;

@@ -86,23 +86,12 @@ OrderSheet::Layout layoutNamed(const std::string& word)
     throw py::value_error("unknown order layout '" + word + "' (expected tubes, plate96 or plate384)");
 }
 
-} // namespace
+using PoolClass = py::class_<PoolData>;
 
-void bindPool(py::module_& module)
+void defineFiles(PoolClass& poolClass)
 {
-    bindRecord(module);
     const OrderOptions order;
-    py::class_<PoolData>(module, "Pool",
-                         "A pool: sequences, the record of how each was made, and the Tm conditions under which "
-                         "their melting temperatures are computed. Iterating gives the sequences.")
-        .def(py::init([](const std::vector<std::string>& sequences, const std::optional<TmConditions>& conditions) {
-                 PoolData pool;
-                 pool.add(SequenceText::toPool(sequences));
-                 pool.conditions = conditions.value_or(TmConditions{});
-                 return pool;
-             }),
-             py::arg("sequences") = std::vector<std::string>{}, py::arg("conditions") = py::none(),
-             "Sequences added by hand, under the given Tm conditions or a new pool's.")
+    poolClass
         .def_static("read", &PoolData::read, py::arg("path"),
                     "A pool file (records and Tm conditions included), a sequence list, FASTA or a file of one "
                     "sequence per line, told apart by content.")
@@ -128,7 +117,12 @@ void bindPool(py::module_& module)
             "Writes an order sheet: 'tubes' (Name, Sequence, Scale, Purification) or 'plate96' / 'plate384' "
             "(Well Position, Name, Sequence, wells filled A1, A2, ... row by row; each further plate goes to a "
             "file of its own, path with _2, _3, ... before the extension). Names are name_prefix and the pool "
-            "number from 0, sequences upper-case. Returns the paths written. ValueError for an empty sequence.")
+            "number from 0, sequences upper-case. Returns the paths written. ValueError for an empty sequence.");
+}
+
+void defineContents(PoolClass& poolClass)
+{
+    poolClass
         .def("__len__",
              [](const PoolData& pool) {
                  const std::lock_guard lock(pool.mutex);
@@ -170,7 +164,12 @@ void bindPool(py::module_& module)
                 const std::lock_guard lock(pool.mutex);
                 pool.conditions = conditions;
             },
-            py::return_value_policy::reference_internal, "The Tm conditions of the pool.")
+            py::return_value_policy::reference_internal, "The Tm conditions of the pool.");
+}
+
+void defineChanges(PoolClass& poolClass)
+{
+    poolClass
         .def(
             "append",
             [](PoolData& pool, const std::string& sequence) {
@@ -199,4 +198,26 @@ void bindPool(py::module_& module)
             const std::lock_guard lock(pool.mutex);
             return "<quorvane.Pool of " + std::to_string(pool.sequences.size()) + " sequences>";
         });
+}
+
+} // namespace
+
+void bindPool(py::module_& module)
+{
+    bindRecord(module);
+    PoolClass poolClass(module, "Pool",
+                        "A pool: sequences, the record of how each was made, and the Tm conditions under which "
+                        "their melting temperatures are computed. Iterating gives the sequences.");
+    poolClass.def(
+        py::init([](const std::vector<std::string>& sequences, const std::optional<TmConditions>& conditions) {
+            PoolData pool;
+            pool.add(SequenceText::toPool(sequences));
+            pool.conditions = conditions.value_or(TmConditions{});
+            return pool;
+        }),
+        py::arg("sequences") = std::vector<std::string>{}, py::arg("conditions") = py::none(),
+        "Sequences added by hand, under the given Tm conditions or a new pool's.");
+    defineFiles(poolClass);
+    defineContents(poolClass);
+    defineChanges(poolClass);
 }

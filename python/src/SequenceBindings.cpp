@@ -10,14 +10,19 @@
 
 namespace py = pybind11;
 
-void bindSequence(py::module_& module)
+namespace {
+
+void bindTmMethod(py::module_& module)
 {
     py::enum_<TmMethod> method(module, "TmMethod", "The methods of estimating a melting temperature.");
     for (int value = Automatic; value <= NNSantaLucia; ++value) {
         const auto tmMethod = static_cast<TmMethod>(value);
         method.value(std::string(TmMethodName::of(tmMethod)).c_str(), tmMethod);
     }
+}
 
+void bindTmConditions(py::module_& module)
+{
     const TmConditions defaults;
     const std::string automatic(TmMethodName::of(Automatic));
     const std::string conditionsDoc =
@@ -54,7 +59,12 @@ void bindSequence(py::module_& module)
                    ", formamide_conc=" + py::repr(py::float_(c.formamideConc)).cast<std::string>() + ", method='" +
                    std::string(TmMethodName::of(c.method)) + "')";
         });
+}
 
+void bindSequenceFunctions(py::module_& module)
+{
+    const TmConditions defaults;
+    const std::string automatic(TmMethodName::of(Automatic));
     module.def(
         "gc_content", [](const std::string& sequence) { return SequenceText::toDNA(sequence).GCContent(); },
         py::arg("sequence"), "The fraction of positions holding C or G; 0 for the empty sequence.");
@@ -97,4 +107,13 @@ void bindSequence(py::module_& module)
         "One AnalysisRow per sequence with the columns of quorvane-cli analyze: number (from 0), length, GC "
         "content (fraction), Tm (degrees Celsius), the sequence and the lengths of the longest hairpin, "
         "palindrome, most stable dimer and rc repeat; with all_methods also the Tm of every method.");
+}
+
+} // namespace
+
+void bindSequence(py::module_& module)
+{
+    bindTmMethod(module);
+    bindTmConditions(module);
+    bindSequenceFunctions(module);
 }
