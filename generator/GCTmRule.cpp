@@ -18,8 +18,8 @@ bool GCTmRule::Plain::admits(const SYSDNA& seq, SizeType i) const
 void GCTmRule::Search::begin(SizeType n, SizeType i)
 {
     const PrefixBounds::Limits limits = m_pRule->limits(i);
-    if (m_pBounds && !m_pBounds->isFor(n, limits))
-        m_pBounds.reset();
+    if (m_pPrefixBounds && !m_pPrefixBounds->isFor(n, limits))
+        m_pPrefixBounds.reset();
     m_nLength = n;
     m_limits = limits;
     m_vecPrefixes.resize(n + 1);
@@ -27,9 +27,9 @@ void GCTmRule::Search::begin(SizeType n, SizeType i)
 
 const PrefixBounds& GCTmRule::Search::prefixBounds()
 {
-    if (!m_pBounds)
-        m_pBounds = std::make_unique<PrefixBounds>(m_nLength, m_limits, m_pRule->conditions());
-    return *m_pBounds;
+    if (!m_pPrefixBounds)
+        m_pPrefixBounds = std::make_unique<PrefixBounds>(m_nLength, m_limits, m_pRule->conditions());
+    return *m_pPrefixBounds;
 }
 
 // The count of c and g decides the GC content; a margin leaves the rounding to the exact test,

@@ -59,7 +59,7 @@ public:
         const GCTmRule* m_pRule;
         SizeType m_nLength = 0;
         PrefixBounds::Limits m_limits;
-        std::unique_ptr<PrefixBounds> m_pBounds; // for m_nLength and m_limits when set
+        std::unique_ptr<PrefixBounds> m_pPrefixBounds; // for m_nLength and m_limits when set
         std::vector<PrefixBounds::Prefix> m_vecPrefixes;
     };
 
