@@ -51,6 +51,8 @@ public:
     StrandRules strands(unsigned k) const { return StrandRules::of(m_constraints, k); }
     // The bases that position i of a sequence of n bases may hold, as bits (BaseSets.h).
     unsigned int basesAt(SizeType i, SizeType n) const { return m_ends.basesAt(i, n); }
+    // The rule behind basesAt, for a loop that asks it at every step and keeps a copy of its own.
+    const EndRule& ends() const { return m_ends; }
     std::optional<SYS_DOUBLE> gcTarget() const { return std::get<GCTmRule>(m_candidates).gcTarget(); }
 
     using PlainChecks = ChecksOf<CandidateRules>::Plain;

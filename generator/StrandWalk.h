@@ -82,6 +82,8 @@ StrandWalk::Outcome StrandWalk::walk(SYSDNA& seq, std::uint64_t t, SizeType n, S
 {
     const SizeType k = baseLength();
     const SYS_INT span = static_cast<SYS_INT>(n) - static_cast<SYS_INT>(k);
+    // A copy, which the compiler keeps in registers across the steps' stores.
+    const EndRule ends = m_context.rules.ends();
     SYS_INT w = 0;
     m_vecPath.clear();
     m_vecPath.push_back({t, 0});
@@ -89,7 +91,7 @@ StrandWalk::Outcome StrandWalk::walk(SYSDNA& seq, std::uint64_t t, SizeType n, S
         if (m_context.cancelled())
             return Outcome::Cancelled;
         m_context.progress.setSteps(++m_nSteps);
-        const unsigned int bases = m_context.rules.basesAt(static_cast<SizeType>(w) + k, n);
+        const unsigned int bases = ends.basesAt(static_cast<SizeType>(w) + k, n);
         bool failed = true;
         if (const std::optional<std::uint64_t> u = successor(w, m_vecPath.back(), bases)) {
             m_graph.markPairUsed(*u);
