@@ -1,0 +1,25 @@
+# cmake -DCLI=... -DPAGES=... -P ManPagesTest.cmake: fails unless PAGES holds the page of
+# quorvane-cli and exactly one page for each subcommand the tool names, each with its options.
+execute_process(COMMAND "${CLI}" ERROR_VARIABLE refusal RESULT_VARIABLE status)
+if(NOT refusal MATCHES "name a subcommand: ([a-z, ]+) \\(")
+  message(FATAL_ERROR "quorvane-cli names no subcommands: ${refusal}")
+endif()
+string(REPLACE ", " ";" expected "${CMAKE_MATCH_1}")
+list(TRANSFORM expected PREPEND "quorvane-cli-")
+list(APPEND expected quorvane-cli)
+list(SORT expected)
+
+file(GLOB pages RELATIVE "${PAGES}" "${PAGES}/*.1")
+list(TRANSFORM pages REPLACE "\\.1$" "")
+list(SORT pages)
+if(NOT pages STREQUAL expected)
+  message(FATAL_ERROR "manual pages ${pages}, subcommands ${expected}")
+endif()
+
+foreach(page IN LISTS pages)
+  file(READ "${PAGES}/${page}.1" text)
+  string(TOUPPER "${page}" title)
+  if(NOT text MATCHES "\n\\.TH ${title} " OR NOT text MATCHES "\n${page} \\\\- [^\n]+" OR NOT text MATCHES "\\\\-\\\\-help")
+    message(FATAL_ERROR "${page}.1 lacks its title, its name line or its options")
+  endif()
+endforeach()
