@@ -33,8 +33,12 @@ struct ConstraintField {
     std::string_view unit = {};      // "fraction", "degrees Celsius"; empty for a ban
     std::optional<Range> range = {}; // none: any finite number
     std::string_view upper = {};     // for a minimum, the name of the maximum it may not pass
+    std::string_view crossing = {};  // for a minimum, the generator's refusal when it passes its maximum
+    std::string_view list = {};      // "m_vecGCMin": the generator's per-sequence list that may stand in
     std::string_view help = {};
 
+    constexpr bool isMinimum() const { return !upper.empty(); }
+    constexpr bool hasList() const { return !list.empty(); }
     constexpr bool isFlag() const { return std::holds_alternative<SYS_INT GenerationConstraints::*>(member); }
 
     // The member itself, or nullptr when the field is of the other kind.

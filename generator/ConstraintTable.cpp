@@ -7,7 +7,7 @@
 const ConstraintField* ConstraintTable::crossed(const GenerationConstraints& constraints)
 {
     for (const ConstraintField& field : kFields)
-        if (!field.upper.empty() && field.value(constraints) > named(field.upper).value(constraints))
+        if (!field.upper.empty() && interval(constraints, field).crossed())
             return &field;
     return nullptr;
 }

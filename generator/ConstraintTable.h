@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/BoundInterval.h"
 #include "generator/ConstraintField.h"
 
 #include <array>
@@ -54,6 +55,12 @@ public:
         return N == kFields.size();
     }
 
+    // The bounds that a minimum and its maximum set.
+    static constexpr BoundInterval interval(const GenerationConstraints& constraints, const ConstraintField& lower)
+    {
+        return {lower.value(constraints), named(lower.upper).value(constraints)};
+    }
+
     // The first minimum above its maximum, or nullptr when every pair holds.
     static const ConstraintField* crossed(const GenerationConstraints& constraints);
 
@@ -85,6 +92,8 @@ private:
          .unit = kFractionUnit,
          .range = kFraction,
          .upper = "gcMax",
+         .crossing = "GC minimum above maximum!",
+         .list = "m_vecGCMin",
          .help = "Lowest GC content of a sequence"},
         {.name = "gcMax",
          .member = &C::gcMax,
@@ -94,6 +103,7 @@ private:
          .label = "GC% max.:",
          .unit = kFractionUnit,
          .range = kFraction,
+         .list = "m_vecGCMax",
          .help = "Highest GC content of a sequence"},
         {.name = "tmMin",
          .member = &C::tmMin,
@@ -103,6 +113,8 @@ private:
          .label = "Tm min. (°C):",
          .unit = kCelsius,
          .upper = "tmMax",
+         .crossing = "Tm minimum above maximum!",
+         .list = "m_vecTmMin",
          .help = "Lowest melting temperature of a sequence"},
         {.name = "tmMax",
          .member = &C::tmMax,
@@ -111,6 +123,7 @@ private:
          .key = "TmMax",
          .label = "Tm max. (°C):",
          .unit = kCelsius,
+         .list = "m_vecTmMax",
          .help = "Highest melting temperature of a sequence"},
         {.name = "baseGCMin",
          .member = &C::baseGCMin,
@@ -121,6 +134,7 @@ private:
          .unit = kFractionUnit,
          .range = kFraction,
          .upper = "baseGCMax",
+         .crossing = "Base strand GC minimum above maximum!",
          .help = "Lowest GC content of every base strand"},
         {.name = "baseGCMax",
          .member = &C::baseGCMax,

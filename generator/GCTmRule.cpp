@@ -1,13 +1,30 @@
 #include "generator/GCTmRule.h"
 
 #include "generator/BaseSets.h"
+#include "generator/ConstraintTable.h"
+
+namespace {
+
+constexpr const ConstraintField& kGCMin = ConstraintTable::named("gcMin");
+constexpr const ConstraintField& kTmMin = ConstraintTable::named("tmMin");
+
+} // namespace
+
+const std::size_t GCTmRule::kGCPair = SequenceBounds::pairOf(kGCMin);
+const std::size_t GCTmRule::kTmPair = SequenceBounds::pairOf(kTmMin);
 
 GCTmRule::GCTmRule(const GenerationConstraints& constraints, const TmConditions& conditions,
                    const SequenceBounds& bounds)
     : m_pBounds(&bounds), m_conditions(conditions)
 {
-    if (!(constraints.gcMin <= 0.0 && constraints.gcMax >= 1.0))
-        m_gcTarget = (constraints.gcMin + constraints.gcMax) / 2.0;
+    const BoundInterval gc = limitsOf(constraints).gc;
+    if (!(gc.low <= 0.0 && gc.high >= 1.0))
+        m_gcTarget = (gc.low + gc.high) / 2.0;
+}
+
+GCTmLimits GCTmRule::limitsOf(const GenerationConstraints& constraints)
+{
+    return {ConstraintTable::interval(constraints, kGCMin), ConstraintTable::interval(constraints, kTmMin)};
 }
 
 bool GCTmRule::Plain::admits(const SYSDNA& seq, SizeType i) const
@@ -17,7 +34,7 @@ bool GCTmRule::Plain::admits(const SYSDNA& seq, SizeType i) const
 
 void GCTmRule::Search::begin(SizeType n, SizeType i)
 {
-    const PrefixBounds::Limits limits = m_pRule->limits(i);
+    const GCTmLimits limits = m_pRule->limits(i);
     if (m_pPrefixBounds && !m_pPrefixBounds->isFor(n, limits))
         m_pPrefixBounds.reset();
     m_nLength = n;
@@ -42,7 +59,7 @@ bool GCTmRule::Search::admits(const Candidate& candidate) const
     for (SizeType i = 0; i < n; ++i)
         gcCount += kStrongBases >> codes[i] & 1;
     const double share = static_cast<double>(gcCount) / static_cast<double>(n);
-    if (share < m_limits.gcMin - 1e-9 || share > m_limits.gcMax + 1e-9)
+    if (!m_limits.gc.widened(1e-9).admits(share))
         return false;
     return m_limits.admits(candidate.sequence(), m_pRule->conditions());
 }

@@ -3,12 +3,14 @@
 #include "framework/SYSTypes.h"
 #include "framework/SYSVector.h"
 #include "generator/Candidate.h"
+#include "generator/GCTmLimits.h"
 #include "generator/GenerationConstraints.h"
 #include "generator/PrefixBounds.h"
 #include "generator/SequenceBounds.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/TmConditions.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,7 +22,9 @@ class GCTmRule {
 public:
     GCTmRule(const GenerationConstraints& constraints, const TmConditions& conditions, const SequenceBounds& bounds);
 
-    PrefixBounds::Limits limits(SizeType i) const { return PrefixBounds::Limits::of(*m_pBounds, i); }
+    GCTmLimits limits(SizeType i) const { return {m_pBounds->interval(kGCPair, i), m_pBounds->interval(kTmPair, i)}; }
+    // The scalar bounds of the constraints, which hold for every sequence that no list bounds.
+    static GCTmLimits limitsOf(const GenerationConstraints& constraints);
     const TmConditions& conditions() const { return m_conditions; }
     // The GC content that a search may steer its sequences towards: the middle of the GC bounds,
     // when they narrow [0, 1].
@@ -58,12 +62,15 @@ public:
 
         const GCTmRule* m_pRule;
         SizeType m_nLength = 0;
-        PrefixBounds::Limits m_limits;
+        GCTmLimits m_limits;
         std::unique_ptr<PrefixBounds> m_pPrefixBounds; // for m_nLength and m_limits when set
         std::vector<PrefixBounds::Prefix> m_vecPrefixes;
     };
 
 private:
+    static const std::size_t kGCPair;
+    static const std::size_t kTmPair;
+
     const SequenceBounds* m_pBounds;
     TmConditions m_conditions;
     std::optional<SYS_DOUBLE> m_gcTarget;

@@ -19,14 +19,7 @@ bool isStrong(unsigned h)
 
 } // namespace
 
-bool PrefixBounds::Limits::admits(const SYSDNA& seq, const TmConditions& conditions) const
-{
-    const SYS_DOUBLE gc = seq.GCContent();
-    const SYS_DOUBLE tm = seq.Tm(conditions);
-    return !(gc < gcMin || gc > gcMax || tm < tmMin || tm > tmMax);
-}
-
-PrefixBounds::PrefixBounds(SizeType n, const Limits& limits, const TmConditions& conditions)
+PrefixBounds::PrefixBounds(SizeType n, const GCTmLimits& limits, const TmConditions& conditions)
     : m_nLength(n), m_limits(limits), m_conditions(conditions)
 {
     const TmMethod method = methodForLength(conditions.method, n);
@@ -37,10 +30,10 @@ PrefixBounds::PrefixBounds(SizeType n, const Limits& limits, const TmConditions&
     for (SizeType g = 0; g <= n; ++g) {
         const SYSDNA probe((std::string(g, 'g') + std::string(n - g, 'a')).c_str());
         const SYS_DOUBLE gc = probe.GCContent();
-        bool passes = limits.gcMin <= gc && gc <= limits.gcMax;
+        bool passes = limits.gc.contains(gc);
         if (!m_bNearestNeighbour) {
             const SYS_DOUBLE tm = probe.Tm(conditions);
-            passes = passes && limits.tmMin <= tm && tm <= limits.tmMax;
+            passes = passes && limits.tm.contains(tm);
         }
         m_vecPassingBelow[g + 1] = m_vecPassingBelow[g] + (passes ? 1 : 0);
     }
@@ -71,7 +64,7 @@ bool PrefixBounds::bandHoldsEveryTemperature() const
         for (const bool anyGC : {!terminalAT, true}) {
             const auto [low, high] =
                 temperatureRange(first, m_nLength - 1, NNInitiation::of(m_nMethod, false, terminalAT, anyGC));
-            if (!(m_limits.tmMin <= low && high <= m_limits.tmMax))
+            if (!m_limits.tm.encloses(low, high))
                 return false;
         }
     }
@@ -116,7 +109,7 @@ bool PrefixBounds::nearestNeighbourFeasible(const Prefix& prefix) const
     const auto passes = [&](bool anyGC) {
         const auto [low, high] =
             temperatureRange(prefix, remaining, NNInitiation::of(m_nMethod, false, terminalAT, anyGC));
-        return !(high < m_limits.tmMin - kTemperatureSlack || low > m_limits.tmMax + kTemperatureSlack);
+        return m_limits.tm.meets(low, high, kTemperatureSlack);
     };
     if (prefix.gc > 0 || remaining == 0)
         return passes(prefix.gc > 0);

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "framework/SYSTypes.h"
-#include "generator/SequenceBounds.h"
+#include "generator/GCTmLimits.h"
 #include "sequence/NNInitiation.h"
 #include "sequence/TmConditions.h"
 
 #include <array>
 #include <vector>
-
-class SYSDNA;
 
 // Whether a prefix of a sequence of length n can still grow into one whose GC content and melting
 // temperature lie within inclusive bounds. GC content, Wallace and GC-percent temperatures depend
@@ -17,23 +15,6 @@ class SYSDNA;
 // is refused only when no completion can pass, and the complete sequence is tested exactly anyway.
 class PrefixBounds {
 public:
-    struct Limits {
-        SYS_DOUBLE gcMin = 0.0, gcMax = 1.0;   // fractions
-        SYS_DOUBLE tmMin = 0.0, tmMax = 150.0; // degrees Celsius
-
-        // The bounds of the i-th sequence of a run.
-        static Limits of(const SequenceBounds& bounds, SizeType i)
-        {
-            return {bounds.gcMin(i), bounds.gcMax(i), bounds.tmMin(i), bounds.tmMax(i)};
-        }
-
-        // The exact test of a complete sequence: its GC content or melting temperature refuses it
-        // only by lying beyond a bound.
-        bool admits(const SYSDNA& seq, const TmConditions& conditions) const;
-
-        bool operator==(const Limits&) const = default;
-    };
-
     // What a prefix has added up: its c and g, and its nearest-neighbour stacking sums.
     struct Prefix {
         SizeType length = 0;
@@ -44,10 +25,10 @@ public:
         SYS_DOUBLE entropy = 0.0;
     };
 
-    PrefixBounds(SizeType n, const Limits& limits, const TmConditions& conditions);
+    PrefixBounds(SizeType n, const GCTmLimits& limits, const TmConditions& conditions);
 
     // Whether these are the bounds of sequences of length n within the limits.
-    bool isFor(SizeType n, const Limits& limits) const { return n == m_nLength && limits == m_limits; }
+    bool isFor(SizeType n, const GCTmLimits& limits) const { return n == m_nLength && limits == m_limits; }
 
     // The prefix extended by base h.
     Prefix extended(const Prefix& prefix, unsigned h) const;
@@ -62,7 +43,7 @@ private:
                                                const NNInitiation& terms) const;
 
     SizeType m_nLength;
-    Limits m_limits;
+    GCTmLimits m_limits;
     TmConditions m_conditions;
     bool m_bNearestNeighbour = false;
     bool m_bBandBinds = false;  // a nearest-neighbour temperature may leave the band

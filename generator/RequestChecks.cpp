@@ -1,30 +1,18 @@
 #include "generator/RequestChecks.h"
 
+#include "generator/ConstraintTable.h"
 #include "generator/GeneratorMessage.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
 namespace {
 
-void checkListLengths(const SequenceBounds::Lists& lists, std::uint64_t count, const char* method)
+// The pairs of bounds without per-sequence lists hold for every sequence alike.
+void checkScalarOrder(const GenerationConstraints& constraints, const char* method)
 {
-    const std::array<std::pair<const SYSVector<SYS_DOUBLE>*, const char*>, 4> named{{
-        {&lists.gcMin, "Invalid length of m_vecGCMin!"},
-        {&lists.gcMax, "Invalid length of m_vecGCMax!"},
-        {&lists.tmMin, "Invalid length of m_vecTmMin!"},
-        {&lists.tmMax, "Invalid length of m_vecTmMax!"},
-    }};
-    for (const auto& [list, reason] : named)
-        if (!list->empty() && list->size() != count)
-            throw SYSException(generatorMessage(method, reason));
-}
-
-void checkBaseGCBounds(const GenerationConstraints& constraints, const char* method)
-{
-    if (constraints.baseGCMin > constraints.baseGCMax)
-        throw SYSException(generatorMessage(method, "Base strand GC minimum above maximum!"));
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (field.isMinimum() && !field.hasList() && ConstraintTable::interval(constraints, field).crossed())
+            throw SYSException(generatorMessage(method, std::string(field.crossing).c_str()));
 }
 
 void checkGroups(const SYSVector<unsigned int>& lengths, const SYSVector<unsigned int>& baseLengths)
@@ -63,9 +51,9 @@ std::uint64_t checkDeNovoRequest(const SYSVector<SYSDNA>* pool, const SYSVector<
     std::uint64_t requested = 0;
     for (unsigned int count : counts)
         requested += count;
-    checkListLengths(lists, requested, "GenerateDNA");
+    SequenceBounds(lists, constraints).checkLengths(requested, "GenerateDNA");
     checkGroups(lengths, baseLengths);
-    checkBaseGCBounds(constraints, "GenerateDNA");
+    checkScalarOrder(constraints, "GenerateDNA");
     return requested;
 }
 
@@ -79,7 +67,7 @@ bool checkTemplateRequest(const SYSVector<SYSDNA>* pool, const SYSVector<SYSDNAE
     if (templates->empty() || k == 0)
         return false;
     checkTemplates(*templates, k);
-    checkListLengths(lists, templates->size(), "FillTemplates");
-    checkBaseGCBounds(constraints, "FillTemplates");
+    SequenceBounds(lists, constraints).checkLengths(templates->size(), "FillTemplates");
+    checkScalarOrder(constraints, "FillTemplates");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "generator/RequestFeasibility.h"
 
 #include "generator/DeNovoRun.h"
+#include "generator/GCTmRule.h"
 #include "generator/ReferenceStrands.h"
 #include "generator/ShortNumber.h"
 #include "sequence/AsciiCase.h"
@@ -79,14 +80,12 @@ std::string describe(const GenerationGroup& group)
 // The least and the most g and c, from least to most, that a sequence of the length may hold
 // within the GC bounds; nothing when no count does.
 std::optional<std::pair<std::size_t, std::size_t>> gcCounts(std::size_t length, std::size_t least, std::size_t most,
-                                                            const GenerationConstraints& constraints)
+                                                            const BoundInterval& gcBounds)
 {
     std::optional<std::pair<std::size_t, std::size_t>> counts;
-    for (std::size_t gc = least; gc <= most; ++gc) {
-        const double content = static_cast<double>(gc) / static_cast<double>(length);
-        if (content >= constraints.gcMin && content <= constraints.gcMax)
+    for (std::size_t gc = least; gc <= most; ++gc)
+        if (gcBounds.contains(static_cast<double>(gc) / static_cast<double>(length)))
             counts = std::pair{counts ? counts->first : gc, gc};
-    }
     return counts;
 }
 
@@ -99,21 +98,21 @@ std::optional<std::string> boundsProblem(const std::string& subject, std::size_t
                                          const TmRangeOf& rangeOf)
 {
     constexpr double kTolerance = 1e-6;
-    if (constraints.gcMin > constraints.gcMax)
+    const GCTmLimits limits = GCTmRule::limitsOf(constraints);
+    if (limits.gc.crossed())
         return std::nullopt;
-    const std::optional<std::pair<std::size_t, std::size_t>> gc = gcCounts(length, least, most, constraints);
+    const std::optional<std::pair<std::size_t, std::size_t>> gc = gcCounts(length, least, most, limits.gc);
     if (!gc)
-        return subject + " has a GC content from " + shortNumber(constraints.gcMin) + " to " +
-               shortNumber(constraints.gcMax);
-    if (constraints.tmMin > constraints.tmMax)
+        return subject + " has a GC content from " + shortNumber(limits.gc.low) + " to " + shortNumber(limits.gc.high);
+    if (limits.tm.crossed())
         return std::nullopt;
     const TmRange range =
         rangeOf(static_cast<SizeType>(length), static_cast<SizeType>(gc->first), static_cast<SizeType>(gc->second));
-    const std::string wanted = subject + " has a Tm from " + shortNumber(constraints.tmMin) + " to " +
-                               shortNumber(constraints.tmMax) + " under the run's Tm method and conditions";
-    if (range.highest + kTolerance < constraints.tmMin)
+    const std::string wanted = subject + " has a Tm from " + shortNumber(limits.tm.low) + " to " +
+                               shortNumber(limits.tm.high) + " under the run's Tm method and conditions";
+    if (range.highest + kTolerance < limits.tm.low)
         return wanted + ": none is above " + shortNumber(range.highest);
-    if (range.lowest - kTolerance > constraints.tmMax)
+    if (range.lowest - kTolerance > limits.tm.high)
         return wanted + ": none is below " + shortNumber(range.lowest);
     return std::nullopt;
 }

@@ -150,6 +150,7 @@ public:
 
 private:
     void copyConfiguration(const SYSUniqueDNAGen& other);
+    // In the order of ConstraintTable's fields with lists.
     SequenceBounds::Lists boundLists() const { return {m_vecGCMin, m_vecGCMax, m_vecTmMin, m_vecTmMax}; }
     RunContext runContext(const SequenceBounds& bounds);
 

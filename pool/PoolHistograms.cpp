@@ -1,5 +1,7 @@
 #include "pool/PoolHistograms.h"
 
+#include "generator/GCTmRule.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -99,13 +101,14 @@ PoolHistograms::PoolHistograms(const PoolColumns& columns)
 
 PoolHistograms::Bounds PoolHistograms::boundsOf(Column column, const GenerationConstraints& run)
 {
-    const GenerationConstraints none;
-    const auto set = [](double bound, double unset) {
-        return bound == unset ? std::nullopt : std::optional<double>(bound);
+    if (column != GC && column != Tm)
+        return {};
+    const GCTmLimits set = GCTmRule::limitsOf(run);
+    const GCTmLimits none = GCTmRule::limitsOf({});
+    const BoundInterval& bounds = column == GC ? set.gc : set.tm;
+    const BoundInterval& unset = column == GC ? none.gc : none.tm;
+    const auto given = [](double bound, double unsetBound) {
+        return bound == unsetBound ? std::nullopt : std::optional<double>(bound);
     };
-    if (column == GC)
-        return {set(run.gcMin, none.gcMin), set(run.gcMax, none.gcMax)};
-    if (column == Tm)
-        return {set(run.tmMin, none.tmMin), set(run.tmMax, none.tmMax)};
-    return {};
+    return {given(bounds.low, unset.low), given(bounds.high, unset.high)};
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr char kLetters[] = "acgt";
 
 // Whether some completion of the prefix, tried one by one, passes the bounds.
-bool someCompletionPasses(const std::string& prefix, SizeType n, const PrefixBounds::Limits& limits,
+bool someCompletionPasses(const std::string& prefix, SizeType n, const GCTmLimits& limits,
                           const TmConditions& conditions)
 {
     const SizeType remaining = n - prefix.size();
@@ -21,7 +21,7 @@ bool someCompletionPasses(const std::string& prefix, SizeType n, const PrefixBou
             letters[prefix.size() + i] = kLetters[(fill >> (2 * i)) & 3];
         const SYSDNA sequence(letters.c_str());
         const SYS_DOUBLE gc = sequence.GCContent(), tm = sequence.Tm(conditions);
-        if (limits.gcMin <= gc && gc <= limits.gcMax && limits.tmMin <= tm && tm <= limits.tmMax)
+        if (limits.gc.low <= gc && gc <= limits.gc.high && limits.tm.low <= tm && tm <= limits.tm.high)
             return true;
     }
     return false;
@@ -44,22 +44,22 @@ TEST_P(PrefixBoundsTest, RefusesOnlyPrefixesThatCannotPass)
     conditions.method = method;
     int refusedHopeless = 0, hopeless = 0;
     for (int round = 0; round < 300; ++round) {
-        PrefixBounds::Limits limits;
+        GCTmLimits limits;
         std::uniform_real_distribution<SYS_DOUBLE> fraction(0.0, 1.0);
-        limits.gcMin = fraction(random) * 0.6;
-        limits.gcMax = limits.gcMin + fraction(random) * 0.4;
+        limits.gc.low = fraction(random) * 0.6;
+        limits.gc.high = limits.gc.low + fraction(random) * 0.4;
         const SYS_DOUBLE base = SYSDNA(std::string(n, 'a').c_str()).Tm(conditions);
         const SYS_DOUBLE top = SYSDNA(std::string(n, 'g').c_str()).Tm(conditions);
-        limits.tmMin = base + (top - base) * fraction(random) * 0.8;
-        limits.tmMax = limits.tmMin + (top - base) * fraction(random) * 0.3;
+        limits.tm.low = base + (top - base) * fraction(random) * 0.8;
+        limits.tm.high = limits.tm.low + (top - base) * fraction(random) * 0.3;
         // Now and then a bound that every sequence meets, which the bounds stop testing.
         if (round % 5 == 0) {
-            limits.gcMin = 0.0;
-            limits.gcMax = 1.0;
+            limits.gc.low = 0.0;
+            limits.gc.high = 1.0;
         }
         if (round % 7 == 0) {
-            limits.tmMin = base - 200.0;
-            limits.tmMax = top + 200.0;
+            limits.tm.low = base - 200.0;
+            limits.tm.high = top + 200.0;
         }
         const PrefixBounds bounds(n, limits, conditions);
         const SizeType filled = n - std::uniform_int_distribution<SizeType>(0, 5)(random);
@@ -73,8 +73,8 @@ TEST_P(PrefixBoundsTest, RefusesOnlyPrefixesThatCannotPass)
             refused = refused || !bounds.feasible(state);
         }
         const bool passes = someCompletionPasses(prefix, n, limits, conditions);
-        EXPECT_FALSE(refused && passes) << prefix << " of " << n << " gc " << limits.gcMin << "-" << limits.gcMax
-                                        << " tm " << limits.tmMin << "-" << limits.tmMax;
+        EXPECT_FALSE(refused && passes) << prefix << " of " << n << " gc " << limits.gc.low << "-" << limits.gc.high
+                                        << " tm " << limits.tm.low << "-" << limits.tm.high;
         hopeless += passes ? 0 : 1;
         refusedHopeless += !passes && refused ? 1 : 0;
     }
