@@ -1,0 +1,128 @@
+#include "generator/ClosePairs.h"
+
+#include "generator/DistanceKeys.h"
+#include "generator/ParallelFor.h"
+#include "generator/SequenceDistance.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+struct KeyEntry {
+    std::uint64_t key = 0;
+    SizeType sequence = 0;
+};
+
+constexpr std::size_t kSequencesPerPart = 512;
+
+bool keyOrder(const KeyEntry& a, const KeyEntry& b)
+{
+    return a.key < b.key || (a.key == b.key && a.sequence < b.sequence);
+}
+
+std::vector<std::uint64_t> keysOf(std::string_view text, DistanceKind kind, SizeType minDistance)
+{
+    return kind == DistanceKind::Hamming ? DistanceKeys::hammingBlocks(text, minDistance)
+                                         : DistanceKeys::deletions(text, minDistance);
+}
+
+SizeType distanceBelow(std::string_view a, std::string_view b, DistanceKind kind, SizeType limit)
+{
+    return static_cast<SizeType>(kind == DistanceKind::Hamming ? hammingDistanceBelow(a, b, limit)
+                                                               : editDistanceBelow(a, b, limit));
+}
+
+// The table of all keys, sorted by key: first spread by the key's top byte, then each of the 256
+// parts sorted on its own core.
+std::vector<KeyEntry> sortedKeys(std::span<const std::string_view> texts, DistanceKind kind, SizeType minDistance)
+{
+    std::vector<std::vector<KeyEntry>> parts((texts.size() + kSequencesPerPart - 1) / kSequencesPerPart);
+    parallelParts(parts.size(), [&](std::size_t part) {
+        const std::size_t last = std::min(texts.size(), (part + 1) * kSequencesPerPart);
+        for (std::size_t i = part * kSequencesPerPart; i < last; ++i)
+            for (const std::uint64_t key : keysOf(texts[i], kind, minDistance))
+                parts[part].push_back({key, static_cast<SizeType>(i)});
+    });
+    std::array<std::size_t, 257> starts{};
+    for (const auto& part : parts)
+        for (const KeyEntry& entry : part)
+            ++starts[(entry.key >> 56) + 1];
+    for (std::size_t byte = 1; byte < starts.size(); ++byte)
+        starts[byte] += starts[byte - 1];
+    std::vector<KeyEntry> table(starts.back());
+    std::array<std::size_t, 256> next{};
+    std::copy(starts.begin(), starts.end() - 1, next.begin());
+    for (auto& part : parts) {
+        for (const KeyEntry& entry : part)
+            table[next[entry.key >> 56]++] = entry;
+        std::vector<KeyEntry>().swap(part);
+    }
+    parallelParts(256, [&](std::size_t byte) {
+        std::sort(table.begin() + starts[byte], table.begin() + starts[byte + 1], keyOrder);
+    });
+    return table;
+}
+
+// The pairs (i, j > i) of one sequence, each compared once.
+void addPairsOf(SizeType i, std::span<const std::string_view> texts, const std::vector<KeyEntry>& table,
+                DistanceKind kind, SizeType minDistance, std::vector<SizeType>& partners, std::vector<ClosePair>& out)
+{
+    partners.clear();
+    for (const std::uint64_t key : keysOf(texts[i], kind, minDistance)) {
+        auto entry = std::upper_bound(table.begin(), table.end(), KeyEntry{key, i}, keyOrder);
+        for (; entry != table.end() && entry->key == key; ++entry)
+            partners.push_back(entry->sequence);
+    }
+    std::sort(partners.begin(), partners.end());
+    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+    for (const SizeType j : partners)
+        if (const SizeType distance = distanceBelow(texts[i], texts[j], kind, minDistance); distance < minDistance)
+            out.push_back({i, j, distance});
+}
+
+void addAllPairsOf(SizeType i, std::span<const std::string_view> texts, DistanceKind kind, SizeType minDistance,
+                   std::vector<ClosePair>& out)
+{
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+        if (const SizeType distance = distanceBelow(texts[i], texts[j], kind, minDistance); distance < minDistance)
+            out.push_back({i, static_cast<SizeType>(j), distance});
+}
+
+bool keysFit(std::span<const std::string_view> texts, DistanceKind kind, SizeType minDistance, std::uint64_t maxKeys)
+{
+    if (kind == DistanceKind::Hamming)
+        return texts.size() * std::uint64_t{minDistance} <= maxKeys;
+    std::uint64_t total = 0;
+    for (const std::string_view text : texts)
+        if ((total += DistanceKeys::deletionCount(text.size(), minDistance, maxKeys + 1)) > maxKeys)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<ClosePair> ClosePairs::find(std::span<const std::string_view> texts, DistanceKind kind, SizeType minDistance,
+                                        std::uint64_t maxKeys)
+{
+    if (minDistance == 0 || texts.size() < 2)
+        return {};
+    const bool indexed = keysFit(texts, kind, minDistance, maxKeys);
+    const std::vector<KeyEntry> table = indexed ? sortedKeys(texts, kind, minDistance) : std::vector<KeyEntry>{};
+    std::vector<std::vector<ClosePair>> found((texts.size() + kSequencesPerPart - 1) / kSequencesPerPart);
+    parallelParts(found.size(), [&](std::size_t part) {
+        std::vector<SizeType> partners;
+        const std::size_t last = std::min(texts.size(), (part + 1) * kSequencesPerPart);
+        for (std::size_t i = part * kSequencesPerPart; i < last; ++i) {
+            if (indexed)
+                addPairsOf(static_cast<SizeType>(i), texts, table, kind, minDistance, partners, found[part]);
+            else
+                addAllPairsOf(static_cast<SizeType>(i), texts, kind, minDistance, found[part]);
+        }
+    });
+    std::vector<ClosePair> pairs;
+    for (const auto& part : found)
+        pairs.insert(pairs.end(), part.begin(), part.end());
+    return pairs;
+}
