@@ -34,20 +34,25 @@ CheckCommand::CheckCommand(CLI::App& app)
                        "--names, its FASTA name, the window's position in the sequence (counted from 1), and "
                        "whether the window reads as the strand or as its reverse complement. Memory grows with "
                        "the pool, not with K, and a check that cannot fit in the memory left to it is refused "
-                       "with its estimate; a million 30-mers take well under a second.\nExit status: 0 no repeat, "
-                       "1 repeats, a file that cannot be read or too little memory, 2 usage.");
+                       "with its estimate; a million 30-mers take well under a second. --min-hamming and --min-edit "
+                       "list each pair of sequences closer than D on one line: both numbers, both FASTA names "
+                       "(empty for inputs without names) and the distance; Hamming distance compares only "
+                       "sequences of one length.\nExit status: 0 no repeat and no close pair, 1 repeats, close "
+                       "pairs, a file that cannot be read or too little memory, 2 usage.");
     InputOptions::addInputFile(*m_pCommand, "POOL", m_strPool);
     m_pCommand->add_option("-k,--base-length", m_nBaseLength, "Base strand length (bases, 1 or more)")
-        ->required()
         ->check(NumberValidator::wholeFrom<unsigned int>(1));
     m_pCommand->add_flag("--names", m_bNames, "Name sequences by their FASTA names instead of their numbers");
     m_pCommand->add_option("--avoid", m_vecAvoidFiles,
                            "References (FASTA or one sequence per line, gzip or not; repeatable): also list the "
                            "pool's windows that they hold in either orientation, with the first place there");
+    m_distanceCheck.addOptions(*m_pCommand);
 }
 
 int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
 {
+    if (m_nBaseLength == 0 && !m_distanceCheck.requested())
+        return RunReport::usage(err, "check", "--base-length is required (or --min-hamming or --min-edit)");
     PoolInput input;
     try {
         input = PoolInput::read(m_strPool, m_inputOptions.rule());
@@ -57,6 +62,8 @@ int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     for (const std::string& warning : input.warnings)
         RunReport::warn(err, "check", warning);
     ReferenceStrands references;
+    if (!m_vecAvoidFiles.empty() && m_nBaseLength == 0)
+        return RunReport::usage(err, "check", "--avoid needs --base-length");
     if (!m_vecAvoidFiles.empty() && m_nBaseLength > kLongestMatchedStrand)
         return RunReport::usage(err, "check",
                                 "--avoid takes base lengths up to " + std::to_string(kLongestMatchedStrand));
@@ -66,6 +73,13 @@ int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     } catch (const std::runtime_error& error) {
         return RunReport::fail(err, "check", error.what());
     }
+    const int strandStatus = m_nBaseLength > 0 ? checkStrands(input, references, out, err) : ExitStatus::kSuccess;
+    return m_distanceCheck.report(input, out, err) ? ExitStatus::kFailure : strandStatus;
+}
+
+int CheckCommand::checkStrands(const PoolInput& input, const ReferenceStrands& references, std::ostream& out,
+                               std::ostream& err) const
+{
     const std::uint64_t needed = leastMemoryOfRepeatedStrands(input.pool, m_nBaseLength);
     if (const std::uint64_t available = AvailableMemory::bytes(); needed > available)
         return RunReport::fail(err, "check", tooLittleMemory(needed, available, m_nBaseLength));

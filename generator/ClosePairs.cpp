@@ -34,6 +34,26 @@ SizeType distanceBelow(std::string_view a, std::string_view b, DistanceKind kind
                                                                : editDistanceBelow(a, b, limit));
 }
 
+// Every sequence's keys sorted by key, with a directory of where each value of the keys' top bits
+// begins, so that finding a key costs a look in the directory and a short search.
+struct KeyTable {
+    std::vector<KeyEntry> entries;
+    unsigned int shift = 64;
+    std::vector<std::size_t> starts; // 2^(64 - shift) + 1 places in entries
+
+    std::span<const KeyEntry> entriesOf(std::uint64_t key, SizeType after) const
+    {
+        const std::size_t top = shift == 64 ? 0 : key >> shift;
+        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(starts[top]);
+        const auto last = entries.begin() + static_cast<std::ptrdiff_t>(starts[top + 1]);
+        const auto begin = std::upper_bound(first, last, KeyEntry{key, after}, keyOrder);
+        auto end = begin;
+        while (end != last && end->key == key)
+            ++end;
+        return {begin, end};
+    }
+};
+
 // The table of all keys, sorted by key: first spread by the key's top byte, then each of the 256
 // parts sorted on its own core.
 std::vector<KeyEntry> sortedKeys(std::span<const std::string_view> texts, DistanceKind kind, SizeType minDistance)
@@ -65,15 +85,30 @@ std::vector<KeyEntry> sortedKeys(std::span<const std::string_view> texts, Distan
     return table;
 }
 
+KeyTable keyTable(std::span<const std::string_view> texts, DistanceKind kind, SizeType minDistance)
+{
+    KeyTable table;
+    table.entries = sortedKeys(texts, kind, minDistance);
+    unsigned int bits = 0;
+    while (bits < 32 && (std::size_t{1} << bits) * 4 < table.entries.size())
+        ++bits;
+    table.shift = 64 - bits;
+    table.starts.assign((std::size_t{1} << bits) + 1, table.entries.size());
+    for (std::size_t i = table.entries.size(); i-- > 0;)
+        table.starts[bits == 0 ? 0 : table.entries[i].key >> table.shift] = i;
+    for (std::size_t top = table.starts.size() - 1; top-- > 0;)
+        table.starts[top] = std::min(table.starts[top], table.starts[top + 1]);
+    return table;
+}
+
 // The pairs (i, j > i) of one sequence, each compared once.
-void addPairsOf(SizeType i, std::span<const std::string_view> texts, const std::vector<KeyEntry>& table,
+void addPairsOf(SizeType i, std::span<const std::string_view> texts, const KeyTable& table,
                 DistanceKind kind, SizeType minDistance, std::vector<SizeType>& partners, std::vector<ClosePair>& out)
 {
     partners.clear();
     for (const std::uint64_t key : keysOf(texts[i], kind, minDistance)) {
-        auto entry = std::upper_bound(table.begin(), table.end(), KeyEntry{key, i}, keyOrder);
-        for (; entry != table.end() && entry->key == key; ++entry)
-            partners.push_back(entry->sequence);
+        for (const KeyEntry& entry : table.entriesOf(key, i))
+            partners.push_back(entry.sequence);
     }
     std::sort(partners.begin(), partners.end());
     partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
@@ -93,7 +128,7 @@ void addAllPairsOf(SizeType i, std::span<const std::string_view> texts, Distance
 bool keysFit(std::span<const std::string_view> texts, DistanceKind kind, SizeType minDistance, std::uint64_t maxKeys)
 {
     if (kind == DistanceKind::Hamming)
-        return texts.size() * std::uint64_t{minDistance} <= maxKeys;
+        return texts.size() * (std::uint64_t{minDistance} + 1) * minDistance / 2 <= maxKeys;
     std::uint64_t total = 0;
     for (const std::string_view text : texts)
         if ((total += DistanceKeys::deletionCount(text.size(), minDistance, maxKeys + 1)) > maxKeys)
@@ -109,7 +144,7 @@ std::vector<ClosePair> ClosePairs::find(std::span<const std::string_view> texts,
     if (minDistance == 0 || texts.size() < 2)
         return {};
     const bool indexed = keysFit(texts, kind, minDistance, maxKeys);
-    const std::vector<KeyEntry> table = indexed ? sortedKeys(texts, kind, minDistance) : std::vector<KeyEntry>{};
+    const KeyTable table = indexed ? keyTable(texts, kind, minDistance) : KeyTable{};
     std::vector<std::vector<ClosePair>> found((texts.size() + kSequencesPerPart - 1) / kSequencesPerPart);
     parallelParts(found.size(), [&](std::size_t part) {
         std::vector<SizeType> partners;

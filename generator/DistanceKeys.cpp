@@ -42,15 +42,25 @@ void addDeletions(std::string& kept, std::string_view rest, std::size_t deletion
 std::vector<std::uint64_t> DistanceKeys::hammingBlocks(std::string_view text, std::size_t minDistance)
 {
     const std::size_t length = text.size();
+    if (minDistance == 0)
+        return {};
     if (minDistance > length)
         return {mixed(length + 1)};
+    const std::size_t blocks = std::min(minDistance + 1, length);
+    const std::size_t untouched = blocks + 1 - minDistance;
+    // chosen marks the blocks of one key; prev_permutation walks every choice of `untouched` of them.
+    std::vector<bool> chosen(blocks, false);
+    std::fill(chosen.begin(), chosen.begin() + static_cast<std::ptrdiff_t>(untouched), true);
     std::vector<std::uint64_t> keys;
-    keys.reserve(minDistance);
-    for (std::size_t block = 0; block < minDistance; ++block) {
-        const std::size_t first = block * length / minDistance;
-        const std::size_t last = (block + 1) * length / minDistance;
-        keys.push_back(hashOf(text.substr(first, last - first), (length << 16) + block + 1));
-    }
+    std::string letters;
+    std::uint64_t choice = 0;
+    do {
+        letters.clear();
+        for (std::size_t block = 0; block < blocks; ++block)
+            if (chosen[block])
+                letters.append(text.substr(block * length / blocks, (block + 1) * length / blocks - block * length / blocks));
+        keys.push_back(hashOf(letters, (length << 20) + ++choice));
+    } while (std::prev_permutation(chosen.begin(), chosen.end()));
     return keys;
 }
 

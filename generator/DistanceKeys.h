@@ -7,9 +7,11 @@
 // Keys that two sequences closer than a distance D always share, so that only sequences with a
 // key in common need to be compared.
 //
-// Hamming: a sequence of length L is cut into min(D, L) blocks of near-equal length. Fewer than D
-// substitutions leave one block untouched, so two sequences of one length closer than D share a
-// block at the same place. (With D > L every pair of one length is closer; its key is the length.)
+// Hamming: a sequence of length L is cut into B = min(D + 1, L) blocks of near-equal length. Fewer
+// than D substitutions leave E = B - D + 1 blocks untouched, so two sequences of one length closer
+// than D share E blocks at the same places; each choice of E blocks is a key. Two blocks in a key
+// (rather than one of D blocks) make the keys long enough to be rare. (With D > L every pair of
+// one length is closer; its key is the length.)
 //
 // Edit distance: the sequence with up to D - 1 of its letters deleted, each spelling one key. An
 // alignment of s substitutions, i insertions and d deletions becomes one spelling when the

@@ -218,3 +218,24 @@ TEST_F(PoolCliTest, UnknownOutputExtensionFailsBeforeAnyWork)
 }
 
 } // namespace
+
+// The pool's first two differ by one substitution, the third is the first with a base deleted:
+// Hamming distance compares only the first two, edit distance all three.
+TEST_F(PoolCliTest, CheckListsEveryPairCloserThanTheDistanceAndFailsOnIt)
+{
+    write("pool.fa", ">bc1 first\naacgtcag\n>bc2\naacgacag\n>bc3\naacgcag\n>bc4\nttttgggg\n");
+    const CliOutput hamming = run("check pool.fa --min-hamming 2");
+    EXPECT_EQ(hamming.status, 1) << hamming.err;
+    EXPECT_EQ(hamming.out, (std::vector<std::string>{"No.\tName\tOther No.\tOther name\tDistance", "0\tbc1\t1\tbc2\t1"}));
+    EXPECT_EQ(hamming.err, "1 pairs of sequences are closer than 2 in Hamming distance.\n");
+    const CliOutput edit = run("check pool.fa --min-edit 2 --base-length 6");
+    EXPECT_EQ(edit.status, 1) << edit.err;
+    EXPECT_EQ(edit.out, (std::vector<std::string>{"No.\tName\tOther No.\tOther name\tDistance", "0\tbc1\t1\tbc2\t1",
+                                                  "0\tbc1\t2\tbc3\t1", "1\tbc2\t2\tbc3\t1"}));
+    const CliOutput apart = run("check pool.fa --min-edit 1");
+    EXPECT_EQ(apart.status, 0) << apart.err;
+    EXPECT_EQ(apart.err, "No two of 4 sequences are closer than 1 in edit distance.\n");
+    EXPECT_EQ(run("check pool.fa").status, 2);
+    EXPECT_EQ(run("check pool.fa --min-edit 0").status, 2);
+    EXPECT_EQ(run("check pool.fa --min-edit 2 --avoid pool.fa").status, 2);
+}
