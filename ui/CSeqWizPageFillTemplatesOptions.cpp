@@ -2,16 +2,17 @@
 
 namespace {
 
-// The order in which the fields are taken and checked: the first faulty one is reported.
-const std::vector<std::string_view> exchangeOrder = {
-    "baseGCMax", "baseGCMin", "baseLength", "gcMax", "gcMin",      "maxHomology", "noAUG",
-    "noFraying", "noGGG",     "noGUG",      "noUUG", "randomSeed", "tmMax",       "tmMin",
+// Where the request's fields are taken among the bounds and bans: the first faulty field is
+// reported.
+const std::vector<SeqWizOptionsPage::RequestPlace> requestPlaces = {
+    {"baseLength", "baseGCMin"},
+    {"randomSeed", "noUUG"},
 };
 
 } // namespace
 
 CSeqWizPageFillTemplatesOptions::CSeqWizPageFillTemplatesOptions(QWidget* parent)
     : SeqWizOptionsPage(tr("Sequence wizard - Step 3 of 3"),
-                        tr("Please provide parameters for sequences that should be completed:"), exchangeOrder, parent)
+                        tr("Please provide parameters for sequences that should be completed:"), requestPlaces, parent)
 {
 }

@@ -2,17 +2,19 @@
 
 namespace {
 
-// The order in which the fields are taken and checked: the first faulty one is reported.
-const std::vector<std::string_view> exchangeOrder = {
-    "randomSeed", "baseGCMax", "baseGCMin", "baseLength", "gcMax", "gcMin",          "maxHomology",
-    "noAUG",      "noFraying", "noGGG",     "noGUG",      "noUUG", "sequenceLength", "numberOfSequences",
-    "tmMax",      "tmMin",
+// Where the request's fields are taken among the bounds and bans: the first faulty field is
+// reported.
+const std::vector<SeqWizOptionsPage::RequestPlace> requestPlaces = {
+    {"randomSeed", {}},
+    {"baseLength", "baseGCMin"},
+    {"sequenceLength", "noUUG"},
+    {"numberOfSequences", "sequenceLength"},
 };
 
 } // namespace
 
 CSeqWizPageGeneratorOptions::CSeqWizPageGeneratorOptions(QWidget* parent)
     : SeqWizOptionsPage(tr("Sequence wizard - Step 2 of 2"), tr("Generate sequences de novo and add to the pool:"),
-                        exchangeOrder, parent)
+                        requestPlaces, parent)
 {
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -182,13 +183,27 @@ struct Transfer {
 } // namespace
 
 SeqWizOptionsPage::SeqWizOptionsPage(const QString& caption, const QString& heading,
-                                     std::vector<std::string_view> order, QWidget* parent)
-    : QWizardPage(parent), m_vecOrder(std::move(order)), m_Fields(initialFields())
+                                     const std::vector<RequestPlace>& places, QWidget* parent)
+    : QWizardPage(parent), m_vecOrder(exchangeOrder(places)), m_Fields(initialFields())
 {
     setWindowTitle(caption);
     setTitle(heading);
     setLayout(createLayout());
     exchange(Exchange::ToControls);
+}
+
+std::vector<std::string_view> SeqWizOptionsPage::exchangeOrder(const std::vector<RequestPlace>& places)
+{
+    std::vector<std::string_view> order;
+    for (const ConstraintField& field : ConstraintTable::fields())
+        order.push_back(field.name);
+    std::sort(order.begin(), order.end());
+    for (const RequestPlace& place : places) {
+        const auto after = std::find(order.begin(), order.end(), place.after);
+        Q_ASSERT(place.after.empty() || after != order.end());
+        order.insert(place.after.empty() ? order.begin() : std::next(after), place.field);
+    }
+    return order;
 }
 
 // The pages' own values differ from a new pool's request and a new generator's constraints.

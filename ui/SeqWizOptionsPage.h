@@ -32,6 +32,9 @@ public:
     // Sets the fields from the request's first group and its seed, and shows them.
     void setFields(const GenerationRequest& request, const GenerationConstraints& constraints);
 
+    // The names of the page's fields, in the order in which they are taken and checked.
+    const std::vector<std::string_view>& fieldOrder() const { return m_vecOrder; }
+
     // Takes and checks the fields; false keeps the page open.
     bool validatePage() override;
     int nextId() const override { return -1; } // Finish stands in place of Next
@@ -42,14 +45,24 @@ public:
     // The values that the pages show before the caller fills them.
     static Fields initialFields();
 
+    // A field of the request that a page has, taken right after the field named `after`, or first
+    // when that is empty. The bounds and bans of ConstraintTable are taken in the order of their
+    // names.
+    struct RequestPlace {
+        std::string_view field;
+        std::string_view after;
+    };
+
 protected:
-    // order: the fields of the page, in the order in which they are taken and checked. A page
-    // without the number of sequences and the sequence length exports 0 for both.
-    SeqWizOptionsPage(const QString& caption, const QString& heading, std::vector<std::string_view> order,
+    // A page without the number of sequences and the sequence length exports 0 for both.
+    SeqWizOptionsPage(const QString& caption, const QString& heading, const std::vector<RequestPlace>& places,
                       QWidget* parent);
 
 private:
     enum class Exchange { ToControls, FromControls };
+
+    // The order in which a page with these request fields takes and checks its fields.
+    static std::vector<std::string_view> exchangeOrder(const std::vector<RequestPlace>& places);
 
     bool has(std::string_view field) const;
     bool exchange(Exchange direction);

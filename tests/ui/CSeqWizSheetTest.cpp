@@ -26,6 +26,7 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
 #include <vector>
 
 using namespace WizardSteps;
@@ -333,6 +334,20 @@ TEST_F(CSeqWizSheetTest, FirstFaultyFieldInThePagesOrderIsReported)
         EXPECT_EQ(page.constraints().gcMax, 1.0);
         EXPECT_EQ(page.request().randomSeed, row.seedAfter);
     }
+}
+
+// Each page takes every one of its fields once, in its own order.
+TEST_F(CSeqWizSheetTest, PagesTakeTheirFieldsInTheirOrder)
+{
+    const std::vector<std::string_view> deNovo{
+        "randomSeed", "baseGCMax", "baseGCMin", "baseLength", "gcMax", "gcMin",          "maxHomology",
+        "noAUG",      "noFraying", "noGGG",     "noGUG",      "noUUG", "sequenceLength", "numberOfSequences",
+        "tmMax",      "tmMin"};
+    const std::vector<std::string_view> templates{"baseGCMax",   "baseGCMin",  "baseLength", "gcMax", "gcMin",
+                                                  "maxHomology", "noAUG",      "noFraying",  "noGGG", "noGUG",
+                                                  "noUUG",       "randomSeed", "tmMax",      "tmMin"};
+    EXPECT_EQ(CSeqWizPageGeneratorOptions().fieldOrder(), deNovo);
+    EXPECT_EQ(CSeqWizPageFillTemplatesOptions().fieldOrder(), templates);
 }
 
 TEST_F(CSeqWizSheetTest, DigitsOnlyEditsTakeDigitsAlone)
