@@ -72,7 +72,9 @@ PoolFileResult CQuorvaneDoc::OnOpenDocument(const QString& path)
         m_vecPool = std::move(content.pool);
         m_vecParameters = std::move(content.records);
     }
-    m_strPathName = path;
+    // A file not read whole keeps no path, so that a save asks for a name instead of writing an
+    // empty pool over the file.
+    m_strPathName = content.result.ok() ? path : QString();
     m_strTitle = QFileInfo(path).fileName();
     m_bModified = false;
     return content.result;

@@ -76,7 +76,7 @@ public:
     void DeleteContents();
     PoolFileResult OnNewDocument();
     // Reads a pool file. A file that cannot be read leaves the document as it was; a refused one
-    // leaves it empty under the file's name (the result says why). The result's warning names the
+    // leaves it empty under the file's name but without its path (the result says why). The result's warning names the
     // lines of a file read that its writer does not write.
     PoolFileResult OnOpenDocument(const QString& path);
     // Writes the pool file; a failed save leaves the file that was there.

@@ -48,6 +48,19 @@ std::string_view PoolFileFormat::header(Layout layout)
     return layout == Layout::Short ? kHeaderShort : kHeaderCurrent;
 }
 
+std::string PoolFileFormat::columnTitle(Layout layout, std::size_t field)
+{
+    std::string_view rest = header(layout);
+    for (; field > 0 && rest.find('\t') != std::string_view::npos; --field)
+        rest.remove_prefix(rest.find('\t') + 1);
+    if (field > 0)
+        return {};
+    std::string title(rest.substr(0, rest.find_first_of("\t\n")));
+    if (const std::size_t percent = title.find("%%"); percent != std::string::npos)
+        title.erase(percent, 1);
+    return title;
+}
+
 std::string_view PoolFileFormat::originWord(SYS_INT origin)
 {
     switch (origin) {

@@ -42,6 +42,9 @@ public:
     // The layout of a version text (compared exactly), or nothing for an unknown version.
     static std::optional<Layout> layoutOf(std::string_view version);
     static std::string_view header(Layout layout);
+    // The title of a row's field in the header line of the layout, counted from 0 ("GC%" for 4);
+    // empty past the last.
+    static std::string columnTitle(Layout layout, std::size_t field);
 
     // "FilledTemplate" for 1, "DeNovo" for any other value but 0, "AddedManually" for 0.
     static std::string_view originWord(SYS_INT origin);

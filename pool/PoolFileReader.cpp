@@ -28,10 +28,13 @@ PoolFileContent failure(PoolFileResult::Status status, const QString& message)
     return content;
 }
 
-PoolFileContent invalidValue(std::string_view key)
+PoolFileContent invalidValue(std::string_view key, const QString& path)
 {
-    return failure(PoolFileResult::Status::InvalidValue,
-                   QStringLiteral("Invalid value of %1!").arg(QString::fromUtf8(key.data(), key.size())));
+    const QString name = QString::fromUtf8(key.data(), key.size());
+    PoolFileContent content =
+        failure(PoolFileResult::Status::InvalidValue, QStringLiteral("Invalid value of %1!").arg(name));
+    content.result.place = QStringLiteral("%1: the field %2 of [Pool] is not a number").arg(path, name);
+    return content;
 }
 
 // A number at the start of the value, as formatted input takes one; the rest is ignored.
@@ -60,12 +63,16 @@ PoolFileContent PoolFileReader::parse(std::string_view bytes, const QString& pat
 {
     const IniProfile profile(bytes);
     const auto layout = PoolFileFormat::layoutOf(profile.getString("Header", "Version", "0.0", kShortValue));
-    if (!layout)
-        return failure(PoolFileResult::Status::InvalidVersion, QStringLiteral("Invalid version!"));
+    if (!layout) {
+        PoolFileContent content = failure(PoolFileResult::Status::InvalidVersion, QStringLiteral("Invalid version!"));
+        content.result.place =
+            QStringLiteral("%1: the field Version of [Header] is none of 1.0, 1.01, 1.01a and 1.01b").arg(path);
+        return content;
+    }
 
     SYS_INT count = 0;
     if (!numberIn(profile.getString("Pool", "NumberOfSequences", "0", kShortValue), count) || count < 0)
-        return invalidValue("NumberOfSequences");
+        return invalidValue("NumberOfSequences", path);
     TmConditions conditions;
     const std::pair<std::string_view, SYS_DOUBLE*> concentrations[] = {
         {"SampleConcentration", &conditions.sampleConc},
@@ -76,7 +83,7 @@ PoolFileContent PoolFileReader::parse(std::string_view bytes, const QString& pat
     for (std::size_t i = 0; i < std::size(concentrations); ++i) {
         const auto& [key, target] = concentrations[i];
         if (!numberIn(profile.getString("Pool", key, defaults[i], kConcentrationValue), *target))
-            return invalidValue(key);
+            return invalidValue(key, path);
     }
     conditions.method = static_cast<TmMethod>(
         PoolFileFormat::tmMethodOf(profile.getString("Pool", "TmMethod", "Automatic", kMethodValue), *layout));
@@ -118,7 +125,7 @@ PoolFileResult PoolFileReader::readTable(SYS_INT count, SYSVector<SYSDNA>& pool,
         return missingTable(table, path);
     for (SYS_INT i = 0; i < count; ++i)
         if (table != Table::Found || !readRow(pool, records))
-            return rowFailure(i, count, path);
+            return rowFailure(table, i, count, path);
     return {PoolFileResult::Status::Ok, {}, m_flaws.warning()};
 }
 
@@ -128,10 +135,7 @@ PoolFileResult PoolFileReader::missingTable(Table table, const QString& path)
 {
     const bool noTable = table == Table::Missing;
     if (m_flaws.strict())
-        return {PoolFileResult::Status::Incomplete,
-                QString::fromStdString(noTable ? m_flaws.path() + ": the file ends before its [Sequences] table"
-                                               : m_flaws.at(lineOf(m_reader.position())) +
-                                                     ": the line after [Sequences] is not the table's header line")};
+        return {PoolFileResult::Status::Incomplete, QString::fromStdString(tableTrouble(table))};
     return {PoolFileResult::Status::Ok,
             {},
             noTable ? QStringLiteral("File %1 has no [Sequences] table; the pool is empty").arg(path)
@@ -140,18 +144,40 @@ PoolFileResult PoolFileReader::missingTable(Table table, const QString& path)
                           .arg(path)};
 }
 
-PoolFileResult PoolFileReader::rowFailure(SYS_INT index, SYS_INT count, const QString& path)
+std::string PoolFileReader::tableTrouble(Table table)
 {
-    if (!m_flaws.strict())
-        return {PoolFileResult::Status::Incomplete,
-                QStringLiteral("Couldn't read sequence %1 of %2 from file: %3").arg(index + 1).arg(count).arg(path)};
+    return table == Table::Missing ? m_flaws.path() + ": the file ends before its [Sequences] table"
+                                   : m_flaws.at(lineOf(m_reader.position())) +
+                                         ": the line after [Sequences] is not the table's header line";
+}
+
+PoolFileResult PoolFileReader::rowFailure(Table table, SYS_INT index, SYS_INT count, const QString& path)
+{
+    const std::string ending = ": the table ends after " + std::to_string(index) + " of the " + std::to_string(count) +
+                               " rows that NumberOfSequences states";
     const bool ended = m_nRowStart >= m_bytes.size();
-    const std::string message = ended ? m_flaws.at(lineOf(m_bytes.size())) + ": the table ends after " +
-                                            std::to_string(index) + " of the " + std::to_string(count) +
-                                            " rows that NumberOfSequences states"
-                                      : m_flaws.at(lineOf(m_nRowStart)) + ": the row of sequence No. " +
-                                            std::to_string(index) + " cannot be read";
-    return {PoolFileResult::Status::Incomplete, QString::fromStdString(message)};
+    if (m_flaws.strict())
+        return {PoolFileResult::Status::Incomplete,
+                QString::fromStdString(ended ? m_flaws.at(lineOf(m_bytes.size())) + ending
+                                             : m_flaws.at(lineOf(m_nRowStart)) + ": the row of sequence No. " +
+                                                   std::to_string(index) + " cannot be read")};
+    PoolFileResult result{
+        PoolFileResult::Status::Incomplete,
+        QStringLiteral("Couldn't read sequence %1 of %2 from file: %3").arg(index + 1).arg(count).arg(path)};
+    result.place = QString::fromStdString(table != Table::Found ? tableTrouble(table)
+                                          : ended               ? m_flaws.at(lineOf(m_bytes.size())) + ending
+                                                                : fieldTrouble(static_cast<std::size_t>(index)));
+    return result;
+}
+
+// The field that the row failed at: one that is not a number or a word, or one that the file ends before.
+std::string PoolFileReader::fieldTrouble(std::size_t index)
+{
+    m_reader.skipSpace();
+    const std::string title = PoolFileFormat::columnTitle(m_layout, m_nField);
+    const std::string row = m_flaws.rowAt(lineOf(std::max(m_nRowStart, m_reader.position())), index);
+    return m_reader.atEnd() ? row + ": the file ends before the field " + title
+                            : row + ": the field " + title + " cannot be read";
 }
 
 // Passes the words up to "[Sequences]" and the header line of the layout.
@@ -174,11 +200,17 @@ PoolFileReader::Table PoolFileReader::skipToTable()
     return Table::Missing;
 }
 
+bool PoolFileReader::counted(bool read)
+{
+    m_nField += read ? 1 : 0;
+    return read;
+}
+
 bool PoolFileReader::skipIntegers(int count)
 {
     SYS_INT ignored = 0;
     for (int i = 0; i < count; ++i)
-        if (!m_reader.readInteger(ignored))
+        if (!counted(m_reader.readInteger(ignored)))
             return false;
     return true;
 }
@@ -186,7 +218,7 @@ bool PoolFileReader::skipIntegers(int count)
 bool PoolFileReader::skipReals(int count)
 {
     for (int i = 0; i < count; ++i)
-        if (!m_reader.skipReal())
+        if (!counted(m_reader.skipReal()))
             return false;
     return true;
 }
@@ -195,16 +227,17 @@ bool PoolFileReader::readRow(SYSVector<SYSDNA>& pool, SYSVector<SYSDNAGenParamet
 {
     m_reader.skipSpace();
     m_nRowStart = m_reader.position();
+    m_nField = 0;
     std::string_view text;
     std::string_view origin;
     SYS_INT sequenceLength = 0;
     SYS_INT baseLength = 0;
-    if (!skipIntegers(1) || !m_reader.readWord(text) || !m_reader.readInteger(sequenceLength) ||
-        !m_reader.readInteger(baseLength) || !skipReals(2))
+    if (!skipIntegers(1) || !counted(m_reader.readWord(text)) || !counted(m_reader.readInteger(sequenceLength)) ||
+        !counted(m_reader.readInteger(baseLength)) || !skipReals(2))
         return false;
     if (m_layout == PoolFileFormat::Layout::Current && !skipIntegers(4))
         return false;
-    if (!m_reader.readWord(origin))
+    if (!counted(m_reader.readWord(origin)))
         return false;
     SYSDNAGenParameters& record = records.emplace_back();
     record.m_nSequenceLength = sequenceLength;
@@ -262,24 +295,24 @@ std::size_t PoolFileReader::lineOf(std::size_t position)
 bool PoolFileReader::readRecordTail(SYSDNAGenParameters& record)
 {
     FormattedReader& in = m_reader;
-    if (!in.readInteger(record.m_nNumberOfSequences) || !in.readInteger(record.m_nRandomSeed))
+    if (!counted(in.readInteger(record.m_nNumberOfSequences)) || !counted(in.readInteger(record.m_nRandomSeed)))
         return false;
     GenerationConstraints c;
     for (const ConstraintField* column : PoolFileFormat::kConstraintColumns) {
         if (SYS_INT* ban = column->flag(c)) {
-            if (!in.readInteger(*ban))
+            if (!counted(in.readInteger(*ban)))
                 return false;
             *ban = *ban != 0 ? 1 : 0;
-        } else if (!in.readReal(*column->real(c))) {
+        } else if (!counted(in.readReal(*column->real(c)))) {
             return false;
         }
     }
     TmConditions conditions;
     for (SYS_DOUBLE* value : {&conditions.sampleConc, &conditions.saltConc, &conditions.formamideConc})
-        if (!in.readReal(*value))
+        if (!counted(in.readReal(*value)))
             return false;
     std::string_view method;
-    if (!in.readWord(method))
+    if (!counted(in.readWord(method)))
         return false;
     conditions.method = static_cast<TmMethod>(PoolFileFormat::tmMethodOf(method, m_layout));
     record.setConstraints(c);

@@ -54,11 +54,16 @@ private:
     PoolFileResult readTable(SYS_INT count, SYSVector<SYSDNA>& pool, SYSVector<SYSDNAGenParameters>& records,
                              const QString& path);
     PoolFileResult missingTable(Table table, const QString& path);
-    PoolFileResult rowFailure(SYS_INT index, SYS_INT count, const QString& path);
+    // The format's own reading keeps its message and names the place in the result.
+    PoolFileResult rowFailure(Table table, SYS_INT index, SYS_INT count, const QString& path);
+    std::string tableTrouble(Table table);
+    std::string fieldTrouble(std::size_t index);
     Table skipToTable();
     // Appends the row's sequence and record, or nothing when the row is not complete.
     bool readRow(SYSVector<SYSDNA>& pool, SYSVector<SYSDNAGenParameters>& records);
     bool readRecordTail(SYSDNAGenParameters& record);
+    // Counts a field read.
+    bool counted(bool read);
     bool skipIntegers(int count);
     bool skipReals(int count);
     // The row's letters into m_text.
@@ -76,6 +81,7 @@ private:
     PoolFileFlaws m_flaws;
     std::string m_text;          // the row's sequence text, its room kept from row to row
     std::size_t m_nRowStart = 0; // where the row being read starts
+    std::size_t m_nField = 0;    // the fields of the row read so far
     std::size_t m_nLinePos = 0;  // where the line count has got to
     std::size_t m_nLine = 1;     // the line at m_nLinePos
 };

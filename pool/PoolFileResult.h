@@ -26,6 +26,9 @@ struct PoolFileResult {
     QString message;
     // Of a file that was read but not as the writer writes it, naming its lines; empty otherwise.
     QString warning;
+    // Of a file that could not be read whole, by the format's own reading: where it failed, the
+    // file, the line and the field ("f.pool:12: sequence No. 3: the field GC% cannot be read").
+    QString place;
 
     bool ok() const { return status == Status::Ok; }
 };

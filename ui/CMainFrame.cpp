@@ -257,12 +257,13 @@ bool CMainFrame::offerRecovery()
         return false;
     const QString title = Autosave::savedTitle();
     const QString when = QLocale().toString(QFileInfo(Autosave::path()).lastModified(), QLocale::ShortFormat);
+    // Declining deletes the copy: the default keeps it.
     const bool recovered =
-        QMessageBox::question(this, QString::fromLatin1(ProgramInfo::name),
+        QMessageBox::question(this, tr("Recover Pool"),
                               tr("A copy of the pool %1 with unsaved changes was kept at %2, when the program last "
                                  "ended without saving it. Recover it?")
                                   .arg(title.isEmpty() ? tr("Untitled") : title, when),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes &&
         m_pCommands->Recover(Autosave::path(), title);
     if (!recovered)
         Autosave::discard();
@@ -276,8 +277,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     if (m_Document.isRunActive()) {
         if (QMessageBox::question(this, QString::fromLatin1(ProgramInfo::name),
-                                  tr("Generator is still running. Really exit?"),
-                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                                  tr("Generator is still running. Really exit?"), QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes)
             return;
         m_Document.setClosing(true);
         m_Document.CancelRun();

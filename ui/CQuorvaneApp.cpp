@@ -61,8 +61,10 @@ bool CQuorvaneApp::InitInstance(const QStringList& arguments)
         return false;
 
     m_pMainFrame->show();
-    m_pMainFrame->commands().PrepareNewPool();
-    m_pMainFrame->offerRecovery();
+    // The new-pool step clears the modified flag, which discards the copy: it is offered first.
+    // A recovered pool keeps its own conditions and its unsaved changes.
+    if (!m_pMainFrame->offerRecovery())
+        m_pMainFrame->commands().PrepareNewPool();
     return true;
 }
 

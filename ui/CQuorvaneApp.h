@@ -23,7 +23,7 @@ public:
 
     // The start-up with the program's arguments (the program's name first): settings, the
     // document and its window, the pool of the command line, the window shown, the pool's Tm
-    // conditions. False when the program should end.
+    // conditions, or the copy of a pool that a crash left unsaved. False when the program should end.
     bool InitInstance(const QStringList& arguments);
 
     // The settings store of the recent-file list: organisation "Local AppWizard-Generated

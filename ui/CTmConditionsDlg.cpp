@@ -1,6 +1,7 @@
 #include "ui/CTmConditionsDlg.h"
 
 #include "framework/ProgramInfo.h"
+#include "sequence/ConcentrationCheck.h"
 #include "sequence/TmMethod.h"
 
 #include <QButtonGroup>
@@ -26,6 +27,20 @@ const char* const methodTexts[] = {
 bool usesSampleConc(int method)
 {
     return method != Wallace && method != GCPercent;
+}
+
+// The names of the concentrations in refusals, before the value and the reason.
+const char* concentrationName(ConcentrationCheck::Kind kind)
+{
+    switch (kind) {
+    case ConcentrationCheck::Kind::Sample:
+        return QT_TRANSLATE_NOOP("CTmConditionsDlg", "The sample concentration");
+    case ConcentrationCheck::Kind::Salt:
+        return QT_TRANSLATE_NOOP("CTmConditionsDlg", "The salt concentration");
+    case ConcentrationCheck::Kind::Formamide:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("CTmConditionsDlg", "The formamide concentration");
 }
 
 QLineEdit* numberEdit(const char* objectName)
@@ -104,18 +119,24 @@ void CTmConditionsDlg::OnInitDialog()
     enableSampleConc(m_nMethod);
 }
 
-// The order decides which of several faulty edits is reported: formamide, salt, then sample.
+// The order decides which of several faulty edits is reported: formamide, salt, then sample. A
+// concentration of 0 or below makes every Tm NaN, which every Tm bound lets pass; the sample
+// concentration counts only for the methods that use it.
 bool CTmConditionsDlg::exchangeData(Exchange direction)
 {
-    if (!exchangeNumber(direction, *m_pFormamideConc, m_dFormamideConc) ||
-        !exchangeNumber(direction, *m_pSaltConc, m_dSaltConc) ||
-        !exchangeNumber(direction, *m_pSampleConc, m_dSampleConc))
+    using Kind = ConcentrationCheck::Kind;
+    const bool sampleUsed = usesSampleConc(m_pMethods->checkedId());
+    if (!exchangeNumber(direction, *m_pFormamideConc, m_dFormamideConc, Kind::Formamide) ||
+        !exchangeNumber(direction, *m_pSaltConc, m_dSaltConc, Kind::Salt) ||
+        !exchangeNumber(direction, *m_pSampleConc, m_dSampleConc,
+                        sampleUsed ? std::optional(Kind::Sample) : std::nullopt))
         return false;
     exchangeMethod(direction);
     return true;
 }
 
-bool CTmConditionsDlg::exchangeNumber(Exchange direction, QLineEdit& edit, double& value)
+bool CTmConditionsDlg::exchangeNumber(Exchange direction, QLineEdit& edit, double& value,
+                                      std::optional<ConcentrationCheck::Kind> checked)
 {
     if (direction == Exchange::ToControls) {
         edit.setText(QString::number(value, 'g', 15));
@@ -123,8 +144,13 @@ bool CTmConditionsDlg::exchangeNumber(Exchange direction, QLineEdit& edit, doubl
     }
     bool ok = false;
     const double number = edit.text().toDouble(&ok);
-    if (!ok) {
-        QMessageBox::warning(this, QString::fromLatin1(ProgramInfo::name), tr("Please enter a number."));
+    const std::optional<std::string> problem =
+        ok && checked ? ConcentrationCheck::problem(*checked, number) : std::nullopt;
+    if (!ok || problem) {
+        QMessageBox::warning(this, QString::fromLatin1(ProgramInfo::name),
+                             ok ? tr(concentrationName(*checked)) + QLatin1Char(' ') + edit.text().trimmed() +
+                                      QLatin1Char(' ') + QString::fromStdString(*problem) + QLatin1Char('.')
+                                : tr("Please enter a number."));
         edit.setFocus();
         edit.selectAll();
         return false;

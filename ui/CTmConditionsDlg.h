@@ -1,6 +1,10 @@
 #pragma once
 
+#include "sequence/ConcentrationCheck.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QButtonGroup;
 class QLineEdit;
@@ -16,12 +20,13 @@ public:
 
     // The index of the chosen method, its TmMethod code; -1 when none is chosen.
     int m_nMethod = -1;
-    // Concentrations in mol/l; they are not range-checked.
+    // Concentrations in mol/l; OK takes only those that a Tm estimate can use.
     double m_dSampleConc = 0;
     double m_dSaltConc = 0;
     double m_dFormamideConc = 0;
 
-    // Closes the dialog only when every edit holds a number.
+    // Closes the dialog only when every edit holds a number and every concentration that the
+    // chosen method uses is one that the command-line tool accepts.
     void accept() override;
 
 signals:
@@ -36,7 +41,9 @@ private:
 
     void OnInitDialog();
     bool exchangeData(Exchange direction);
-    bool exchangeNumber(Exchange direction, QLineEdit& edit, double& value);
+    // A concentration of the kind given is checked when it is taken.
+    bool exchangeNumber(Exchange direction, QLineEdit& edit, double& value,
+                        std::optional<ConcentrationCheck::Kind> checked);
     void exchangeMethod(Exchange direction);
     void enableSampleConc(int method);
 

@@ -249,7 +249,7 @@ bool PoolCommands::Export()
     if (path != name && QFile::exists(path) &&
         QMessageBox::warning(m_pWindow, tr("Export"),
                              tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
-                             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
     try {
         PoolExport::write(path, format, m_Document.pool(), m_Document.tmConditions());
@@ -312,6 +312,11 @@ void PoolCommands::SetTmConditions()
     conditions.sampleConc = dialog.m_dSampleConc;
     conditions.saltConc = dialog.m_dSaltConc;
     conditions.formamideConc = dialog.m_dFormamideConc;
+    // The file keeps the conditions: a change is one to save.
+    if (conditions != m_Document.tmConditions()) {
+        m_Document.setModifiedFlag();
+        emit documentStateChanged();
+    }
     m_Document.setTmConditions(conditions);
     emit viewsNeedRefresh();
 }
@@ -347,19 +352,23 @@ bool PoolCommands::Open()
 }
 
 // A file that cannot be opened leaves the pool as it was. One that the reader refuses leaves an
-// empty pool under the file's name, which counts as opened.
+// empty pool under the file's name, which counts as opened, and whose save asks for a name.
 bool PoolCommands::OpenFile(const QString& path)
 {
     if (isRunActive() || !SaveModified())
         return false;
     const PoolFileResult result = m_Document.OnOpenDocument(path);
-    if (!result.ok())
+    if (result.status == PoolFileResult::Status::CannotOpen || result.status == PoolFileResult::Status::RunActive) {
         warn(result.message);
-    if (result.status == PoolFileResult::Status::CannotOpen || result.status == PoolFileResult::Status::RunActive)
         return false;
+    }
+    if (!result.ok())
+        warn(result.message + QStringLiteral("\n\n") + result.place + QStringLiteral("\n\n") +
+             tr("Nothing of the file was read. Save asks for a name, so that the file is not overwritten."));
     emit documentStateChanged();
     emit viewsNeedRefresh();
-    emit recentFileUsed(m_Document.pathName());
+    if (result.ok())
+        emit recentFileUsed(m_Document.pathName());
     warnOfFlaws(result);
     return true;
 }

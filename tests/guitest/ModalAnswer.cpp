@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ ModalAnswer::Action pressInMessageBox(MessageBoxSeen& seen, QMessageBox::Standar
             dialog.close();
             return;
         }
-        seen = {box->text(), box->icon(), box->standardButtons()};
+        seen = {box->text(), box->icon(), box->standardButtons(), box->windowTitle(),
+                box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton};
         box->button(which)->click();
     };
 }

@@ -35,6 +35,9 @@ struct MessageBoxSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString title;
+    // The button that Enter presses, when the box names one.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // An action that records the message box it is given and presses that button (OK); any other

@@ -288,6 +288,7 @@ TEST_F(CMainFrameTest, CloseDuringRunAnsweredNoLeavesRunAndWindow)
     EXPECT_EQ(seen.text, "Generator is still running. Really exit?");
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(seen.defaultButton, QMessageBox::No) << "Enter must not end the run";
     EXPECT_TRUE(frame.isVisible());
     EXPECT_TRUE(doc.isRunActive());
     EXPECT_FALSE(doc.isClosing());

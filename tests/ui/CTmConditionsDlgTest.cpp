@@ -174,18 +174,18 @@ TEST_F(CTmConditionsDlgTest, ClickingAMethodSetsSampleConcState)
     m_dialog.close();
 }
 
-TEST_F(CTmConditionsDlgTest, OkStoresEditedValuesIncludingNegativeOnes)
+TEST_F(CTmConditionsDlgTest, OkStoresTheEditedValues)
 {
     const int result = run([](CTmConditionsDlg& dialog) {
         sampleConc(dialog).setText("1e-6");
-        edit(dialog, "saltConc").setText("-0.5");
+        edit(dialog, "saltConc").setText("0.5");
         edit(dialog, "formamideConc").setText(" 0.25 ");
         radio(dialog, "n-n Sugimoto").click();
         press(dialog, QDialogButtonBox::Ok);
     });
 
     EXPECT_EQ(result, QDialog::Accepted);
-    expectFields(NNSugimoto, 1e-6, -0.5, 0.25);
+    expectFields(NNSugimoto, 1e-6, 0.5, 0.25);
 }
 
 TEST_F(CTmConditionsDlgTest, OkWithoutAChosenMethodLeavesItUnchosen)
@@ -268,5 +268,59 @@ INSTANTIATE_TEST_SUITE_P(
                       NonNumberCase{"TrailingUnit", {{"sampleConc", "2e-7 M"}}, "sampleConc"},
                       NonNumberCase{"SaltBeforeSample", {{"sampleConc", "x"}, {"saltConc", "y"}}, "saltConc"}),
     [](const auto& info) { return info.param.name; });
+
+// A concentration that would make every Tm NaN or meaningless, refused in the command-line tool's
+// words; the sample concentration only under a method that uses it.
+struct RangeCase {
+    const char* name;
+    int method;
+    const char* field;
+    const char* text;
+    const char* refusal; // empty: accepted
+};
+
+void PrintTo(const RangeCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class CTmConditionsDlgRangeTest : public CTmConditionsDlgTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(CTmConditionsDlgRangeTest, RefusesConcentrationsThatNoEstimateCanUse)
+{
+    const RangeCase& row = GetParam();
+    m_dialog.m_nMethod = row.method;
+    MessageBoxSeen seen;
+    bool refused = false;
+    const int result = run([&](CTmConditionsDlg& dialog) {
+        edit(dialog, row.field).setText(QString::fromLatin1(row.text));
+        ModalAnswer refusal(pressOkInMessageBox(seen));
+        press(dialog, QDialogButtonBox::Ok);
+        refused = refusal.answered();
+        if (refused) {
+            EXPECT_EQ(dialog.focusWidget(), &edit(dialog, row.field));
+            press(dialog, QDialogButtonBox::Cancel);
+        }
+    });
+
+    EXPECT_EQ(refused, *row.refusal != '\0');
+    EXPECT_EQ(seen.text.toStdString(), row.refusal);
+    EXPECT_EQ(result, refused ? QDialog::Rejected : QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CTmConditionsDlgRangeTest,
+                         ::testing::Values(RangeCase{"SaltZero", Automatic, "saltConc", "0",
+                                                     "The salt concentration 0 must be above 0 mol/l."},
+                                           RangeCase{"SaltNegativeUnderWallace", Wallace, "saltConc", "-0.05",
+                                                     "The salt concentration -0.05 must be above 0 mol/l."},
+                                           RangeCase{"SampleNegative", NNSantaLucia, "sampleConc", "-1e-7",
+                                                     "The sample concentration -1e-7 must be above 0 mol/l."},
+                                           RangeCase{"SaltAboveTheMost", Automatic, "saltConc", "30",
+                                                     "The salt concentration 30 must be at most 25 mol/l."},
+                                           RangeCase{"FormamideNegative", Automatic, "formamideConc", "-1",
+                                                     "The formamide concentration -1 must be 0 or more mol/l."},
+                                           RangeCase{"SampleZeroUnusedByGCPercent", GCPercent, "sampleConc", "0", ""},
+                                           RangeCase{"FormamideZero", Automatic, "formamideConc", "0", ""}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

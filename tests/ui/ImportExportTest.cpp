@@ -117,6 +117,23 @@ TEST_F(ImportExportTest, ImportRefusesLettersThatAreNoBasesAndFilesWithoutSequen
 
 // Each format as the dialog offers it, the table as the command-line tool writes it; the name typed
 // without the format's suffix gains it.
+// The name gains the format's suffix after the dialog, which asked about the name as typed.
+TEST_F(ImportExportTest, ExportAsksBeforeReplacingAFileAndEnterKeepsIt)
+{
+    doc.pool() = {SYSDNA("gattacagattacaga")};
+    writeFile(files.filePath("pool.fasta"), "kept");
+    QString title;
+    MessageBoxSeen question;
+    ModalAnswers answers(
+        {chooseFile(title, files.filePath("pool"), PoolExport::choiceOf(PoolExport::Format::Fasta).filter),
+         pressInMessageBox(question, QMessageBox::No)});
+    frame.action(FileExport)->trigger();
+
+    EXPECT_EQ(answers.answered(), 2U);
+    EXPECT_EQ(question.defaultButton, QMessageBox::No);
+    EXPECT_EQ(contentOf(files.filePath("pool.fasta")), "kept");
+}
+
 TEST_F(ImportExportTest, ExportWritesEveryFormatUnderItsFilter)
 {
     doc.setTmConditions({2e-7, 1.0, 0.0, Wallace});

@@ -402,6 +402,21 @@ TEST_F(PoolCommandsTest, SetTmConditionsStoresTheDialogsChoiceAndRefreshesTheVie
     EXPECT_TRUE(shown);
     EXPECT_EQ(m_Document.tmConditions().method, NNSantaLucia);
     EXPECT_EQ(m_Refreshes.count(), 1);
+    EXPECT_TRUE(m_Document.isModified()) << "the file keeps the conditions";
+}
+
+TEST_F(PoolCommandsTest, SetTmConditionsLeavesASavedPoolUnmodifiedWhenNothingChanged)
+{
+    const QString path = m_Directory.filePath("kept.pool");
+    ASSERT_TRUE(m_Document.OnSaveDocument(path).ok());
+    const TmConditions before = m_Document.tmConditions();
+    bool shown = false;
+    ModalAnswer answer(answerTmDialog(before.method, shown));
+
+    m_Commands.SetTmConditions();
+
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(m_Document.tmConditions(), before);
     EXPECT_FALSE(m_Document.isModified());
 }
 

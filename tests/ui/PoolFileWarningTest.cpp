@@ -3,7 +3,10 @@
 #include "tests/guitest/WidgetTest.h"
 #include "ui/PoolCommands.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <gmock/gmock.h>
 
 #include <fstream>
 #include <functional>
@@ -75,6 +78,60 @@ TEST_F(PoolFileWarningTest, AFileAsItWasWrittenOpensWithoutAMessage)
     ModalAnswer anyDialog(cancelDialog());
     ASSERT_TRUE(m_Commands.OpenFile(path));
     EXPECT_FALSE(anyDialog.answered());
+}
+
+// A file that could not be read whole opens empty under its name but without its path: the
+// message says where it failed, and a save asks for a name instead of emptying the file.
+TEST_F(PoolFileWarningTest, FileNotReadWholeIsNamedByLineAndFieldAndNeverSavedOver)
+{
+    m_Document.pool() = {SYSDNA("acgtacgt"), SYSDNA("ggccggcc")};
+    m_Document.parameters() = {SYSDNAGenParameters(), SYSDNAGenParameters()};
+    const QString path = m_Directory.filePath("damaged.pool");
+    ASSERT_TRUE(m_Document.OnSaveDocument(path).ok());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const qsizetype row = whole.indexOf("1\tggccggcc\t8\t");
+    ASSERT_GT(row, 0);
+    QByteArray badField = whole;
+    badField.replace("ggccggcc\t8\t", "ggccggcc\tx\t");
+    QByteArray badSalt = whole;
+    badSalt.replace("SaltConcentration=", "SaltConcentration=salt");
+    const struct {
+        QByteArray bytes;
+        QString place;
+    } cases[] = {
+        {badField, path + ":17: sequence No. 1: the field SeqLen cannot be read"},
+        {whole.left(row + 12), path + ":17: sequence No. 1: the file ends before the field BaseStrandLen"},
+        {whole.left(row), path + ":17: the table ends after 1 of the 2 rows that NumberOfSequences states"},
+        {badSalt, path + ": the field SaltConcentration of [Pool] is not a number"},
+        {QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10),
+         path + ": the field Version of [Header] is none of 1.0, 1.01, 1.01a and 1.01b"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        MessageBoxSeen seen;
+        {
+            ModalAnswer message(pressOkInMessageBox(seen));
+            ASSERT_TRUE(m_Commands.OpenFile(path));
+            EXPECT_TRUE(message.answered());
+        }
+        EXPECT_THAT(seen.text.toStdString(), ::testing::HasSubstr(c.place.toStdString()));
+        EXPECT_EQ(m_Document.title(), "damaged.pool");
+        EXPECT_TRUE(m_Document.pool().empty());
+
+        ModalAnswer nameAsked(cancelDialog());
+        EXPECT_FALSE(m_Commands.Save());
+        EXPECT_TRUE(nameAsked.answered()) << c.place.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.bytes);
+        file.close();
+    }
 }
 
 } // namespace
