@@ -15,6 +15,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <vector>
 
 CQuorvaneView::CQuorvaneView(const CQuorvaneDoc& document, QWidget* parent)
     : QTableView(parent), m_Document(document), m_pModel(new PoolTableModel(this))
@@ -91,10 +92,21 @@ QList<int> CQuorvaneView::selectedPoolRows() const
 
 void CQuorvaneView::selectPoolRows(const QList<int>& poolIndexes)
 {
+    // One range for each run of neighbouring rows: a pool of a million rows selected row by row
+    // takes the selection model minutes.
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(poolIndexes.size()));
+    for (int poolIndex : poolIndexes)
+        rows.push_back(m_pModel->shownRow(poolIndex));
+    std::sort(rows.begin(), rows.end());
     QItemSelection selection;
-    for (int poolIndex : poolIndexes) {
-        const int row = m_pModel->shownRow(poolIndex);
-        selection.select(m_pModel->index(row, 0), m_pModel->index(row, PoolTableModel::ColumnCount - 1));
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            ++last;
+        selection.append(QItemSelectionRange(m_pModel->index(rows[first], 0),
+                                             m_pModel->index(rows[last], PoolTableModel::ColumnCount - 1)));
+        first = last + 1;
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!poolIndexes.isEmpty()) {

@@ -6,9 +6,13 @@
 
 #include <QDialog>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 class QLabel;
+class QProgressBar;
+class QPushButton;
 class QSpinBox;
 class QTreeWidget;
 
@@ -16,33 +20,53 @@ class QTreeWidget;
 // pool and its reverse complements, each with the sequences (numbered from 0, as in the list) and
 // the positions (from 1, as the command-line tool's check shows them) where it occurs. A check
 // tells the sequences found, so that the list can select them.
+//
+// A check runs on a thread of its own over a copy of the pool's letters, so that a pool of
+// millions of sequences leaves the window responsive; Cancel abandons it, and its result is then
+// dropped. A length above the longest sequence is refused.
 class UniquenessDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The pool is read at every check; it must not change while the dialog is open.
     UniquenessDialog(const SYSVector<SYSDNA>& pool, unsigned int baseLength, QWidget* parent = nullptr);
+    ~UniquenessDialog() override;
 
-    // Checks with the length in the spin box, as its Check button does.
+    // Starts a check with the length in the spin box, as its Check button does; the result
+    // comes with sequencesFound.
     void check();
-    const std::vector<DuplicateStrand>& duplicates() const { return m_vecDuplicates; }
+    void cancel();
+    bool isChecking() const;
+    const RepeatedStrands& repeats() const;
     QSpinBox& baseLengthBox() const { return *m_pBaseLength; }
     QString summary() const;
     QTreeWidget& report() const { return *m_pReport; }
+    QProgressBar& progress() const { return *m_pProgress; }
 
     // Strands beyond these are counted in the summary but not listed.
     static constexpr int listedStrands = 1000;
+
+    struct Outcome; // what a check found, with the letters it found them in
 
 signals:
     // The pool indexes of the sequences that hold a strand found twice, each once, in order.
     void sequencesFound(const QList<int>& poolIndexes);
 
 private:
+    struct Watch;
+
+    void showChecking(bool checking);
+    void take(std::shared_ptr<const Outcome> outcome);
     void fillReport();
 
-    const SYSVector<SYSDNA>& m_Pool;
+    SizeType m_nLongest = 0;
     QSpinBox* const m_pBaseLength;
+    QPushButton* const m_pCheck;
+    QPushButton* const m_pCancel;
+    QProgressBar* const m_pProgress;
     QLabel* const m_pSummary;
     QTreeWidget* const m_pReport;
-    std::vector<DuplicateStrand> m_vecDuplicates;
+    std::shared_ptr<const std::vector<std::string>> m_pTexts;
+    std::shared_ptr<Watch> m_pWatch;
+    std::shared_ptr<const Outcome> m_pOutcome;
+    SizeType m_nCheckedLength = 0;
 };

@@ -214,6 +214,26 @@ TEST_F(CQuorvaneViewShownTest, SelectedRowsFollowTheirSequencesThroughASort)
     EXPECT_EQ(view.selectionModel()->selectedRows().size(), 2);
 }
 
+// Each run of neighbouring rows is one range of the selection, in the order shown.
+TEST_F(CQuorvaneViewShownTest, SelectionOfManyRowsIsMadeOfTheirRuns)
+{
+    for (int i = 0; i < 3000; ++i)
+        add(i % 2 == 0 ? "acgtacgt" : "ttttaaaacc");
+    view.OnUpdate();
+    QList<int> chosen;
+    for (int i = 0; i < 3000; ++i)
+        if (i != 1000 && i != 2000)
+            chosen.append(i);
+    view.selectPoolRows(chosen);
+    EXPECT_EQ(view.selectionModel()->selection().size(), 3);
+    EXPECT_EQ(view.selectedPoolRows().size(), 2998);
+
+    clickTitle(PoolTableModel::Length);
+    view.selectPoolRows(chosen);
+    EXPECT_EQ(view.selectionModel()->selection().size(), 3) << "the short sequences first, then the long ones";
+    EXPECT_EQ(view.selectedPoolRows().size(), 2998);
+}
+
 TEST_F(CQuorvaneViewShownTest, ContextMenuCopiesTheSelectedRowsAsTabSeparatedText)
 {
     doc.setTmConditions({2e-7, 1.0, 0.0, Wallace});

@@ -7,8 +7,11 @@
 #include "ui/CQuorvaneView.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -34,6 +37,15 @@ QStringList textsOf(const QTreeWidgetItem& item)
     return texts;
 }
 
+// Checks and waits for the result, which comes from the check's own thread.
+void checkAndWait(UniquenessDialog& dialog)
+{
+    QSignalSpy found(&dialog, &UniquenessDialog::sequencesFound);
+    dialog.check();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !found.isEmpty(); }, 30000));
+    EXPECT_FALSE(dialog.isChecking());
+}
+
 class UniquenessDialogTest : public WidgetTest {
 protected:
     SYSVector<SYSDNA> pool = twoComplementsAndOther();
@@ -44,7 +56,7 @@ TEST_F(UniquenessDialogTest, ListsEveryStrandFoundTwiceWithItsPlacesAndTellsThei
     UniquenessDialog dialog(pool, 4);
     EXPECT_EQ(dialog.windowTitle(), "Check Uniqueness");
     QSignalSpy found(&dialog, &UniquenessDialog::sequencesFound);
-    dialog.check();
+    checkAndWait(dialog);
 
     ASSERT_EQ(found.size(), 1);
     EXPECT_THAT(found[0][0].value<QList<int>>(), ElementsAre(0, 1));
@@ -67,17 +79,61 @@ TEST_F(UniquenessDialogTest, EachLengthChecksAgainAndAUniquePoolIsSaidSoPlainly)
     const struct {
         int length;
         int strands;
-    } cases[] = {{5, 1}, {6, 0}, {1, 2}};
+    } cases[] = {{5, 1}, {1, 2}};
     for (const auto& c : cases) {
         dialog.baseLengthBox().setValue(c.length);
-        dialog.check();
+        checkAndWait(dialog);
         EXPECT_EQ(dialog.report().topLevelItemCount(), c.strands) << c.length;
     }
-    EXPECT_TRUE(found[1][0].value<QList<int>>().isEmpty());
-    dialog.baseLengthBox().setValue(6);
-    dialog.check();
-    EXPECT_EQ(dialog.summary(), "The pool is unique: no base strand of length 6 occurs twice in its sequences and "
+    EXPECT_EQ(found.size(), 2);
+
+    UniquenessDialog unique(SYSVector<SYSDNA>{SYSDNA("gaaa")}, 3);
+    QSignalSpy none(&unique, &UniquenessDialog::sequencesFound);
+    checkAndWait(unique);
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_TRUE(none[0][0].value<QList<int>>().isEmpty());
+    EXPECT_EQ(unique.summary(), "The pool is unique: no base strand of length 3 occurs twice in its sequences and "
                                 "their reverse complements.");
+}
+
+TEST_F(UniquenessDialogTest, LengthAboveTheLongestSequenceIsRefused)
+{
+    UniquenessDialog dialog(pool, 6);
+    QSignalSpy found(&dialog, &UniquenessDialog::sequencesFound);
+    dialog.check();
+    EXPECT_FALSE(dialog.isChecking());
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_THAT(labels, ::testing::Contains("The base strand length 6 is above the length of the longest sequence, 5: "
+                                            "choose a length of at most 5."));
+    EXPECT_EQ(dialog.report().topLevelItemCount(), 0);
+    QTest::qWait(50);
+    EXPECT_TRUE(found.isEmpty());
+}
+
+// The check runs on its own thread: the dialog shows its bar and Cancel at once, and a cancelled
+// check reports nothing, also when its result was on its way.
+TEST_F(UniquenessDialogTest, CheckGoesOnBesideTheWindowAndCancelDropsItsResult)
+{
+    UniquenessDialog dialog(pool, 4);
+    dialog.show();
+    QSignalSpy found(&dialog, &UniquenessDialog::sequencesFound);
+    dialog.check();
+    EXPECT_TRUE(dialog.isChecking());
+    EXPECT_TRUE(dialog.progress().isVisible());
+    EXPECT_FALSE(dialog.baseLengthBox().isEnabled());
+    dialog.cancel();
+    EXPECT_FALSE(dialog.isChecking());
+    EXPECT_FALSE(dialog.progress().isVisible());
+
+    dialog.baseLengthBox().setValue(5);
+    checkAndWait(dialog);
+    QTest::qWait(50);
+    ASSERT_EQ(found.size(), 1) << "the cancelled check's result is dropped";
+    EXPECT_EQ(dialog.report().topLevelItemCount(), 1);
+    EXPECT_THAT(dialog.summary().toStdString(), ::testing::HasSubstr("length 5"));
+    dialog.close();
 }
 
 class UniquenessCommandTest : public FrameFixture {};
@@ -102,6 +158,9 @@ TEST_F(UniquenessCommandTest, PoolMenuOpensTheCheckAtTheLastRunsLengthAndSelects
     ModalAnswer answer([&](QWidget& dialog) {
         title = dialog.windowTitle();
         length = dialog.findChild<QSpinBox*>()->value();
+        if (auto* uniqueness = qobject_cast<UniquenessDialog*>(&dialog)) {
+            EXPECT_TRUE(QTest::qWaitFor([uniqueness] { return !uniqueness->isChecking(); }, 30000));
+        }
         dialog.close();
     });
     check->trigger();
