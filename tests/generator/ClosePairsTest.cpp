@@ -1,6 +1,8 @@
 #include "generator/ClosePairs.h"
 #include "generator/SequenceDistance.h"
 
+#include "tests/generator/PlainDistance.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,29 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The plain forms: every pair, the whole dynamic-programming table.
-std::size_t plainEditDistance(const std::string& a, const std::string& b)
-{
-    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i)
-        d[i][0] = i;
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        d[0][j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i)
-        for (std::size_t j = 1; j <= b.size(); ++j)
-            d[i][j] = std::min({d[i - 1][j - 1] + (std::tolower(a[i - 1]) != std::tolower(b[j - 1])), d[i - 1][j] + 1,
-                                d[i][j - 1] + 1});
-    return d[a.size()][b.size()];
-}
-
-std::size_t plainHamming(const std::string& a, const std::string& b)
-{
-    std::size_t distance = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        distance += std::tolower(a[i]) != std::tolower(b[i]);
-    return distance;
-}
 
 std::vector<ClosePair> plainClosePairs(const std::vector<std::string>& texts, DistanceKind kind, SizeType minDistance)
 {
