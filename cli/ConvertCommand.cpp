@@ -4,6 +4,8 @@
 #include "cli/PoolOutput.h"
 #include "cli/RunReport.h"
 #include "pool/PoolInput.h"
+#include "pool/SequenceStream.h"
+#include "pool/StreamedExport.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -33,7 +35,12 @@ int ConvertCommand::run(std::istream&, std::ostream& out, std::ostream& err)
         return RunReport::usage(err, "convert",
                                 m_strOutput + " is the input; name another file (only a .pool may replace its input)");
     try {
-        const PoolInput input = PoolInput::read(m_strInput, m_inputOptions.rule());
+        SequenceStream stream(m_strInput, m_inputOptions.rule());
+        if (stream.isFasta() && StreamedExport::streams(*format)) {
+            StreamedExport::write(stream, m_strOutput, out);
+            return ExitStatus::kSuccess;
+        }
+        const PoolInput input = stream.whole();
         for (const std::string& warning : input.warnings)
             RunReport::warn(err, "convert", warning);
         std::vector<std::uint64_t> lengths;

@@ -1,5 +1,7 @@
 #include "pool/AtomicFile.h"
 
+#include "pool/SpoolFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,23 +153,26 @@ Result AtomicFile::writeSet(const std::vector<File>& files, std::size_t& failed)
 
 Result AtomicFile::stage(const std::string& path, std::string_view bytes, Staged& staged)
 {
-    if (const std::optional<int> fd = descriptorNamed(path))
-        return writeAll(*fd, bytes) ? Result{} : failure(Status::CannotWrite);
+    const auto give = [bytes](int fd) { return writeAll(fd, bytes); };
+    if (descriptorNamed(path))
+        return writeInPlace(path, give);
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return S_ISDIR(info.st_mode) ? Result{Status::CannotOpen, std::strerror(EISDIR)} : writeInPlace(path, bytes);
+        return S_ISDIR(info.st_mode) ? Result{Status::CannotOpen, std::strerror(EISDIR)} : writeInPlace(path, give);
     const std::optional<std::string> target = linkTarget(path);
     if (!target)
         return failure(Status::CannotOpen);
     return writeBeside(*target, bytes, staged);
 }
 
-Result AtomicFile::writeInPlace(const std::string& path, std::string_view bytes)
+Result AtomicFile::writeInPlace(const std::string& path, const std::function<bool(int fd)>& give)
 {
+    if (const std::optional<int> named = descriptorNamed(path))
+        return give(*named) ? Result{} : failure(Status::CannotWrite);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return failure(Status::CannotOpen);
-    const bool written = writeAll(fd, bytes);
+    const bool written = give(fd);
     const int savedErrno = errno;
     ::close(fd);
     errno = savedErrno;
@@ -176,18 +181,38 @@ Result AtomicFile::writeInPlace(const std::string& path, std::string_view bytes)
 
 Result AtomicFile::writeBeside(const std::string& target, std::string_view bytes, Staged& staged)
 {
+    int fd = -1;
+    bool unnamed = false;
+    std::string temporary;
+    Result result = openBeside(target, fd, unnamed, temporary);
+    if (!result.ok())
+        return result;
+    result = closeBeside(fd, unnamed, temporary, writeAll(fd, bytes));
+    if (result.ok())
+        staged = {target, temporary};
+    return result;
+}
+
+Result AtomicFile::openBeside(const std::string& target, int& fd, bool& unnamed, std::string& temporary)
+{
     if (protectedFile(target))
         return failure(Status::CannotOpen);
-    const std::string temporary = temporaryBeside(target);
-    int fd = ::open(directoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    const bool unnamed = fd >= 0;
+    temporary = temporaryBeside(target);
+    fd = ::open(directoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    unnamed = fd >= 0;
     if (!unnamed)
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return failure(Status::CannotOpen);
     struct stat previous {};
-    bool done = (::stat(target.c_str(), &previous) != 0 || ::fchmod(fd, previous.st_mode & 07777) == 0) &&
-                writeAll(fd, bytes) && ::fsync(fd) == 0 && (!unnamed || nameUnnamed(fd, temporary));
+    if (::stat(target.c_str(), &previous) == 0 && ::fchmod(fd, previous.st_mode & 07777) != 0)
+        return closeBeside(fd, unnamed, temporary, false);
+    return {};
+}
+
+Result AtomicFile::closeBeside(int fd, bool unnamed, const std::string& temporary, bool written)
+{
+    bool done = written && ::fsync(fd) == 0 && (!unnamed || nameUnnamed(fd, temporary));
     int savedErrno = errno;
     if (::close(fd) != 0 && done) {
         done = false;
@@ -198,7 +223,6 @@ Result AtomicFile::writeBeside(const std::string& target, std::string_view bytes
         errno = savedErrno;
         return failure(Status::CannotWrite);
     }
-    staged = {target, temporary};
     return {};
 }
 
@@ -230,4 +254,65 @@ PoolFileResult AtomicFile::write(const QString& path, std::string_view bytes)
     }
     return {PoolFileResult::Status::CannotWrite,
             QStringLiteral("Couldn't write file: %1\n%2").arg(path, QString::fromStdString(result.reason))};
+}
+
+AtomicFile::Writer::Writer(const std::string& path) : m_strPath(path)
+{
+    struct stat info {};
+    if (descriptorNamed(path) || (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))) {
+        if (!descriptorNamed(path) && S_ISDIR(info.st_mode))
+            m_result = {Status::CannotOpen, std::strerror(EISDIR)};
+        else
+            m_pSpool = std::make_unique<SpoolFile>();
+        return;
+    }
+    const std::optional<std::string> target = linkTarget(path);
+    if (!target) {
+        m_result = failure(Status::CannotOpen);
+        return;
+    }
+    m_staged.target = *target;
+    m_result = openBeside(*target, m_fd, m_bUnnamed, m_staged.temporary);
+    if (!m_result.ok())
+        m_fd = -1;
+}
+
+AtomicFile::Writer::~Writer()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        ::unlink(m_staged.temporary.c_str());
+    }
+}
+
+void AtomicFile::Writer::append(std::string_view bytes)
+{
+    if (!m_result.ok())
+        return;
+    if (m_pSpool) {
+        if (!m_pSpool->append(bytes))
+            m_result = failure(Status::CannotWrite);
+    } else if (!writeAll(m_fd, bytes)) {
+        m_result = closeBeside(m_fd, m_bUnnamed, m_staged.temporary, false);
+        m_fd = -1;
+    } else {
+        // Writing back each part as it comes, without waiting for it, leaves the closing fsync
+        // little to wait for; where the file system cannot, fsync does it all as before.
+        ::sync_file_range(m_fd, m_nWritten, static_cast<long long>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+        m_nWritten += static_cast<long long>(bytes.size());
+    }
+}
+
+Result AtomicFile::Writer::commit()
+{
+    if (!m_result.ok())
+        return m_result;
+    if (m_pSpool)
+        return writeInPlace(m_strPath, [this](int fd) {
+            return m_pSpool->handOn([fd](std::string_view part) { return writeAll(fd, part); });
+        });
+    const int fd = m_fd;
+    m_fd = -1;
+    const Result closed = closeBeside(fd, m_bUnnamed, m_staged.temporary, true);
+    return closed.ok() ? AtomicFile::commit(m_staged) : closed;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,8 @@ public:
     // replaces its target. When one cannot be made, failed is its index and no target is replaced.
     static Result writeSet(const std::vector<File>& files, std::size_t& failed);
 
+    class Writer;
+
 private:
     // A new file complete beside its target; temporary is empty where the target was written
     // into directly.
@@ -47,9 +51,42 @@ private:
     };
 
     static Result stage(const std::string& path, std::string_view bytes, Staged& staged);
-    static Result writeInPlace(const std::string& path, std::string_view bytes);
+    // Writes into a name that is not a regular file, or into the descriptor that it names: give
+    // writes the bytes to the descriptor it is passed.
+    static Result writeInPlace(const std::string& path, const std::function<bool(int fd)>& give);
     static Result writeBeside(const std::string& target, std::string_view bytes, Staged& staged);
+    // The new file beside target, opened with the target's mode, and closed once written (or not).
+    static Result openBeside(const std::string& target, int& fd, bool& unnamed, std::string& temporary);
+    static Result closeBeside(int fd, bool unnamed, const std::string& temporary, bool written);
     // Renames the new file over its target; on failure removes it.
     static Result commit(const Staged& staged);
     static void discard(const Staged& staged);
+};
+
+class SpoolFile;
+
+// A file written in parts, whole or not at all as AtomicFile::write writes it: a regular file's
+// parts go into the new file beside it, and those for a name that is not a regular file wait in a
+// SpoolFile until commit writes them there, so that a failure before commit leaves the target as
+// it was. The first failure is kept and the parts after it are dropped; a writer destroyed before
+// commit discards what it wrote.
+class AtomicFile::Writer {
+public:
+    explicit Writer(const std::string& path);
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer();
+
+    void append(std::string_view bytes);
+    // The first failure, or that of completing the file.
+    Result commit();
+
+private:
+    std::string m_strPath;
+    Result m_result;
+    std::unique_ptr<SpoolFile> m_pSpool;
+    int m_fd = -1;
+    bool m_bUnnamed = false;
+    long long m_nWritten = 0;
+    Staged m_staged;
 };

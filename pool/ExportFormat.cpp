@@ -49,19 +49,9 @@ std::string fasta(const Content& c)
         size += c.pool[i].letters().size() + (named(c, i) ? c.names[i].size() + 3 : kNumberedName);
     std::string out;
     out.reserve(size);
-    for (SizeType i = c.first; i < c.pool.size(); ++i) {
-        out += '>';
-        if (named(c, i)) {
-            out += c.names[i];
-        } else {
-            std::array<char, 16> number{};
-            out += "seq";
-            out.append(number.data(), std::to_chars(number.data(), number.data() + number.size(), i).ptr);
-        }
-        out += '\n';
-        out += c.pool[i].letters();
-        out += '\n';
-    }
+    for (SizeType i = c.first; i < c.pool.size(); ++i)
+        ExportFormat::appendFasta(out, named(c, i) ? std::string_view(c.names[i]) : std::string_view(),
+                                  c.pool[i].letters(), i);
     return out;
 }
 
@@ -168,11 +158,30 @@ void ExportFormat::write(const std::string& path, const Format& format, const Co
     }
 }
 
+void ExportFormat::appendFasta(std::string& out, std::string_view header, std::string_view letters, SizeType index)
+{
+    out += '>';
+    if (!header.empty()) {
+        out += header;
+    } else {
+        std::array<char, 16> number{};
+        out += "seq";
+        out.append(number.data(), std::to_chars(number.data(), number.data() + number.size(), index).ptr);
+    }
+    out += '\n';
+    out += letters;
+    out += '\n';
+}
+
 void ExportFormat::writeFile(const std::string& path, std::string_view bytes)
 {
     const AtomicFile::Result result = AtomicFile::write(path, bytes);
     if (!result.ok())
-        throw std::runtime_error(
-            (result.status == AtomicFile::Result::Status::CannotOpen ? "couldn't open " : "couldn't write ") + path +
-            ": " + result.reason + " (an old file of that name is left as it was)");
+        refuseWrite(path, result.status == AtomicFile::Result::Status::CannotOpen, result.reason);
+}
+
+void ExportFormat::refuseWrite(const std::string& path, bool opening, const std::string& reason)
+{
+    throw std::runtime_error((opening ? "couldn't open " : "couldn't write ") + path + ": " + reason +
+                             " (an old file of that name is left as it was)");
 }

@@ -60,4 +60,11 @@ public:
     // Writes the bytes to the file at path whole or not at all (see AtomicFile). Throws
     // std::runtime_error with the path and the system's reason when that fails.
     static void writeFile(const std::string& path, std::string_view bytes);
+    // Throws what writeFile throws when path cannot be opened (opening) or written, for the
+    // system's reason.
+    [[noreturn]] static void refuseWrite(const std::string& path, bool opening, const std::string& reason);
+
+    // Appends the FASTA record of the sequence of letters at index, named by header or, for an
+    // empty header, by its number.
+    static void appendFasta(std::string& out, std::string_view header, std::string_view letters, SizeType index);
 };

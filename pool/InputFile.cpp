@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
-[[noreturn]] void refuse(const std::string& path, const std::string& reason)
-{
-    throw std::runtime_error("cannot read " + path + ": " + reason);
-}
-
 // Reads straight into the string, with room for expected bytes (a regular file's size) and one
 // more, so that a file of the size it was stated to have is read without growing the string or
 // copying it, and one that grew is seen to have grown.
@@ -34,7 +29,7 @@ std::string readDescriptor(int fd, const std::string& path, std::size_t expected
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            refuse(path, std::strerror(errno));
+            InputFile::refuse(path, std::strerror(errno));
         if (count == 0) {
             bytes.resize(filled);
             return bytes;
@@ -49,11 +44,11 @@ std::string rawBytes(const std::string& path)
         return readDescriptor(STDIN_FILENO, "standard input");
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        refuse(path, std::strerror(errno));
+        InputFile::refuse(path, std::strerror(errno));
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        refuse(path, std::strerror(EISDIR));
+        InputFile::refuse(path, std::strerror(EISDIR));
     }
     std::string bytes;
     try {
@@ -68,7 +63,7 @@ std::string rawBytes(const std::string& path)
     ::close(fd);
     // A file cut short (or grown) while it was read would give a part of its last sequence.
     if (changed)
-        refuse(path, "the file changed while it was read");
+        InputFile::refuse(path, std::string(InputFile::kChanged));
     return bytes;
 }
 
@@ -103,12 +98,22 @@ std::string InputFile::inflate(std::string_view bytes, const std::string& path)
         stream.avail_out = sizeof buffer;
         status = ::inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) {
-            const std::string reason = stream.msg ? stream.msg : "the compressed data ends early";
+            const std::string reason = gzipReason(stream.msg);
             inflateEnd(&stream);
-            refuse(path, "not valid gzip (" + reason + ")");
+            refuse(path, reason);
         }
         text.append(buffer, sizeof buffer - stream.avail_out);
     }
     inflateEnd(&stream);
     return text;
+}
+
+void InputFile::refuse(const std::string& path, const std::string& reason)
+{
+    throw std::runtime_error("cannot read " + path + ": " + reason);
+}
+
+std::string InputFile::gzipReason(const char* message)
+{
+    return "not valid gzip (" + std::string(message ? message : "the compressed data ends early") + ")";
 }

@@ -18,13 +18,6 @@ using Kind = PoolInput::Kind;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view withoutMark(std::string_view bytes)
-{
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-    return bytes;
-}
-
 // Control characters other than white space do not occur in text files; a program or an
 // archive holds them within its first bytes.
 bool isRefused(unsigned char byte)
@@ -32,8 +25,10 @@ bool isRefused(unsigned char byte)
     return (byte < 0x20 && (byte < '\t' || byte > '\r')) || byte == 0x7f;
 }
 
+} // namespace
+
 // Blocks of a fixed size, tested without a branch per byte, which the compiler makes vector code.
-bool isText(std::string_view bytes)
+bool PoolInput::isText(std::string_view bytes)
 {
     constexpr std::size_t kBlock = 64;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -50,6 +45,8 @@ bool isText(std::string_view bytes)
     }
     return std::none_of(data + i, data + bytes.size(), isRefused);
 }
+
+namespace {
 
 std::string_view trimmed(std::string_view line)
 {
@@ -133,7 +130,9 @@ std::optional<std::pair<char, std::size_t>> tableColumn(std::string_view line)
     throw std::runtime_error(path + ":" + std::to_string(line) + ": the row has no \"Sequence\" column");
 }
 
-Kind kindOf(std::string_view bytes)
+} // namespace
+
+Kind PoolInput::kindOf(std::string_view bytes)
 {
     const std::string_view line = firstLine(bytes);
     if (line.starts_with('['))
@@ -146,6 +145,8 @@ Kind kindOf(std::string_view bytes)
         return Kind::Table;
     return Kind::Lines;
 }
+
+namespace {
 
 void readList(std::string_view bytes, const std::string& path, SequenceTexts& out)
 {
@@ -247,14 +248,6 @@ std::optional<std::string> extraRows(std::string_view bytes, std::size_t count, 
            " that NumberOfSequences states are not read";
 }
 
-std::string where(const std::string& path, std::size_t index, const std::vector<std::string>& names)
-{
-    std::string text = path + ": sequence No. " + std::to_string(index);
-    if (index < names.size())
-        text += " (" + std::string(fastaName(names[index])) + ")";
-    return text;
-}
-
 PoolInput poolFile(std::string_view bytes, const std::string& path, const LetterRule& rule)
 {
     PoolFileContent content = PoolFileReader::parse(bytes, QString::fromStdString(path), {true, rule});
@@ -282,13 +275,33 @@ std::string_view inflatedOnce(std::string_view bytes, const std::string& path, s
 
 std::string_view textOf(std::string_view bytes, const std::string& path)
 {
-    bytes = withoutMark(bytes);
-    if (!isText(bytes))
-        throw std::runtime_error(path + " is not a sequence file (it holds bytes that no text holds)");
+    bytes = PoolInput::withoutMark(bytes);
+    if (!PoolInput::isText(bytes))
+        PoolInput::refuseBinary(path);
     return bytes;
 }
 
 } // namespace
+
+std::string_view PoolInput::withoutMark(std::string_view bytes)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    return bytes;
+}
+
+void PoolInput::refuseBinary(const std::string& path)
+{
+    throw std::runtime_error(path + " is not a sequence file (it holds bytes that no text holds)");
+}
+
+std::string PoolInput::where(const std::string& path, std::size_t index, std::optional<std::string_view> header)
+{
+    std::string text = path + ": sequence No. " + std::to_string(index);
+    if (header)
+        text += " (" + std::string(fastaName(*header)) + ")";
+    return text;
+}
 
 PoolInput PoolInput::read(const std::string& path, const LetterRule& rule)
 {
@@ -307,7 +320,10 @@ PoolInput PoolInput::parse(std::string_view bytes, const std::string& path, cons
     input.pool.reserve(texts.texts.size());
     std::string letters;
     for (std::size_t i = 0; i < texts.texts.size(); ++i) {
-        SequenceLetters::checkedInto(letters, texts.texts[i], rule, [&] { return where(path, i, texts.names); });
+        SequenceLetters::checkedInto(letters, texts.texts[i], rule, [&] {
+            return where(path, i,
+                         i < texts.names.size() ? std::optional<std::string_view>(texts.names[i]) : std::nullopt);
+        });
         input.pool.emplace_back(letters.c_str());
     }
     input.names = std::move(texts.names);
@@ -327,7 +343,7 @@ SequenceTexts SequenceTexts::parse(std::string_view bytes, const std::string& pa
 SequenceTexts SequenceTexts::textsOf(std::string_view text, const std::string& path)
 {
     SequenceTexts out;
-    out.kind = kindOf(text);
+    out.kind = PoolInput::kindOf(text);
     switch (out.kind) {
     case Kind::PoolFile:
         throw std::runtime_error(path + " is a pool file, which holds no templates");

@@ -36,6 +36,17 @@ struct PoolInput {
     // The path "-" reads standard input.
     static PoolInput read(const std::string& path, const LetterRule& rule = {});
     static PoolInput parse(std::string_view bytes, const std::string& path, const LetterRule& rule = {});
+
+    // The parts of reading that a reading in parts (SequenceStream) shares. The kind of a text
+    // told by its first line that is not blank; the text without a leading byte-order mark;
+    // whether its bytes are all such as text files hold, and the refusal of one that holds others;
+    // and how a refusal names a sequence ("path: sequence No. index", and " (name)" for a FASTA
+    // record, the first word of its header).
+    static Kind kindOf(std::string_view text);
+    static std::string_view withoutMark(std::string_view bytes);
+    static bool isText(std::string_view bytes);
+    [[noreturn]] static void refuseBinary(const std::string& path);
+    static std::string where(const std::string& path, std::size_t index, std::optional<std::string_view> header);
 };
 
 // The sequence texts of a file other than a pool file, one per sequence, with their names

@@ -28,6 +28,14 @@ void refuseEmpty(const FastaRecord& record, const std::string& path)
                                  std::string(fastaName(record.header)) + "' holds no sequence");
 }
 
+// The members one by one: a string's own swap is far cheaper than the moves of std::swap.
+void swapRecords(FastaRecord& a, FastaRecord& b)
+{
+    a.header.swap(b.header);
+    a.text.swap(b.text);
+    std::swap(a.line, b.line);
+}
+
 } // namespace
 
 std::string_view fastaName(std::string_view header)
@@ -35,28 +43,53 @@ std::string_view fastaName(std::string_view header)
     return header.substr(0, header.find_first_of(" \t"));
 }
 
+bool FastaReader::add(std::string_view line, std::size_t number, FastaRecord& done)
+{
+    if (line.starts_with('>')) {
+        const bool completed = m_bOpen;
+        if (completed) {
+            refuseEmpty(m_current, m_strPath);
+            swapRecords(done, m_current);
+        }
+        m_bOpen = true;
+        m_current.header.assign(withoutTrailingBlanks(line.substr(1)));
+        m_current.text.clear();
+        m_current.line = number;
+        return completed;
+    }
+    if (!line.starts_with(';') && !isBlank(line)) {
+        if (!m_bOpen)
+            throw std::runtime_error(m_strPath + ":" + std::to_string(number) +
+                                     ": sequence text before the first FASTA header");
+        std::string& sequence = m_current.text;
+        if (sequence.empty())
+            sequence.reserve(line.size() + 1);
+        sequence.append(line).push_back('\n');
+    }
+    return false;
+}
+
+bool FastaReader::finish(FastaRecord& done)
+{
+    if (!m_bOpen)
+        return false;
+    refuseEmpty(m_current, m_strPath);
+    swapRecords(done, m_current);
+    m_bOpen = false;
+    return true;
+}
+
 std::vector<FastaRecord> FastaReader::parse(std::string_view text, const std::string& path)
 {
     std::vector<FastaRecord> records;
+    FastaReader reader(path);
+    FastaRecord record;
     TextLines lines(text);
     std::string_view line;
-    while (lines.next(line)) {
-        const std::size_t number = lines.number();
-        if (line.starts_with('>')) {
-            if (!records.empty())
-                refuseEmpty(records.back(), path);
-            records.push_back({std::string(withoutTrailingBlanks(line.substr(1))), {}, number});
-        } else if (!line.starts_with(';') && !isBlank(line)) {
-            if (records.empty())
-                throw std::runtime_error(path + ":" + std::to_string(number) +
-                                         ": sequence text before the first FASTA header");
-            std::string& sequence = records.back().text;
-            if (sequence.empty())
-                sequence.reserve(line.size() + 1);
-            sequence.append(line).push_back('\n');
-        }
-    }
-    if (!records.empty())
-        refuseEmpty(records.back(), path);
+    while (lines.next(line))
+        if (reader.add(line, lines.number(), record))
+            records.push_back(std::move(record));
+    if (reader.finish(record))
+        records.push_back(std::move(record));
     return records;
 }

@@ -16,10 +16,25 @@ struct FastaRecord {
 // The header's first word.
 std::string_view fastaName(std::string_view header);
 
+// The records of a FASTA text, read whole by parse or a line at a time by add and finish, with the
+// same refusals either way.
 class FastaReader {
 public:
+    explicit FastaReader(std::string path) : m_strPath(std::move(path)) {}
+
+    // Takes the next line, without its line end, numbered from 1. A header line completes the
+    // record before it, which is swapped into done (whose room the reader keeps): true then.
+    bool add(std::string_view line, std::size_t number, FastaRecord& done);
+    // After the last line: the last record swapped into done; false for a text without one.
+    bool finish(FastaRecord& done);
+
     // Lines may end in LF, CR LF or CR; lines starting with ';' are comments. Throws
     // std::runtime_error naming path and the line for text before the first header and for a
     // record without a letter.
     static std::vector<FastaRecord> parse(std::string_view text, const std::string& path);
+
+private:
+    std::string m_strPath;
+    FastaRecord m_current;
+    bool m_bOpen = false;
 };
