@@ -109,6 +109,11 @@ BENCHMARK_CAPTURE(deNovo, Homology, Request{8, 20, 1000, 0.75, 0.4, 0.6, false, 
     ->Iterations(3);
 BENCHMARK_CAPTURE(deNovo, Large, Request{10, 20, 30000})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(deNovo, VeryLarge, Request{12, 30, 0})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// A request that is small against its graph of 4^16 nodes: its marks are kept sparsely.
+BENCHMARK_CAPTURE(deNovo, LightK16, Request{16, 20, 10000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(deNovo, MaximumK, Request{16, 40, 10000, 1.0, 0.0, 1.0, true})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/ForbiddenMarks.h"
+#include "generator/MarkLayout.h"
 #include "generator/NodeBitSet.h"
 #include "generator/StartCandidates.h"
 #include "generator/StrandCoding.h"
@@ -7,16 +9,18 @@
 
 #include <cstdint>
 
-// The graph of all 4^k base strands with its marks, one bit per node and mark: forbidden, used
-// and (inside the start candidates) retired. Successors and complements come from the code.
+// The graph of all 4^k base strands with its marks, one bit per node and mark, kept densely or
+// sparsely (MarkLayout): forbidden, used and (inside the start candidates) retired. Successors
+// and complements come from the code.
 class BaseStrandGraph {
 public:
     // What building the graph forbids besides the self-complementary strands.
     using Rules = StrandRules;
 
-    // Builds the forbidden marks for strands of length k (1 ... 16). The used marks and the
-    // candidates stay empty until resetMarks().
-    void build(unsigned k, const Rules& rules);
+    // Builds the forbidden marks for strands of length k (1 ... 16), kept in the given layout as
+    // the used and retired marks will be. The used marks and the candidates stay empty until
+    // resetMarks().
+    void build(unsigned k, const Rules& rules, MarkLayout layout = MarkLayout::Dense);
 
     const StrandCoding& coding() const { return m_coding; }
     unsigned baseLength() const { return m_coding.baseLength(); }
@@ -25,7 +29,8 @@ public:
     std::uint64_t successor(std::uint64_t v, unsigned h) const { return m_coding.successor(v, h); }
 
     void forbid(std::uint64_t v) { m_forbidden.set(v); }
-    // forbid() that other threads may call at the same time; whether v was allowed before.
+    // forbid() that other threads may call at the same time, on a dense graph; whether v was
+    // allowed before.
     bool forbidShared(std::uint64_t v) { return m_forbidden.setShared(v); }
     bool isForbidden(std::uint64_t v) const { return m_forbidden.test(v); }
     void markUsed(std::uint64_t v) { m_used.set(v); }
@@ -62,11 +67,8 @@ public:
     }
 
 private:
-    void forbidByRules(const Rules& rules);
-    void forbidSelfComplementary();
-
     StrandCoding m_coding;
-    NodeBitSet m_forbidden;
+    ForbiddenMarks m_forbidden;
     NodeBitSet m_used;
     StartCandidates m_candidates;
 };

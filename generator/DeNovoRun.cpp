@@ -55,7 +55,7 @@ unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVecto
             return 0;
         // A max library reads the forbidden marks alone, so it starts from a graph built afresh.
         const bool rebuild = g == 0 || k != baseLengths[g - 1] || m_context.strategy == DesignStrategy::Max;
-        if (rebuild && !prepareGraph(k))
+        if (rebuild && !prepareGraph(k, layoutFor(k, counts, lengths, baseLengths)))
             return 0;
         m_vecAddedPerGroup.push_back(0);
         std::optional<unsigned int> added;
@@ -72,9 +72,9 @@ unsigned int DeNovoRun::generate(SYSVector<unsigned int>& counts, const SYSVecto
     return m_nAdded;
 }
 
-bool DeNovoRun::prepareGraph(unsigned int k)
+bool DeNovoRun::prepareGraph(unsigned int k, MarkLayout layout)
 {
-    m_walk.build(k);
+    m_walk.build(k, layout);
     if (m_context.cancelled())
         return false;
     m_walk.forbidPoolStrands();
@@ -82,6 +82,25 @@ bool DeNovoRun::prepareGraph(unsigned int k)
         return false;
     m_walk.graph().resetMarks();
     return true;
+}
+
+// Both orientations of every strand of the pool are forbidden, and of every node of a sequence
+// asked for both used and retired. A max library reads the marks of every node, which a dense
+// graph gives fastest.
+MarkLayout DeNovoRun::layoutFor(unsigned int k, const SYSVector<unsigned int>& counts,
+                                const SYSVector<unsigned int>& lengths,
+                                const SYSVector<unsigned int>& baseLengths) const
+{
+    const std::uint64_t nodes = std::uint64_t{1} << (2 * k);
+    if (m_context.strategy == DesignStrategy::Max)
+        return m_context.markLayout(nodes, nodes);
+    std::uint64_t marks = 0;
+    for (const SYSDNA& seq : m_context.pool.content())
+        marks += seq.Length() >= k ? 2 * (seq.Length() - k + 1) : 0;
+    for (std::size_t g = 0; g < counts.size(); ++g)
+        if (baseLengths[g] == k && lengths[g] >= k)
+            marks += std::uint64_t{4} * counts[g] * (lengths[g] - k + 1);
+    return m_context.markLayout(nodes, marks);
 }
 
 std::optional<unsigned int> DeNovoRun::generateGroup(unsigned int count, SizeType n, SYS_DOUBLE capacity)

@@ -44,7 +44,11 @@ public:
 
 private:
     // Builds the graph for k and forbids the pool's strands; false when cancelled in between.
-    bool prepareGraph(unsigned int k);
+    bool prepareGraph(unsigned int k, MarkLayout layout);
+    // The layout of the marks for the groups of base length k, by the marks that they and the
+    // pool will set at most about.
+    MarkLayout layoutFor(unsigned int k, const SYSVector<unsigned int>& counts, const SYSVector<unsigned int>& lengths,
+                         const SYSVector<unsigned int>& baseLengths) const;
     // The attempts of one group; the number it added, or nothing when cancelled.
     std::optional<unsigned int> generateGroup(unsigned int count, SizeType n, SYS_DOUBLE capacity);
     std::optional<unsigned int> searchGroup(unsigned int count, SizeType n);

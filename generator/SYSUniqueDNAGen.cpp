@@ -40,6 +40,7 @@ void SYSUniqueDNAGen::copyConfiguration(const SYSUniqueDNAGen& other)
     m_bCancel.store(other.m_bCancel.load());
     m_eStrategy = other.m_eStrategy;
     m_pAvoid = other.m_pAvoid;
+    m_oLayout = other.m_oLayout;
 }
 
 bool SYSUniqueDNAGen::operator==(const SYSUniqueDNAGen& rhs) const
@@ -101,5 +102,5 @@ unsigned int SYSUniqueDNAGen::FillTemplates(unsigned int k)
 
 RunContext SYSUniqueDNAGen::runContext(const SequenceBounds& bounds)
 {
-    return {*m_pPool, m_Rng, m_Constraints, m_TmConditions, bounds, m_bCancel, m_progress, m_eStrategy, m_pAvoid.get()};
+    return {*m_pPool, m_Rng, m_Constraints, m_TmConditions, bounds, m_bCancel, m_progress, m_eStrategy, m_pAvoid.get(), m_oLayout};
 }

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ReferenceStrands;
@@ -120,6 +121,9 @@ public:
     // Sequences whose strands, in either orientation, no new sequence may hold; none when null.
     void setAvoid(std::shared_ptr<const ReferenceStrands> avoid) { m_pAvoid = std::move(avoid); }
     const std::shared_ptr<const ReferenceStrands>& avoid() const { return m_pAvoid; }
+    // The layout of the base-strand graph's marks, which changes no result; by the request's size
+    // unless set.
+    void setMarkLayout(std::optional<MarkLayout> layout) { m_oLayout = layout; }
 
     void SetFunction(SYS_INT n) { m_nFunction = n; }
     SYS_INT GetFunction() const { return m_nFunction; }
@@ -173,6 +177,7 @@ private:
     std::atomic<SYS_INT> m_bCancel{0};
     DesignStrategy m_eStrategy = DesignStrategy::Walk;
     std::shared_ptr<const ReferenceStrands> m_pAvoid;
+    std::optional<MarkLayout> m_oLayout;
 
     RunProgress m_progress;
     std::vector<unsigned int> m_vecAddedPerGroup;

@@ -7,27 +7,37 @@
 #include <bit>
 #include <numeric>
 
-void StartCandidates::reset(const NodeBitSet& forbidden)
+void StartCandidates::reset(const ForbiddenMarks& forbidden)
 {
     m_pForbidden = &forbidden;
-    m_retired = NodeBitSet(forbidden.size());
-    const std::uint64_t words = forbidden.wordCount();
-    const std::uint64_t blocks = (words + kWordsPerBlock - 1) / kWordsPerBlock;
-    m_vecTree.assign(blocks + 1, 0);
-    // No node is retired yet, so a block's candidates are the nodes it does not forbid.
-    parallelFor(blocks, [&](std::uint64_t block) {
-        std::uint64_t count = 0;
-        for (std::uint64_t w = block * kWordsPerBlock; w < std::min(words, (block + 1) * kWordsPerBlock); ++w)
-            count += bitCount(~forbidden.word(w));
-        m_vecTree[block + 1] = count;
-    });
+    m_retired = NodeBitSet(forbidden.size(), forbidden.isDense() ? MarkLayout::Dense : MarkLayout::Sparse);
+    countBlocks(forbidden);
     m_nSize = std::accumulate(m_vecTree.begin(), m_vecTree.end(), std::uint64_t{0});
+    const std::uint64_t blocks = blockCount();
     for (std::uint64_t i = 1; i <= blocks; ++i) {
         const std::uint64_t parent = i + (i & (~i + 1));
         if (parent <= blocks)
             m_vecTree[parent] += m_vecTree[i];
     }
     m_nTopStep = blocks ? std::bit_floor(blocks) : 0;
+}
+
+// A sparse set's stored marks, few by its choice, are taken off where they add to the computed
+// ones.
+void StartCandidates::countBlocks(const ForbiddenMarks& forbidden)
+{
+    const std::uint64_t words = forbidden.wordCount();
+    const std::uint64_t blocks = (words + kWordsPerBlock - 1) / kWordsPerBlock;
+    m_vecTree.assign(blocks + 1, 0);
+    parallelFor(blocks, [&](std::uint64_t block) {
+        const std::uint64_t first = block * kWordsPerBlock, end = std::min(words, first + kWordsPerBlock);
+        m_vecTree[block + 1] = 64 * (end - first) - forbidden.computedCount(first, end);
+    });
+    if (forbidden.isDense())
+        return;
+    forbidden.forEachStoredWord([&](std::uint64_t w, std::uint64_t bits) {
+        m_vecTree[w / kWordsPerBlock + 1] -= bitCount(bits & ~forbidden.computedWord(w));
+    });
 }
 
 void StartCandidates::retire(std::uint64_t v)

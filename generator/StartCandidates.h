@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/ForbiddenMarks.h"
 #include "generator/NodeBitSet.h"
 
 #include <cstdint>
@@ -12,8 +13,9 @@
 // The forbidden marks must not change while the candidates are in use.
 class StartCandidates {
 public:
-    // All nodes that are not forbidden become candidates; none is retired.
-    void reset(const NodeBitSet& forbidden);
+    // All nodes that are not forbidden become candidates; none is retired. The retired marks
+    // are kept in the forbidden marks' layout.
+    void reset(const ForbiddenMarks& forbidden);
 
     std::uint64_t size() const { return m_nSize; }
     bool empty() const { return m_nSize == 0; }
@@ -40,13 +42,15 @@ private:
     static constexpr unsigned kWordsPerBlock = 32;
 
     std::uint64_t blockCount() const { return m_vecTree.size() - 1; }
+    // The Fenwick tree's counts of the candidates per block, no node retired.
+    void countBlocks(const ForbiddenMarks& forbidden);
 
     // Calls visit(word, candidate bits matching the pattern) in ascending order until it
     // returns true.
     template <class Visit>
     void forEachMatchingWord(const std::vector<unsigned>& allowed, Visit visit) const;
 
-    const NodeBitSet* m_pForbidden = nullptr;
+    const ForbiddenMarks* m_pForbidden = nullptr;
     NodeBitSet m_retired;
     std::vector<std::uint64_t> m_vecTree;
     std::uint64_t m_nSize = 0;

@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-void StrandWalk::build(unsigned int k)
+void StrandWalk::build(unsigned int k, MarkLayout layout)
 {
-    m_graph.build(k, m_context.rules.strands(k));
+    m_graph.build(k, m_context.rules.strands(k), layout);
 }
 
 void StrandWalk::forbidPoolStrands()

@@ -34,9 +34,9 @@ public:
     const BaseStrandGraph& graph() const { return m_graph; }
     unsigned int baseLength() const { return m_graph.baseLength(); }
 
-    // The graph for strands of k bases under the run's strand rules; no node used, none retired,
-    // the pool's strands not yet forbidden.
-    void build(unsigned int k);
+    // The graph for strands of k bases under the run's strand rules, its marks in the given
+    // layout; no node used, none retired, the pool's strands not yet forbidden.
+    void build(unsigned int k, MarkLayout layout);
     // Forbids every base strand of the pool and of the run's reference, with their reverse
     // complements; the number of nodes that the reference took besides goes to the progress.
     void forbidPoolStrands();

@@ -44,7 +44,10 @@ unsigned int basesOf(const SYSDNACharEx& code)
 unsigned int TemplateFill::fill(unsigned int k)
 {
     m_context.progress.start(m_templates.size(), 0);
-    m_walk.build(k);
+    // A template's start is drawn among the candidates that fit it, read word by word over every
+    // word that may hold one, which a dense graph gives fastest.
+    const std::uint64_t nodes = std::uint64_t{1} << (2 * k);
+    m_walk.build(k, m_context.markLayout(nodes, nodes));
     m_walk.forbidPoolStrands();
     reserveTemplateStrands();
     m_walk.graph().resetMarks();

@@ -196,12 +196,14 @@ TEST_F(InputCliTest, MessagesAndStatusesFollowOneRule)
 
 // The graph of base length 16 takes 512 MB, beyond the 300 MB of address space allowed here. The
 // sanitizers reserve far more address space than that for themselves.
+// A graph of base length 16 whose every mark the max strategy reads, in 300 MB of address space.
 TEST_F(InputCliTest, RunningOutOfMemorySaysSo)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer needs more address space than the limit leaves";
 #endif
-    const CliOutput result = run("generate --count 10 --length 30 --base-length 16", "", "prlimit --as=300000000");
+    const CliOutput result =
+        run("generate --count 10 --length 30 --base-length 16 --strategy max", "", "prlimit --as=300000000");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.rfind("quorvane-cli generate: out of memory (added 0 of 10 sequences in ", 0), 0u)
         << result.err;

@@ -20,8 +20,9 @@ protected:
 
 class FailedRunTest : public RunOutputCliTest, public testing::WithParamInterface<const char*> {};
 
-// The graph of base length 16 takes 512 MB, beyond the 300 MB of address space allowed here, so the
-// run fails before it finds a sequence. The sanitizers reserve far more address space than that.
+// The max strategy reads the marks of every node, so its graph of base length 16 takes 512 MB,
+// beyond the 300 MB of address space allowed here, and the run fails before it finds a sequence.
+// The sanitizers reserve far more address space than that.
 TEST_P(FailedRunTest, LeavesTheOldOutputAsItWas)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -30,7 +31,7 @@ TEST_P(FailedRunTest, LeavesTheOldOutputAsItWas)
     const std::string name = GetParam();
     write(name, "old");
     const CliOutput result =
-        run("generate --count 10 --length 30 --base-length 16 -o " + name, "", "prlimit --as=300000000");
+        run("generate --count 10 --length 30 --base-length 16 --strategy max -o " + name, "", "prlimit --as=300000000");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.rfind("quorvane-cli generate: out of memory (added 0 of 10 sequences in ", 0), 0u)
         << result.err;

@@ -116,6 +116,96 @@ TEST_P(BaseStrandGraphMarksTest, OpenSuccessorsSkipForbiddenAndUsedTargets)
     }
 }
 
+// The sparse layout, against the dense one as oracle: the same forbidden marks after strands are
+// forbidden one by one, the same open successors under the same used marks, and the same start
+// candidates, by rank and by pattern, as nodes are retired. Every other round has no rules, where
+// the sparse candidates are counted without a scan.
+TEST_P(BaseStrandGraphMarksTest, SparseMarksAnswerAsDenseOnes)
+{
+    const unsigned k = GetParam();
+    std::mt19937_64 random(300 + k);
+    for (int round = 0; round < 6; ++round) {
+        const BaseStrandGraph::Rules rules = round % 2 ? randomRules(random, k) : BaseStrandGraph::Rules{};
+        BaseStrandGraph dense, sparse;
+        dense.build(k, rules, MarkLayout::Dense);
+        sparse.build(k, rules, MarkLayout::Sparse);
+        const std::uint64_t nodes = dense.nodeCount();
+        for (std::uint64_t i = random() % (nodes / 8 + 2); i-- > 0;) {
+            const std::uint64_t v = random() % nodes;
+            dense.forbid(v);
+            sparse.forbid(v);
+        }
+        dense.resetMarks();
+        sparse.resetMarks();
+        for (std::uint64_t i = 0; i < nodes / 4 + 1; ++i) {
+            const std::uint64_t v = random() % nodes;
+            if (random() % 2) {
+                dense.markPairUsed(v);
+                sparse.markPairUsed(v);
+            } else {
+                dense.unmark(v);
+                sparse.unmark(v);
+            }
+        }
+        for (std::uint64_t v = 0; v < nodes; ++v) {
+            ASSERT_EQ(sparse.isForbidden(v), dense.isForbidden(v)) << "k " << k << " node " << v;
+            ASSERT_EQ(sparse.isUsed(v), dense.isUsed(v));
+            ASSERT_EQ(sparse.openSuccessors(v), dense.openSuccessors(v));
+        }
+        for (std::uint64_t w = 0; w < dense.wordCount(); ++w)
+            ASSERT_EQ(sparse.openWord(w), dense.openWord(w));
+        StartCandidates &a = dense.candidates(), &b = sparse.candidates();
+        for (int step = 0; !a.empty(); ++step) {
+            ASSERT_EQ(b.size(), a.size()) << "k " << k << " round " << round;
+            const std::uint64_t i = random() % a.size(), v = a.select(i);
+            ASSERT_EQ(b.select(i), v);
+            const std::uint64_t retired = random() % 4 ? v : random() % nodes;
+            a.retire(retired);
+            b.retire(retired);
+            ASSERT_TRUE(b.isRetired(retired));
+            if (step >= 40)
+                continue;
+            std::vector<unsigned> allowed(k);
+            for (unsigned& bases : allowed)
+                bases = random() % 3 ? 15u : static_cast<unsigned>(random() % 16);
+            const std::uint64_t count = a.countMatching(allowed);
+            ASSERT_EQ(b.countMatching(allowed), count);
+            if (count > 0) {
+                const std::uint64_t j = random() % count;
+                ASSERT_EQ(b.selectMatching(allowed, j), a.selectMatching(allowed, j));
+            }
+        }
+        EXPECT_TRUE(b.empty());
+    }
+}
+
+// From k = 12 on, a block of candidates splits the nodes of one first half, where the sparse
+// count of self-complementary nodes must take the half's own node or leave it.
+TEST(BaseStrandGraphSparseTest, LargeGraphsRankCandidatesAsDenseOnes)
+{
+    std::mt19937_64 random(77);
+    for (unsigned k : {11u, 12u, 14u}) {
+        BaseStrandGraph dense, sparse;
+        dense.build(k, {}, MarkLayout::Dense);
+        sparse.build(k, {}, MarkLayout::Sparse);
+        for (int i = 0; i < 1000; ++i) {
+            const std::uint64_t v = random() % dense.nodeCount();
+            dense.forbid(v);
+            sparse.forbid(v);
+        }
+        dense.resetMarks();
+        sparse.resetMarks();
+        StartCandidates &a = dense.candidates(), &b = sparse.candidates();
+        for (int i = 0; i < 2000; ++i) {
+            ASSERT_EQ(b.size(), a.size()) << "k " << k;
+            const std::uint64_t rank = random() % a.size(), v = a.select(rank);
+            ASSERT_EQ(b.select(rank), v) << "k " << k << " rank " << rank;
+            a.retire(v);
+            b.retire(v);
+        }
+    }
+}
+
 // 10 is the first length built on several threads.
 INSTANTIATE_TEST_SUITE_P(BaseLengths, BaseStrandGraphBuildTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 10u));
 INSTANTIATE_TEST_SUITE_P(BaseLengths, BaseStrandGraphMarksTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));

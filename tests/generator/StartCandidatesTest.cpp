@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,9 +27,9 @@ TEST_P(StartCandidatesTest, SelectsAsTheAscendingListDoes)
             else
                 list.push_back(v);
         }
-        forbidden.setPadding();
+        const ForbiddenMarks marks(std::move(forbidden));
         StartCandidates candidates;
-        candidates.reset(forbidden);
+        candidates.reset(marks);
         std::vector<bool> retired(nodes);
         while (!list.empty()) {
             ASSERT_EQ(candidates.size(), list.size());
@@ -68,9 +69,9 @@ TEST(StartCandidatesPatternTest, MatchingCandidatesAreThoseOfAScan)
         for (std::uint64_t v = 0; v < nodes; ++v)
             if (random() % 3 == 0)
                 forbidden.set(v);
-        forbidden.setPadding();
+        const ForbiddenMarks marks(std::move(forbidden));
         StartCandidates candidates;
-        candidates.reset(forbidden);
+        candidates.reset(marks);
         for (std::uint64_t v = 0; v < nodes; ++v)
             if (random() % 5 == 0)
                 candidates.retire(v);
