@@ -26,16 +26,11 @@ public:
 
     std::uint64_t word(std::uint64_t w) const
     {
-        if (m_marks.isDense()) [[likely]]
-            return m_marks.word(w);
+        if (const std::uint64_t* words = m_marks.denseWords()) [[likely]]
+            return words[w];
         return computedWord(w) | m_marks.word(w);
     }
-    bool test(std::uint64_t v) const
-    {
-        if (m_marks.isDense()) [[likely]]
-            return m_marks.test(v);
-        return (word(v >> 6) >> (v & 63)) & 1;
-    }
+    bool test(std::uint64_t v) const { return (word(v >> 6) >> (v & 63)) & 1; }
 
     void set(std::uint64_t v) { m_marks.set(v); }
     // set() that other threads may call at the same time, on a dense set; whether v was clear.

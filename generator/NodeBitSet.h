@@ -19,6 +19,8 @@ public:
     std::uint64_t size() const { return m_nSize; }
     std::uint64_t wordCount() const { return (m_nSize + 63) / 64; }
     bool isDense() const { return !m_pSparse; }
+    // The words of a dense set; null for a sparse one.
+    const std::uint64_t* denseWords() const { return m_pWords.get(); }
 
     bool test(std::uint64_t i) const { return (word(i >> 6) >> (i & 63)) & 1; }
     void set(std::uint64_t i) { word(i >> 6) |= std::uint64_t{1} << (i & 63); }
