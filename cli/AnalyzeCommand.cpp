@@ -3,6 +3,8 @@
 #include "cli/AnalyzeProgress.h"
 #include "cli/RunReport.h"
 #include "pool/PoolInput.h"
+#include "pool/SequenceStream.h"
+#include "pool/StreamedExport.h"
 #include "sequence/FastaReader.h"
 
 #include <stdexcept>
@@ -41,7 +43,10 @@ int AnalyzeCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     PoolInput input;
     try {
         if (m_vecSequences.empty()) {
-            input = PoolInput::read("-", m_inputOptions.rule());
+            SequenceStream stream("-", m_inputOptions.rule());
+            if (stream.isFasta())
+                return analyzeStream(stream, out, err);
+            input = stream.whole();
         } else {
             for (std::size_t i = 0; i < m_vecSequences.size(); ++i)
                 input.pool.push_back(SYSDNA(SequenceLetters::checked(m_vecSequences[i], m_inputOptions.rule(),
@@ -66,5 +71,15 @@ int AnalyzeCommand::run(std::istream&, std::ostream& out, std::ostream& err)
                 progress.advance();
         });
     table.finish();
+    return ExitStatus::kSuccess;
+}
+
+// FASTA, the input that may be large, is analysed as it is read; the table reaches out once it
+// is all read without a fault.
+int AnalyzeCommand::analyzeStream(SequenceStream& stream, std::ostream& out, std::ostream& err) const
+{
+    AnalyzeProgress progress(err);
+    StreamedExport::analyze(stream, out, format(), m_tmOptions.conditions(), m_bAllMethods, m_bNames,
+                            [&progress](std::uint64_t length) { progress.advance(length); });
     return ExitStatus::kSuccess;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class SequenceStream;
+
 // quorvane-cli analyze [Tm options] [--all-methods] [--format tsv|csv|json] [--names] [SEQUENCE...]:
 // the analysis table of the sequences given, or of standard input in any of the input formats.
 class AnalyzeCommand : public CliCommand {
@@ -20,6 +22,7 @@ public:
 
 private:
     AnalysisTable::Format format() const;
+    int analyzeStream(SequenceStream& stream, std::ostream& out, std::ostream& err) const;
 
     TmConditionOptions m_tmOptions;
     InputOptions m_inputOptions;

@@ -25,6 +25,10 @@ AnalyzeProgress::AnalyzeProgress(std::ostream& err, const std::vector<std::uint6
     draw();
 }
 
+AnalyzeProgress::AnalyzeProgress(std::ostream& err) : m_err(err), m_bOpenEnded(true)
+{
+}
+
 AnalyzeProgress::~AnalyzeProgress()
 {
     if (m_bShown)
@@ -36,6 +40,18 @@ void AnalyzeProgress::advance()
     if (m_nNext < m_vecLengths.size())
         m_dDone += cost(m_vecLengths[m_nNext++]);
     draw();
+}
+
+void AnalyzeProgress::advance(std::uint64_t length)
+{
+    m_dDone += cost(length);
+    ++m_nNext;
+    const int megabases = static_cast<int>(m_dDone / kLongWork);
+    if (megabases == m_nDrawnPercent || megabases == 0 || !::isatty(STDERR_FILENO))
+        return;
+    m_nDrawnPercent = megabases;
+    m_bShown = true;
+    m_err << "\ranalysed " << m_nNext << " sequences (" << megabases << " Mb)\033[K" << std::flush;
 }
 
 void AnalyzeProgress::draw()

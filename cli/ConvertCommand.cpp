@@ -37,7 +37,9 @@ int ConvertCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     try {
         SequenceStream stream(m_strInput, m_inputOptions.rule());
         if (stream.isFasta() && StreamedExport::streams(*format)) {
-            StreamedExport::write(stream, m_strOutput, out);
+            AnalyzeProgress progress(err);
+            StreamedExport::write(stream, m_strOutput, *format, out,
+                                  [&progress](std::uint64_t length) { progress.advance(length); });
             return ExitStatus::kSuccess;
         }
         const PoolInput input = stream.whole();

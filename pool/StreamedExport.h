@@ -1,21 +1,33 @@
 #pragma once
 
+#include "pool/AnalysisTable.h"
 #include "pool/ExportFormat.h"
 #include "pool/SequenceStream.h"
 
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
-// FASTA written while its input is still read, a batch at a time, with the bytes, the refusals and
-// the failures of reading the input whole and writing it with ExportFormat: the file at path is
-// made whole beside its target and replaces it only once the input is read without a fault, and
-// for the path "-" the bytes reach out only then.
+// FASTA and analysis tables written while their input is still read, a batch at a time, with the
+// bytes, the refusals and the failures of reading the input whole and writing it with
+// ExportFormat or AnalysisTable: the file at path is made whole beside its target and replaces
+// it only once the input is read without a fault, and for the path "-" the bytes reach out only
+// then.
 class StreamedExport {
 public:
-    // Whether format is written so.
+    // After each row that needed the structure scans, with the sequence's length.
+    using RowWritten = std::function<void(std::uint64_t length)>;
+
+    // Whether format is written so: FASTA, CSV and TSV.
     static bool streams(const ExportFormat::Format& format);
 
     // Throws what SequenceStream::forEach throws for a refused input, else what
     // ExportFormat::write throws for a file that cannot be written.
-    static void write(SequenceStream& input, const std::string& path, std::ostream& out);
+    static void write(SequenceStream& input, const std::string& path, const ExportFormat::Format& format,
+                      std::ostream& out, const RowWritten& rowWritten = {});
+    // The analysis table of the input as AnalysisTable writes it (named by the first word of each
+    // header with names), to out once the input is read without a fault.
+    static void analyze(SequenceStream& input, std::ostream& out, AnalysisTable::Format format,
+                        const TmConditions& conditions, bool allMethods, bool names, const RowWritten& rowWritten);
 };

@@ -1,7 +1,9 @@
+#include "pool/AnalysisTable.h"
 #include "pool/ExportFormat.h"
 #include "pool/PoolInput.h"
 #include "pool/SequenceStream.h"
 #include "pool/StreamedExport.h"
+#include "sequence/FastaReader.h"
 
 #include <QTemporaryDir>
 
@@ -98,17 +100,39 @@ void save(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The bytes of the FASTA file, or the refusal, of the input read whole.
-std::string wholeResult(const std::string& path, const LetterRule& rule)
+// The named table of analyze, in JSON.
+std::string wholeAnalysis(const PoolInput& input)
+{
+    std::ostringstream out;
+    AnalysisTable table(out, AnalysisTable::Format::Json, TmConditions{}, false, true);
+    table.addAll(
+        input.pool, 0,
+        [&](SizeType i) { return i < input.names.size() ? std::string(fastaName(input.names[i])) : std::string(); },
+        {});
+    table.finish();
+    return out.str();
+}
+
+// The bytes of the file in format (nullptr: the analysis), or the refusal, of the input read whole.
+std::string wholeResult(const std::string& path, const LetterRule& rule, const ExportFormat::Format* format)
 {
     try {
         const PoolInput input = PoolInput::read(path, rule);
-        return ExportFormat::files(*ExportFormat::formatNamed("fasta"),
-                                   {input.pool, input.records, input.names, TmConditions{}})
-            .front();
+        if (!format)
+            return wholeAnalysis(input);
+        return ExportFormat::files(*format, {input.pool, input.records, input.names, TmConditions{}}).front();
     } catch (const std::runtime_error& error) {
         return std::string("refused: ") + error.what();
     }
+}
+
+void streamedResult(SequenceStream& stream, const std::string& path, const ExportFormat::Format* format,
+                    std::ostream& out)
+{
+    if (format)
+        StreamedExport::write(stream, path, *format, out);
+    else
+        StreamedExport::analyze(stream, out, AnalysisTable::Format::Json, TmConditions{}, false, true, {});
 }
 
 } // namespace
@@ -122,24 +146,28 @@ TEST(StreamedExportTest, MatchesTheWholeReadingOnRandomFiles)
     const std::string input = folder.filePath("in.fa").toStdString();
     const std::string output = folder.filePath("out.fa").toStdString();
     const std::vector<LetterRule> rules{{}, {true, false, false}, {false, true, false}};
+    const std::vector<const ExportFormat::Format*> formats{
+        ExportFormat::formatNamed("fasta"), ExportFormat::formatNamed("fasta"), ExportFormat::formatNamed("csv"),
+        ExportFormat::formatNamed("tsv"), nullptr};
     Rng rng(20240611);
     std::size_t streamed = 0;
     std::size_t refused = 0;
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         save(input, randomFile(rng));
         const LetterRule rule = rules[below(rng, rules.size())];
         const std::size_t part = below(rng, 3) == 0 ? InputStream::kPart : 1 + below(rng, 9);
-        const std::string expected = wholeResult(input, rule);
+        const ExportFormat::Format* format = formats[below(rng, formats.size())];
+        const std::string expected = wholeResult(input, rule, format);
         save(output, "old");
         std::string got;
         std::ostringstream out;
-        const bool toStandardOutput = below(rng, 20) != 0; // the fsync of a file takes the time
+        const bool toStandardOutput = !format || below(rng, 20) != 0; // the fsync of a file takes the time
         try {
             SequenceStream stream(input, rule, part);
             if (!stream.isFasta())
                 continue;
             ++streamed;
-            StreamedExport::write(stream, toStandardOutput ? "-" : output, out);
+            streamedResult(stream, toStandardOutput ? "-" : output, format, out);
             got = toStandardOutput ? out.str() : contentOf(output);
         } catch (const std::runtime_error& error) {
             got = std::string("refused: ") + error.what();
@@ -147,10 +175,11 @@ TEST(StreamedExportTest, MatchesTheWholeReadingOnRandomFiles)
             EXPECT_EQ(contentOf(output), "old");
             EXPECT_EQ(out.str(), "");
         }
-        ASSERT_EQ(got, expected) << "round " << round << ", parts of " << part << " bytes";
+        ASSERT_EQ(got, expected) << "round " << round << ", parts of " << part << " bytes, "
+                                 << (format ? format->name : "analysis");
     }
-    EXPECT_GT(streamed, 1000u);
-    EXPECT_GT(refused, 300u);
+    EXPECT_GT(streamed, 500u);
+    EXPECT_GT(refused, 150u);
 }
 
 // A file that cannot be written leaves no part of itself, and is reported only after the input,
@@ -166,7 +195,7 @@ TEST(StreamedExportTest, ReportsTheInputBeforeTheOutput)
         save(input, text);
         try {
             SequenceStream stream(input, {});
-            StreamedExport::write(stream, missing, out);
+            StreamedExport::write(stream, missing, *ExportFormat::formatNamed("fasta"), out);
         } catch (const std::runtime_error& error) {
             return std::string(error.what());
         }
