@@ -29,7 +29,7 @@ void allColumnsOf10kb(benchmark::State& state)
 }
 BENCHMARK(allColumnsOf10kb)->Unit(benchmark::kMillisecond);
 
-// Every column for one random sequence of 100 kb and of 1 Mb; the scans are near-linear.
+// Every column for one random sequence of 100 kb, 1 Mb and 10 Mb; the scans are linear.
 void allColumnsOfLongSequence(benchmark::State& state)
 {
     std::mt19937 rng(100000);
@@ -37,10 +37,11 @@ void allColumnsOfLongSequence(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(SequenceAnalysis::of(sequence, TmConditions{}));
 }
-BENCHMARK(allColumnsOfLongSequence)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(allColumnsOfLongSequence)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
-// The longest common run of a random sequence and its reverse complement by the table's rows and
-// through the automaton, at the lengths around which the searches switch from one to the other.
+// The longest common run of a random sequence and its reverse complement by the table's rows,
+// through the automaton and through the tree of common runs, at the lengths around which the
+// searches switch from one to the next.
 template <Stretch (*search)(const NucleotideCodes::Codes&, const NucleotideCodes::Codes&)>
 void commonRunOfLength(benchmark::State& state)
 {
@@ -58,7 +59,12 @@ BENCHMARK(commonRunOfLength<&StretchSearch::longestCommonRunByRows>)
 BENCHMARK(commonRunOfLength<&StretchSearch::longestCommonRunByAutomaton>)
     ->Name("CommonRunByAutomaton")
     ->RangeMultiplier(2)
-    ->Range(32, 1024)
+    ->Range(32, 1 << 16)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(commonRunOfLength<&StretchSearch::longestCommonRunByTree>)
+    ->Name("CommonRunByTree")
+    ->RangeMultiplier(2)
+    ->Range(1024, 1 << 16)
     ->Unit(benchmark::kMicrosecond);
 
 // Every column for a pool of 100,000 random 20-mers.

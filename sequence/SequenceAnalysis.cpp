@@ -9,9 +9,10 @@ SequenceAnalysis SequenceAnalysis::of(const SYSDNA& sequence, const TmConditions
     analysis.gcContent = sequence.GCContent();
     analysis.tm = sequence.Tm(conditions);
     const StructureScans scans(sequence);
-    analysis.hairpin = scans.hairpin().length;
+    const auto [hairpin, dimer] = scans.hairpinAndDimer();
+    analysis.hairpin = hairpin.length;
     analysis.palindrome = scans.palindrome().length;
-    analysis.dimer = scans.dimer().length;
+    analysis.dimer = dimer.length;
     analysis.rcRepeat = scans.rcRepeat().length;
     return analysis;
 }

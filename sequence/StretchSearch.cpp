@@ -1,5 +1,6 @@
 #include "sequence/StretchSearch.h"
 
+#include "sequence/CommonRunTree.h"
 #include "sequence/SuffixAutomaton.h"
 
 #include <algorithm>
@@ -21,24 +22,54 @@ SizeType fillRow(std::uint8_t xi, const std::uint8_t* y, std::size_t count, cons
     return rowMax;
 }
 
-// Below this many cells the table is quicker than building an automaton.
+// Below this many cells the table is quicker than building an automaton. Up to this many
+// positions the automaton is quicker than the tree; beyond them its 80 bytes a position leave
+// the cache, its stem search may follow long chains of links, and the compact tree wins.
 constexpr std::size_t kRowsUpTo = 1 << 10;
+constexpr std::size_t kAutomatonUpTo = 1 << 17;
 
-bool byRows(const StretchSearch::Codes& x, const StretchSearch::Codes& y)
+enum class Method { Rows, Automaton, Tree };
+
+Method methodFor(const StretchSearch::Codes& x, const StretchSearch::Codes& y)
 {
-    return x.size() * y.size() <= kRowsUpTo;
+    if (x.size() * y.size() <= kRowsUpTo)
+        return Method::Rows;
+    return x.size() + y.size() <= kAutomatonUpTo ? Method::Automaton : Method::Tree;
 }
 
 } // namespace
 
 Stretch StretchSearch::longestCommonRun(const Codes& x, const Codes& y)
 {
-    return byRows(x, y) ? longestCommonRunByRows(x, y) : longestCommonRunByAutomaton(x, y);
+    switch (methodFor(x, y)) {
+    case Method::Rows:
+        return longestCommonRunByRows(x, y);
+    case Method::Automaton:
+        return longestCommonRunByAutomaton(x, y);
+    case Method::Tree:
+        break;
+    }
+    return longestCommonRunByTree(x, y);
 }
 
 Stretch StretchSearch::longestStemBeforeSplit(const Codes& s, const Codes& r)
 {
-    return byRows(s, r) ? longestStemBeforeSplitByRows(s, r) : longestStemBeforeSplitByAutomaton(s, r);
+    switch (methodFor(s, r)) {
+    case Method::Rows:
+        return longestStemBeforeSplitByRows(s, r);
+    case Method::Automaton:
+        return longestStemBeforeSplitByAutomaton(s, r);
+    case Method::Tree:
+        break;
+    }
+    return longestStemBeforeSplitByTree(s, r);
+}
+
+std::pair<Stretch, Stretch> StretchSearch::stemAndCommonRun(const Codes& s, const Codes& r)
+{
+    if (methodFor(s, r) == Method::Tree)
+        return stemAndCommonRunByTree(s, r);
+    return {longestStemBeforeSplit(s, r), longestCommonRun(s, r)};
 }
 
 // Row i's longest run ends at x[i] and, among the runs ending there, the one on the largest
@@ -95,6 +126,87 @@ Stretch StretchSearch::longestStemBeforeSplitByAutomaton(const Codes& s, const C
             best = {run, static_cast<SizeType>(i + 1 - run), 0};
     }
     return best;
+}
+
+namespace {
+
+using Node = CommonRunTree::Node;
+
+// The cells of the table holding the longest run lie in the deepest nodes that hold ends in both
+// strings; in each, the one on the largest diagonal is at its first end in x and its last in y.
+// Nodes win as the table's rows do: deeper, or as deep on a larger diagonal, or on the same one
+// at a smaller i.
+class CommonRunChoice {
+public:
+    void offer(const Node& node)
+    {
+        if (node.firstEndX == CommonRunTree::kNone || node.firstEndY == CommonRunTree::kNone ||
+            node.depth < m_best.length)
+            return;
+        const long long diagonal = static_cast<long long>(node.lastEndY) - static_cast<long long>(node.firstEndX);
+        if (node.depth == m_best.length &&
+            (diagonal < m_diagonal || (diagonal == m_diagonal && node.firstEndX >= m_end)))
+            return;
+        m_best = {node.depth, node.firstEndX + 1 - node.depth, node.lastEndY + 1 - node.depth};
+        m_diagonal = diagonal;
+        m_end = node.firstEndX;
+    }
+    Stretch best() const { return m_best; }
+
+private:
+    Stretch m_best;
+    long long m_diagonal = 0;
+    SizeType m_end = 0;
+};
+
+// A run ending at s[i] and r[k] may serve as a stem when i + k <= |s| - 2: a node offers its
+// first end in s against its first end in r. The deepest such node wins, then the smallest i.
+class StemChoice {
+public:
+    explicit StemChoice(SizeType length) : m_length(length) {}
+    void offer(const Node& node)
+    {
+        if (node.firstEndX == CommonRunTree::kNone || node.firstEndY == CommonRunTree::kNone ||
+            std::uint64_t{node.firstEndX} + node.firstEndY + 2 > m_length || node.depth < m_best.length)
+            return;
+        if (node.depth == m_best.length && node.firstEndX >= m_end)
+            return;
+        m_best = {node.depth, node.firstEndX + 1 - node.depth, 0};
+        m_end = node.firstEndX;
+    }
+    Stretch best() const { return m_best; }
+
+private:
+    SizeType m_length;
+    Stretch m_best;
+    SizeType m_end = 0;
+};
+
+} // namespace
+
+Stretch StretchSearch::longestCommonRunByTree(const Codes& x, const Codes& y)
+{
+    CommonRunChoice choice;
+    CommonRunTree(x, y).forEachNode([&](const Node& node) { choice.offer(node); });
+    return choice.best();
+}
+
+Stretch StretchSearch::longestStemBeforeSplitByTree(const Codes& s, const Codes& r)
+{
+    StemChoice choice(static_cast<SizeType>(s.size()));
+    CommonRunTree(s, r).forEachNode([&](const Node& node) { choice.offer(node); });
+    return choice.best();
+}
+
+std::pair<Stretch, Stretch> StretchSearch::stemAndCommonRunByTree(const Codes& s, const Codes& r)
+{
+    StemChoice stem(static_cast<SizeType>(s.size()));
+    CommonRunChoice run;
+    CommonRunTree(s, r).forEachNode([&](const Node& node) {
+        stem.offer(node);
+        run.offer(node);
+    });
+    return {stem.best(), run.best()};
 }
 
 Stretch StretchSearch::longestCommonRunByRows(const Codes& x, const Codes& y)

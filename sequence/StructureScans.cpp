@@ -13,6 +13,11 @@ Stretch StructureScans::hairpin() const
     return StretchSearch::longestStemBeforeSplit(m_codes, m_reverseComplement);
 }
 
+std::pair<Stretch, Stretch> StructureScans::hairpinAndDimer() const
+{
+    return StretchSearch::stemAndCommonRun(m_codes, m_reverseComplement);
+}
+
 Stretch StructureScans::palindrome() const
 {
     return PalindromeSearch::longest(m_codes);

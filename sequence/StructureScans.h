@@ -5,6 +5,8 @@
 #include "sequence/SYSDNAChar.h"
 #include "sequence/Stretch.h"
 
+#include <utility>
+
 // The four structure scans of one sequence, on its codes and their reverse complement, made once
 // for all four. startThis is where the stretch starts in the sequence.
 class StructureScans {
@@ -20,6 +22,8 @@ public:
     // The longest stretch whose complement, read in the same direction, also occurs: the reverse
     // complement of the reversed sequence is the position-wise complement.
     Stretch rcRepeat() const;
+    // The hairpin and the dimer together, which compare the same two strings.
+    std::pair<Stretch, Stretch> hairpinAndDimer() const;
 
 private:
     NucleotideCodes::Codes m_codes;

@@ -39,12 +39,11 @@ StructureSites StructureSites::of(const SYSDNA& sequence)
     const NucleotideCodes::Codes reverse = NucleotideCodes::reverseComplement(codes);
     const SizeType length = sequence.Length();
     StructureSites sites;
-    const Stretch stem = StretchSearch::longestStemBeforeSplit(codes, reverse);
+    const auto [stem, dimer] = StretchSearch::stemAndCommonRun(codes, reverse);
     sites.hairpin = {stem.startThis, stem.length};
     sites.hairpinPartner = otherArm(codes, sites.hairpin);
     const Stretch palindrome = PalindromeSearch::longest(codes);
     sites.palindrome = {palindrome.startThis, palindrome.length};
-    const Stretch dimer = StretchSearch::longestCommonRun(codes, reverse);
     sites.dimer = {dimer.startThis, dimer.length};
     sites.dimerPartner = partnerInReverse(dimer, length);
     const Stretch repeat = StretchSearch::longestCommonRun(codes, NucleotideCodes::complement(codes));

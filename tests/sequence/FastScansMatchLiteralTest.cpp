@@ -70,7 +70,7 @@ TEST_P(FastScansMatchLiteralTest, ComparisonsAgree)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FastScansMatchLiteralTest,
                          testing::Values(Kind::Uniform, Kind::TwoLetters, Kind::Runs, Kind::TandemRepeats,
-                                         Kind::Palindromic, Kind::MixedCase, Kind::Markers),
+                                         Kind::Palindromic, Kind::MixedCase, Kind::Markers, Kind::Homopolymer),
                          [](const testing::TestParamInfo<Kind>& info) { return RandomSequences::name(info.param); });
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using Codes = NucleotideCodes::Codes;
@@ -30,7 +32,25 @@ Stretch palindromeByExpansion(const Codes& codes)
 class LinearScansMatchRowsTest : public testing::TestWithParam<Kind> {
 protected:
     Codes next(SizeType length) { return NucleotideCodes::of(m_sequences.make(GetParam(), length)); }
-    SizeType randomLength() { return static_cast<SizeType>(m_rng() % 700); }
+    // Mostly up to 700 bases, a quarter up to 2000.
+    SizeType randomLength() { return static_cast<SizeType>(m_rng() % 4 == 0 ? m_rng() % 2001 : m_rng() % 700); }
+
+    static void expectSelfScansAgree(const Codes& s)
+    {
+        const Codes rc = NucleotideCodes::reverseComplement(s);
+        const Codes complement = NucleotideCodes::complement(s);
+        EXPECT_EQ(PalindromeSearch::longest(s), palindromeByExpansion(s));
+        const Stretch stem = StretchSearch::longestStemBeforeSplitByRows(s, rc);
+        const Stretch dimer = StretchSearch::longestCommonRunByRows(s, rc);
+        const Stretch repeat = StretchSearch::longestCommonRunByRows(s, complement);
+        EXPECT_EQ(StretchSearch::longestStemBeforeSplitByAutomaton(s, rc), stem);
+        EXPECT_EQ(StretchSearch::longestCommonRunByAutomaton(s, rc), dimer);
+        EXPECT_EQ(StretchSearch::longestCommonRunByAutomaton(s, complement), repeat);
+        EXPECT_EQ(StretchSearch::longestStemBeforeSplitByTree(s, rc), stem);
+        EXPECT_EQ(StretchSearch::longestCommonRunByTree(s, rc), dimer);
+        EXPECT_EQ(StretchSearch::stemAndCommonRunByTree(s, rc), std::make_pair(stem, dimer));
+        EXPECT_EQ(StretchSearch::longestCommonRunByTree(s, complement), repeat);
+    }
 
     std::mt19937 m_rng{static_cast<unsigned>(GetParam()) + 101};
     RandomSequences m_sequences{static_cast<unsigned>(GetParam()) * 104729 + 3};
@@ -39,16 +59,17 @@ protected:
 TEST_P(LinearScansMatchRowsTest, SelfScansAgree)
 {
     for (int n = 0; n < 150; ++n) {
-        const Codes s = next(randomLength());
-        const Codes rc = NucleotideCodes::reverseComplement(s);
-        const Codes complement = NucleotideCodes::complement(s);
         SCOPED_TRACE(n);
-        EXPECT_EQ(PalindromeSearch::longest(s), palindromeByExpansion(s));
-        EXPECT_EQ(StretchSearch::longestStemBeforeSplitByAutomaton(s, rc),
-                  StretchSearch::longestStemBeforeSplitByRows(s, rc));
-        EXPECT_EQ(StretchSearch::longestCommonRunByAutomaton(s, rc), StretchSearch::longestCommonRunByRows(s, rc));
-        EXPECT_EQ(StretchSearch::longestCommonRunByAutomaton(s, complement),
-                  StretchSearch::longestCommonRunByRows(s, complement));
+        expectSelfScansAgree(next(randomLength()));
+    }
+}
+
+// Long enough for deep trees and stems of hundreds of bases.
+TEST_P(LinearScansMatchRowsTest, SelfScansOfLongSequencesAgree)
+{
+    for (const SizeType length : {6000u, 9000u}) {
+        SCOPED_TRACE(length);
+        expectSelfScansAgree(next(length));
     }
 }
 
@@ -64,7 +85,9 @@ TEST_P(LinearScansMatchRowsTest, CommonRunsOfTwoSequencesAgree)
                      x.begin() + static_cast<std::ptrdiff_t>(start), x.end());
         }
         SCOPED_TRACE(n);
-        EXPECT_EQ(StretchSearch::longestCommonRunByAutomaton(x, y), StretchSearch::longestCommonRunByRows(x, y));
+        const Stretch run = StretchSearch::longestCommonRunByRows(x, y);
+        EXPECT_EQ(StretchSearch::longestCommonRunByAutomaton(x, y), run);
+        EXPECT_EQ(StretchSearch::longestCommonRunByTree(x, y), run);
     }
 }
 
@@ -80,7 +103,7 @@ TEST(LinearPalindromeTest, MarkerOnTheRightHalfIsNotMirrored)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LinearScansMatchRowsTest,
                          testing::Values(Kind::Uniform, Kind::TwoLetters, Kind::Runs, Kind::TandemRepeats,
-                                         Kind::Palindromic, Kind::MixedCase, Kind::Markers),
+                                         Kind::Palindromic, Kind::MixedCase, Kind::Markers, Kind::Homopolymer),
                          [](const testing::TestParamInfo<Kind>& info) { return RandomSequences::name(info.param); });
 
 } // namespace

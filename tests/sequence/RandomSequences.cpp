@@ -28,6 +28,15 @@ std::string RandomSequences::runs(SizeType length)
     return text.substr(0, length);
 }
 
+std::string RandomSequences::homopolymer(SizeType length)
+{
+    std::string text(length, base());
+    for (char& letter : text)
+        if (below(40) == 0)
+            letter = base();
+    return text;
+}
+
 std::string RandomSequences::tandemRepeats(SizeType length)
 {
     const std::string unit = uniform(static_cast<SizeType>(1 + below(4)), "acgt");
@@ -68,6 +77,9 @@ SYSDNA RandomSequences::make(Kind kind, SizeType length)
     case Kind::Runs:
         text = runs(length);
         break;
+    case Kind::Homopolymer:
+        text = homopolymer(length);
+        break;
     case Kind::TandemRepeats:
         text = tandemRepeats(length);
         break;
@@ -100,6 +112,8 @@ std::string RandomSequences::name(Kind kind)
         return "TwoLetters";
     case Kind::Runs:
         return "Runs";
+    case Kind::Homopolymer:
+        return "Homopolymer";
     case Kind::TandemRepeats:
         return "TandemRepeats";
     case Kind::Palindromic:
