@@ -40,13 +40,19 @@ private:
     bool isLms(Index i) const { return i > 0 && isS(i) && !isS(i - 1); }
     void bucketBounds(bool ends);
     void induce();
-    // Fetches the symbol and the type at position.
+    // Fetches the symbols and types at position and before it.
     void fetch(Index position) const
     {
-        if (position >= 0) {
-            __builtin_prefetch(m_text + position);
+        if (position > 0) {
+            __builtin_prefetch(m_text + position - 1);
             __builtin_prefetch(&m_smaller[at(position) / 64]);
         }
+    }
+    // Fetches the symbols at position and before it.
+    void fetchBefore(Index position) const
+    {
+        if (position > 0)
+            __builtin_prefetch(m_text + position - 1);
     }
     bool sameLmsSubstring(Index a, Index b) const;
     Index nameLmsSubstrings(Index lmsCount);
@@ -73,29 +79,38 @@ void InducedSort<Symbol>::bucketBounds(bool ends)
 }
 
 // From the LMS suffixes in place at their buckets' ends: the L suffixes left to right from
-// their successors, then the S suffixes right to left. Each step reads the text at a place far
-// from the last, so the symbols a few steps ahead are fetched early (a hint only: the entry
-// ahead may still be empty or change).
+// their successors, then the S suffixes right to left. An entry is written as ~j when the suffix
+// before it is not to be induced by the scan at hand (its type is read from the symbol before
+// it, next to its own), and each scan turns the marks it passes, so that after the first only
+// the entries whose predecessor is S stand unmarked, and after the second none. The scans read
+// the text far from where they are, so the symbols a few steps ahead are fetched early.
 template <class Symbol>
 void InducedSort<Symbol>::induce()
 {
     bucketBounds(false);
     for (Index i = 0; i < m_length; ++i) {
-        if (i + kAhead < m_length) {
-            fetch(m_order[i + kAhead] - 1);
+        if (i + kAhead < m_length)
+            fetchBefore(m_order[i + kAhead] - 1);
+        const Index next = m_order[i];
+        m_order[i] = ~next;
+        if (next > 0) {
+            const Index j = next - 1;
+            const Symbol symbol = m_text[j];
+            m_order[m_bucket[static_cast<std::size_t>(symbol)]++] = (j > 0 && m_text[j - 1] < symbol) ? ~j : j;
         }
-        const Index j = m_order[i] - 1;
-        if (j >= 0 && !isS(j))
-            m_order[m_bucket[static_cast<std::size_t>(m_text[j])]++] = j;
     }
     bucketBounds(true);
     for (Index i = m_length - 1; i >= 0; --i) {
-        if (i >= kAhead) {
-            fetch(m_order[i - kAhead] - 1);
+        if (i >= kAhead)
+            fetchBefore(m_order[i - kAhead] - 1);
+        const Index next = m_order[i];
+        if (next > 0) {
+            const Index j = next - 1;
+            const Symbol symbol = m_text[j];
+            m_order[--m_bucket[static_cast<std::size_t>(symbol)]] = (j == 0 || m_text[j - 1] > symbol) ? ~j : j;
+        } else {
+            m_order[i] = ~next;
         }
-        const Index j = m_order[i] - 1;
-        if (j >= 0 && isS(j))
-            m_order[--m_bucket[static_cast<std::size_t>(m_text[j])]] = j;
     }
 }
 
@@ -181,7 +196,7 @@ void InducedSort<Symbol>::sort()
     Index lmsCount = 0;
     for (Index i = 0; i < m_length; ++i) {
         if (i + kAhead < m_length)
-            fetch(m_order[i + kAhead] - 1);
+            fetch(m_order[i + kAhead]);
         if (isLms(m_order[i]))
             m_order[lmsCount++] = m_order[i];
     }
