@@ -29,6 +29,7 @@
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QWhatsThis>
 
 namespace {
@@ -174,6 +175,11 @@ void CMainFrame::connectCommands()
     connect(action(GeneratorCancel), &QAction::triggered, &commands, &PoolCommands::Cancel);
     connect(action(PoolTmConditions), &QAction::triggered, &commands, &PoolCommands::SetTmConditions);
     connect(action(PoolCheckUniqueness), &QAction::triggered, this, &CMainFrame::checkUniqueness);
+    connect(action(PoolUndo), &QAction::triggered, &commands.history(), &QUndoStack::undo);
+    connect(action(PoolRedo), &QAction::triggered, &commands.history(), &QUndoStack::redo);
+    connect(action(PoolDeleteRows), &QAction::triggered, this,
+            [this] { m_pCommands->DeleteRows(m_pView->selectedPoolRows()); });
+    connect(&commands.history(), &QUndoStack::indexChanged, this, [this] { updateEnabling(m_Document.isRunActive()); });
     connect(action(AppExit), &QAction::triggered, this, &QWidget::close);
     connect(action(AppAbout), &QAction::triggered, this, [this] { CAboutDlg(this).exec(); });
     connect(action(HelpFinder), &QAction::triggered, this, [this] { showHelp({}); });
@@ -210,6 +216,9 @@ void CMainFrame::updateEnabling(bool runActive)
 {
     m_Actions.enableFor(runActive);
     m_pRecentFiles->enableFor(runActive);
+    // The worker owns the pool during a run.
+    action(PoolUndo)->setEnabled(!runActive && m_pCommands->history().canUndo());
+    action(PoolRedo)->setEnabled(!runActive && m_pCommands->history().canRedo());
 }
 
 QStringList CMainFrame::recentFiles() const

@@ -21,7 +21,7 @@ const Menu menus[] = {
     {"&Edit", {EditUndo, 0, EditCut, EditCopy, EditPaste}},
     {"&View", {ViewToolbar, ViewStatusBar, ViewPoolOverview, ViewStructure}},
     {"&Generator", {GeneratorStart, GeneratorCancel}},
-    {"&Pool", {PoolTmConditions, PoolCheckUniqueness}},
+    {"&Pool", {PoolTmConditions, PoolCheckUniqueness, 0, PoolUndo, PoolRedo, PoolDeleteRows}},
     {"&Help", {HelpFinder, 0, AppAbout}},
 };
 
@@ -33,8 +33,8 @@ const int toolBarButtons[] = {FileNew, FileOpen,       FileSave,        0, EditC
 const Id neverEnabled[] = {FilePrint, FilePrintPreview, FilePrintSetup, EditUndo, EditCut, EditCopy, EditPaste};
 // Enabled only while no run is active; Cancel the other way round.
 const Id idleOnly[] = {
-    FileNew,    FileOpen,  FileSave, FileSaveAs, GeneratorStart, PoolTmConditions, PoolCheckUniqueness,
-    FileImport, FileExport};
+    FileNew,    FileOpen,   FileSave,      FileSaveAs, GeneratorStart, PoolTmConditions, PoolCheckUniqueness,
+    FileImport, FileExport, PoolDeleteRows};
 
 } // namespace
 

@@ -14,12 +14,17 @@
 #include "ui/CSeqWizSheet.h"
 #include "ui/CTmConditionsDlg.h"
 #include "ui/FileDialogs.h"
+#include "ui/PoolChange.h"
 #include "ui/PoolExport.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QUndoStack>
+
+#include <utility>
+#include <vector>
 
 #include <optional>
 #include <stdexcept>
@@ -79,9 +84,16 @@ TmMethod knownMethod(int method)
 } // namespace
 
 PoolCommands::PoolCommands(CQuorvaneDoc& document, QWidget* window)
-    : QObject(window), m_Document(document), m_pWindow(window), m_pStatusDlg(new CGeneratorStatusDlg(document, window))
+    : QObject(window),
+      m_Document(document),
+      m_pWindow(window),
+      m_pStatusDlg(new CGeneratorStatusDlg(document, window)),
+      m_pHistory(new QUndoStack(this))
 {
-    connect(&document, &CQuorvaneDoc::runEnded, this, &PoolCommands::showRunState);
+    connect(&document, &CQuorvaneDoc::runEnded, this, [this] {
+        recordRun();
+        showRunState();
+    });
 }
 
 // The window, when there is one, may have deleted the status window already.
@@ -164,14 +176,45 @@ bool PoolCommands::AddSequences(const SYSVector<SYSDNA>& sequences)
                               tr("New sequences may violate uniqueness! Add them anyway?"),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    SYSDNAGenParameters record;
-    record.m_nOrigin = AddedManually;
+    SYSDNAGenParameters added;
+    added.m_nOrigin = AddedManually;
+    const SizeType first = m_Document.pool().size();
     for (const SYSDNA& sequence : sequences) {
         m_Document.pool().push_back(sequence);
-        m_Document.parameters().push_back(record);
+        m_Document.parameters().push_back(added);
     }
+    record(PoolChange::appended(m_Document, first, tr("Add Sequences"), refresh()));
     emit viewsNeedRefresh();
     return true;
+}
+
+bool PoolCommands::DeleteRows(const QList<int>& poolIndexes)
+{
+    if (isRunActive() || poolIndexes.isEmpty())
+        return false;
+    record(PoolChange::deleting(m_Document, std::vector<SizeType>(poolIndexes.begin(), poolIndexes.end()), refresh()));
+    return true;
+}
+
+void PoolCommands::record(std::unique_ptr<PoolChange> change)
+{
+    m_pHistory->push(change.release());
+}
+
+std::function<void()> PoolCommands::refresh()
+{
+    return [this] {
+        emit viewsNeedRefresh();
+        emit documentStateChanged();
+    };
+}
+
+// A run that added nothing is no change.
+void PoolCommands::recordRun()
+{
+    const std::optional<SizeType> first = std::exchange(m_nRunFirst, std::nullopt);
+    if (first && !isRunActive() && m_Document.pool().size() > *first)
+        record(PoolChange::appended(m_Document, *first, tr("Run"), refresh()));
 }
 
 bool PoolCommands::Recover(const QString& path, const QString& title)
@@ -184,6 +227,7 @@ bool PoolCommands::Recover(const QString& path, const QString& title)
         return false;
     }
     m_Document.OnNewDocument();
+    m_pHistory->clear();
     m_Document.pool() = std::move(content.pool);
     m_Document.parameters() = std::move(content.records);
     if (content.conditions)
@@ -268,6 +312,7 @@ void PoolCommands::completeTemplates(const CSeqWizSheet& sheet)
     m_Document.setRequest({{group}, options.request().randomSeed});
     m_Document.templates() = sheet.fillTemplates().sequences();
     m_Document.setConstraints(options.constraints());
+    m_nRunFirst = m_Document.pool().size();
     m_Document.StartTemplateRun();
     showRunState();
 }
@@ -277,6 +322,7 @@ void PoolCommands::generateDeNovo(const CSeqWizSheet& sheet)
     const SeqWizOptionsPage& options = sheet.generatorOptions();
     m_Document.setRequest(options.request());
     m_Document.setConstraints(options.constraints());
+    m_nRunFirst = m_Document.pool().size();
     m_Document.StartDeNovoRun();
     showRunState();
     if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(options.request().groups.front()))
@@ -313,11 +359,13 @@ void PoolCommands::SetTmConditions()
     conditions.saltConc = dialog.m_dSaltConc;
     conditions.formamideConc = dialog.m_dFormamideConc;
     // The file keeps the conditions: a change is one to save.
-    if (conditions != m_Document.tmConditions()) {
+    const TmConditions before = m_Document.tmConditions();
+    m_Document.setTmConditions(conditions);
+    if (conditions != before) {
         m_Document.setModifiedFlag();
+        record(PoolChange::tmConditions(m_Document, before, refresh()));
         emit documentStateChanged();
     }
-    m_Document.setTmConditions(conditions);
     emit viewsNeedRefresh();
 }
 
@@ -325,6 +373,7 @@ void PoolCommands::PrepareNewPool()
 {
     emit viewsNeedRefresh();
     SetTmConditions();
+    m_pHistory->clear();
     m_Document.setModifiedFlag(false);
     emit documentStateChanged();
 }
@@ -362,6 +411,7 @@ bool PoolCommands::OpenFile(const QString& path)
         warn(result.message);
         return false;
     }
+    m_pHistory->clear();
     if (!result.ok())
         warn(result.message + QStringLiteral("\n\n") + result.place + QStringLiteral("\n\n") +
              tr("Nothing of the file was read. Save asks for a name, so that the file is not overwritten."));

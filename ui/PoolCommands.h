@@ -7,10 +7,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 class CGeneratorStatusDlg;
 class CQuorvaneDoc;
 class CSeqWizSheet;
+class PoolChange;
 struct PoolFileResult;
+class QUndoStack;
 class QWidget;
 
 // The pool's commands, on the user-interface thread. Owns the status window. A window given at
@@ -43,7 +49,12 @@ public:
     bool Recover(const QString& path, const QString& title);
     // Adds the sequences as the wizard's add page does, after its uniqueness question.
     bool AddSequences(const SYSVector<SYSDNA>& sequences);
+    // Deletes the rows of these pool indexes, as one change that can be undone.
+    bool DeleteRows(const QList<int>& poolIndexes);
     bool isRunActive() const;
+    // The changes to this pool, to undo and redo: additions, imports, runs, deletions and Tm
+    // conditions. A new, opened or recovered pool starts without any.
+    QUndoStack& history() const { return *m_pHistory; }
 
 signals:
     void viewsNeedRefresh();                  // the pool or its Tm conditions changed
@@ -61,6 +72,12 @@ private:
     void generateDeNovo(const CSeqWizSheet& sheet);
     bool saveTo(const QString& path);
     void showRunState();
+    // The sequences of the run that has ended, as one change.
+    void recordRun();
+    // Pushes a change that has been made already, or is made by the push.
+    void record(std::unique_ptr<PoolChange> change);
+    // What a change calls after each step: the views and the title follow.
+    std::function<void()> refresh();
     void warn(const QString& message, QWidget* over = nullptr) const; // over the window unless over is given
     void warnWhileRunning(const QString& message) const;
     // A pool file read, but with lines that its writer does not write.
@@ -69,4 +86,6 @@ private:
     CQuorvaneDoc& m_Document;
     QWidget* const m_pWindow;
     QPointer<CGeneratorStatusDlg> m_pStatusDlg;
+    QUndoStack* const m_pHistory;
+    std::optional<SizeType> m_nRunFirst; // the pool's size when a run of the commands started
 };

@@ -74,7 +74,9 @@ TEST_F(CMainFrameTest, MenusHoldTheirItemsInOrder)
     EXPECT_THAT(textsOf(menu(2).actions()),
                 ElementsAre("&Toolbar", "&Status Bar", "Pool &Overview", "Structure &View"));
     EXPECT_THAT(textsOf(menu(3).actions()), ElementsAre("&Start", "&Cancel"));
-    EXPECT_THAT(textsOf(menu(4).actions()), ElementsAre("Set &Tm Conditions...", "Check &Uniqueness..."));
+    EXPECT_THAT(textsOf(menu(4).actions()),
+                ElementsAre("Set &Tm Conditions...", "Check &Uniqueness...", "|", "U&ndo Pool Change\tCtrl+Alt+Z",
+                            "&Redo Pool Change\tCtrl+Alt+Y", "&Delete Rows\tDel"));
     EXPECT_THAT(textsOf(menu(5).actions()), ElementsAre("&Help Topics", "|", "&About Quorvane..."));
 }
 
@@ -334,6 +336,48 @@ TEST_F(CMainFrameTest, CloseAbandonedAtTheSaveQuestionClearsTheClosingFlagAndSho
     EXPECT_TRUE(status->findChild<QPushButton*>()->isEnabled());
     EXPECT_GT(doc.pool().size(), 0u);
     EXPECT_EQ(frame.view().model()->rowCount(), static_cast<int>(doc.pool().size()));
+}
+
+} // namespace
+
+namespace {
+
+// The Delete key deletes the selected rows as one change, which the Pool menu undoes and redoes;
+// the Edit menu's Undo stays disabled, and a run disables the pool's own while it owns the pool.
+TEST_F(CMainFrameTest, DeleteKeyDeletesTheSelectedRowsAndThePoolMenuUndoesIt)
+{
+    for (const char* text : {"aaaacccc", "ccccgggg", "ggggtttt"}) {
+        doc.pool().push_back(SYSDNA(text));
+        doc.parameters().push_back(SYSDNAGenParameters());
+    }
+    frame.view().OnUpdate();
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    EXPECT_FALSE(frame.action(PoolUndo)->isEnabled());
+
+    frame.view().selectPoolRows({0, 2});
+    frame.view().setFocus();
+    QTest::keyClick(&frame.view(), Qt::Key_Delete);
+    ASSERT_EQ(doc.pool().size(), 1U);
+    EXPECT_EQ(doc.pool()[0].text(), "ccccgggg");
+    EXPECT_EQ(frame.view().model()->rowCount(), 1);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_TRUE(frame.action(PoolUndo)->isEnabled());
+    EXPECT_FALSE(frame.action(EditUndo)->isEnabled());
+
+    frame.action(PoolUndo)->trigger();
+    EXPECT_EQ(frame.view().model()->rowCount(), 3);
+    EXPECT_TRUE(frame.action(PoolRedo)->isEnabled());
+    frame.action(PoolRedo)->trigger();
+    EXPECT_EQ(frame.view().model()->rowCount(), 1);
+
+    startEndlessRun();
+    EXPECT_FALSE(frame.action(PoolUndo)->isEnabled());
+    EXPECT_FALSE(frame.action(PoolDeleteRows)->isEnabled());
+    endRun();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frame.action(PoolUndo)->isEnabled(); }, 10000));
+    doc.setModifiedFlag(false);
 }
 
 } // namespace
