@@ -1,10 +1,12 @@
 #include "ui/PoolCommands.h"
 
 #include "framework/ProgramInfo.h"
+#include "generator/ReferenceStrands.h"
 #include "generator/RequestFeasibility.h"
 #include "pool/CQuorvaneDoc.h"
 #include "pool/PoolFileReader.h"
 #include "pool/PoolInput.h"
+#include "pool/ReferenceFile.h"
 #include "ui/CGeneratorStatusDlg.h"
 #include "ui/CSeqWizPageAddExisting.h"
 #include "ui/CSeqWizPageFillTemplates.h"
@@ -75,6 +77,19 @@ std::optional<std::string> impossibility(const CSeqWizSheet& sheet, const CQuorv
     return RequestFeasibility::templatesImpossibility(templates, options.constraints(), document.tmConditions());
 }
 
+// The option page of the wizard's path, if it has one.
+const SeqWizOptionsPage* optionsOf(const CSeqWizSheet& sheet)
+{
+    switch (sheet.intro().action()) {
+    case CSeqWizPageIntro::GenerateDeNovo:
+        return &sheet.generatorOptions();
+    case CSeqWizPageIntro::CompleteTemplates:
+        return &sheet.fillTemplatesOptions();
+    default:
+        return nullptr;
+    }
+}
+
 // The dialog knows the methods 1 to 5 by their buttons; any other code is the automatic choice.
 TmMethod knownMethod(int method)
 {
@@ -122,13 +137,16 @@ void PoolCommands::Start()
 void PoolCommands::fillOptionPages(CSeqWizSheet& sheet) const
 {
     const GenerationRequest request = offeredRequest(m_Document);
-    sheet.generatorOptions().setFields(request, m_Document.constraints());
-    sheet.fillTemplatesOptions().setFields(request, m_Document.constraints());
+    for (SeqWizOptionsPage* page : {static_cast<SeqWizOptionsPage*>(&sheet.generatorOptions()),
+                                    static_cast<SeqWizOptionsPage*>(&sheet.fillTemplatesOptions())}) {
+        page->setFields(request, m_Document.constraints());
+        page->setRunOptions(m_LastRunOptions);
+    }
 }
 
 // Finish takes and checks the page's fields, as Qt's does; then a request that no search can
 // meet is refused with the reason, and the wizard stays open as for a field that fails its check.
-void PoolCommands::refuseImpossibleAtFinish(CSeqWizSheet& sheet) const
+void PoolCommands::refuseImpossibleAtFinish(CSeqWizSheet& sheet)
 {
     QAbstractButton* finish = sheet.button(QWizard::FinishButton);
     disconnect(finish, nullptr, &sheet, nullptr);
@@ -139,6 +157,8 @@ void PoolCommands::refuseImpossibleAtFinish(CSeqWizSheet& sheet) const
             warn(QString::fromStdString(*reason), &sheet);
             return;
         }
+        if (const SeqWizOptionsPage* options = optionsOf(sheet); options && !readReferences(*options))
+            return;
         sheet.accept();
     });
 }
@@ -313,7 +333,8 @@ void PoolCommands::completeTemplates(const CSeqWizSheet& sheet)
     m_Document.templates() = sheet.fillTemplates().sequences();
     m_Document.setConstraints(options.constraints());
     m_nRunFirst = m_Document.pool().size();
-    m_Document.StartTemplateRun();
+    applyRunOptions(options);
+    m_Document.StartTemplateRun(options.runOptions().limits);
     showRunState();
 }
 
@@ -323,10 +344,37 @@ void PoolCommands::generateDeNovo(const CSeqWizSheet& sheet)
     m_Document.setRequest(options.request());
     m_Document.setConstraints(options.constraints());
     m_nRunFirst = m_Document.pool().size();
-    m_Document.StartDeNovoRun();
+    applyRunOptions(options);
+    m_Document.StartDeNovoRun(options.runOptions().limits);
     showRunState();
-    if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(options.request().groups.front()))
+    const GenerationGroup& group = options.request().groups.front();
+    if (const std::optional<std::string> warning = RequestFeasibility::overCapacity(group))
         warnWhileRunning(QString::fromStdString(*warning));
+    if (m_pReferences)
+        if (const std::optional<std::string> warning =
+                RequestFeasibility::referencesTakeMost(group, m_pReferences->distinctStrands(group.baseLength)))
+            warnWhileRunning(QString::fromStdString(*warning));
+}
+
+bool PoolCommands::readReferences(const SeqWizOptionsPage& options)
+{
+    auto references = std::make_shared<ReferenceStrands>();
+    try {
+        for (const QString& path : options.runOptions().references)
+            ReferenceFile::read(path.toStdString(), *references);
+    } catch (const std::runtime_error& error) {
+        warn(QString::fromStdString(error.what()), options.window());
+        return false;
+    }
+    m_pReferences = options.runOptions().references.isEmpty() ? nullptr : std::move(references);
+    return true;
+}
+
+void PoolCommands::applyRunOptions(const SeqWizOptionsPage& options)
+{
+    m_LastRunOptions = options.runOptions();
+    m_Document.generator().setStrategy(m_LastRunOptions.strategy);
+    m_Document.generator().setAvoid(m_pReferences);
 }
 
 // Also after a very short run, whose end may come before this: the state is read, not assumed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/SYSVector.h"
+#include "ui/RunOptionsBox.h"
 #include "sequence/SYSDNA.h"
 
 #include <QObject>
@@ -18,6 +19,8 @@ class PoolChange;
 struct PoolFileResult;
 class QUndoStack;
 class QWidget;
+class ReferenceStrands;
+class SeqWizOptionsPage;
 
 // The pool's commands, on the user-interface thread. Owns the status window. A window given at
 // construction owns the commands, as a widget owns its children.
@@ -65,11 +68,15 @@ signals:
 
 private:
     void fillOptionPages(CSeqWizSheet& sheet) const;
-    void refuseImpossibleAtFinish(CSeqWizSheet& sheet) const;
+    void refuseImpossibleAtFinish(CSeqWizSheet& sheet);
     void OnWizardFinished(const CSeqWizSheet& sheet);
     void addExisting(const CSeqWizSheet& sheet);
     void completeTemplates(const CSeqWizSheet& sheet);
     void generateDeNovo(const CSeqWizSheet& sheet);
+    // Reads the references of the page's run; false, after saying why, when one cannot be read.
+    bool readReferences(const SeqWizOptionsPage& options);
+    // The strategy and the references go to the generator, and are offered again next time.
+    void applyRunOptions(const SeqWizOptionsPage& options);
     bool saveTo(const QString& path);
     void showRunState();
     // The sequences of the run that has ended, as one change.

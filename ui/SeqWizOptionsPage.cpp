@@ -2,6 +2,7 @@
 
 #include "framework/ProgramInfo.h"
 #include "generator/ConstraintTable.h"
+#include "generator/SequenceCount.h"
 #include "pool/ParameterFile.h"
 #include "ui/WizardTextFile.h"
 
@@ -286,9 +287,15 @@ QLayout* SeqWizOptionsPage::createLayout()
         buttons->addWidget(button);
     }
 
+    m_pRunOptions = new RunOptionsBox(has("numberOfSequences"));
+    if (has("numberOfSequences"))
+        connect(m_pRunOptions, &RunOptionsBox::asManyAsFitToggled, m_Controls.at("numberOfSequences"),
+                [control = m_Controls.at("numberOfSequences")](bool on) { control->setEnabled(!on); });
+
     auto* layout = new QVBoxLayout;
     layout->addLayout(top);
     layout->addLayout(groups);
+    layout->addWidget(m_pRunOptions);
     layout->addLayout(buttons);
     return layout;
 }
@@ -303,9 +310,24 @@ void SeqWizOptionsPage::setFields(const GenerationRequest& request, const Genera
     exchange(Exchange::ToControls);
 }
 
+void SeqWizOptionsPage::setRunOptions(const RunOptions& options)
+{
+    m_RunOptions = options;
+    m_pRunOptions->setOptions(options);
+}
+
 bool SeqWizOptionsPage::validatePage()
 {
-    return exchange(Exchange::FromControls);
+    if (!exchange(Exchange::FromControls))
+        return false;
+    if (const std::optional<QString> problem = m_pRunOptions->take(m_RunOptions)) {
+        QMessageBox::warning(this, QString::fromLatin1(ProgramInfo::name), *problem);
+        return false;
+    }
+    GenerationGroup& group = m_Fields.request.groups.front();
+    if (m_RunOptions.asManyAsFit)
+        group.count = SequenceCount::asManyAsPossible(group.length, group.baseLength);
+    return true;
 }
 
 // Field by field: a failing field leaves those before it with their new values.

@@ -2,6 +2,7 @@
 
 #include "generator/GenerationConstraints.h"
 #include "generator/GenerationRequest.h"
+#include "ui/RunOptionsBox.h"
 
 #include <QWizardPage>
 
@@ -31,6 +32,10 @@ public:
     const GenerationConstraints& constraints() const { return m_Fields.constraints; }
     // Sets the fields from the request's first group and its seed, and shows them.
     void setFields(const GenerationRequest& request, const GenerationConstraints& constraints);
+    // How the run searches; with as many as fit, the request's count is the most that the base
+    // strands hold for its length.
+    const RunOptions& runOptions() const { return m_RunOptions; }
+    void setRunOptions(const RunOptions& options);
 
     // The names of the page's fields, in the order in which they are taken and checked.
     const std::vector<std::string_view>& fieldOrder() const { return m_vecOrder; }
@@ -73,5 +78,7 @@ private:
 
     const std::vector<std::string_view> m_vecOrder;
     Fields m_Fields;
+    RunOptions m_RunOptions;
+    RunOptionsBox* m_pRunOptions = nullptr;
     std::map<std::string_view, QWidget*> m_Controls;
 };
