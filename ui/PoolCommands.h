@@ -95,4 +95,6 @@ private:
     QPointer<CGeneratorStatusDlg> m_pStatusDlg;
     QUndoStack* const m_pHistory;
     std::optional<SizeType> m_nRunFirst; // the pool's size when a run of the commands started
+    RunOptions m_LastRunOptions;
+    std::shared_ptr<const ReferenceStrands> m_pReferences;
 };
