@@ -4,7 +4,9 @@
 # The inputs are random sequences from fixed seeds, made once into DIR (default
 # /tmp/quorvane-data-path): 100,000 and 1,000,000 20-mers one per line, 1,000,000 30-mers as FASTA,
 # as a pool file and as a sequence list, and single sequences of 100 kb and 1 Mb. A command still
-# running after LIMIT seconds (default 600) is stopped, and its line says so. Run it on an idle
+# running after LIMIT seconds (default 600) is stopped, and its line says so. Where seqkit is
+# installed (Debian package seqkit), its copy of the FASTA is timed beside the tool's, and the
+# FASTA made ten times as long shows that converting it takes no more memory. Run it on an idle
 # machine, several times, and quote medians.
 set -euo pipefail
 cli=$(realpath "$1")
@@ -31,6 +33,7 @@ write("1m-30.fasta", 1000000, 30, fasta=True)
 write("100kb.txt", 1, 100000)
 write("1mb.txt", 1, 1000000)
 PY
+[ -f 10m-30.fasta ] || { for i in 0 1 2 3 4 5 6 7 8 9; do cat 1m-30.fasta; done > 10m-30.fasta; }
 [ -f 1m-30.pool ] || "$cli" convert 1m-30.fasta 1m-30.pool
 [ -f 1m-30.txt ] || "$cli" convert 1m-30.fasta 1m-30.txt
 figure() {
@@ -44,6 +47,11 @@ figure "analyze 1,000,000 20-mers" "'$cli' analyze < 1m-20.txt"
 figure "convert FASTA to .pool (1,000,000 30-mers)" "'$cli' convert 1m-30.fasta out.pool"
 figure "convert .pool to FASTA (1,000,000 30-mers)" "'$cli' convert 1m-30.pool out.fasta"
 figure "convert FASTA to FASTA (1,000,000 30-mers)" "'$cli' convert 1m-30.fasta out.fasta"
+if command -v seqkit >/dev/null; then
+  figure "seqkit seq FASTA to FASTA (1,000,000 30-mers)" "seqkit seq 1m-30.fasta -o out-seqkit.fasta"
+fi
+figure "convert FASTA to FASTA (10,000,000 30-mers)" "'$cli' convert 10m-30.fasta out.fasta"
+figure "analyze FASTA (1,000,000 30-mers)" "'$cli' analyze < 1m-30.fasta"
 figure "convert sequence list to sequence list (1,000,000 30-mers)" "'$cli' convert 1m-30.txt out.txt"
 figure "convert .pool to sequence list (1,000,000 30-mers)" "'$cli' convert 1m-30.pool out.txt"
 figure "check --base-length 14 (1,000,000 30-mers)" "'$cli' check 1m-30.pool --base-length 14"

@@ -27,6 +27,8 @@ public:
 
     // The next bytes, valid until the next call; false at the end.
     bool next(std::string_view& bytes);
+    // The size of a regular file that is not compressed, as it was when it was opened; 0 for others.
+    std::size_t statedSize() const { return m_bRegular && !m_bGzip ? static_cast<std::size_t>(m_nStatedSize) : 0; }
 
 private:
     // Raw bytes into m_raw; false at the end of the file.

@@ -52,9 +52,13 @@ bool SequenceStream::readMore()
 
 PoolInput SequenceStream::whole()
 {
+    // Room for all at once, as the whole reading makes it, instead of twice the size in the end.
+    m_buffer.reserve(m_input.statedSize());
     while (readMore()) {
     }
-    return PoolInput::parse(m_buffer, m_strShownPath, m_rule);
+    // The bytes go with this call, as they do when the input is read whole.
+    const std::string bytes = std::move(m_buffer);
+    return PoolInput::parse(bytes, m_strShownPath, m_rule);
 }
 
 void SequenceStream::forEach(const Visit& visit)

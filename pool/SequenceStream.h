@@ -49,7 +49,7 @@ public:
     SequenceStream(const std::string& path, const LetterRule& rule, std::size_t part = InputStream::kPart);
 
     bool isFasta() const { return m_bFasta; }
-    // For an input that is not FASTA: the rest read, and the whole as PoolInput::read gives it.
+    // The rest read, and the whole as PoolInput::read gives it; once only, instead of forEach.
     PoolInput whole();
     // For FASTA: visit(batch) for each batch in order. Throws, once the input has been read to its
     // end, the refusal that PoolInput::read gives; the batches after a refused letter are not
