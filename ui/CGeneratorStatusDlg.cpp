@@ -1,6 +1,8 @@
 #include "ui/CGeneratorStatusDlg.h"
 
+#include "generator/RequestFeasibility.h"
 #include "pool/CQuorvaneDoc.h"
+#include "ui/RunFigures.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -17,6 +19,14 @@
 
 namespace {
 
+// Whether a group of the document's request asks for more than the base strands can hold.
+bool beyondCapacity(const CQuorvaneDoc& document)
+{
+    const std::vector<GenerationGroup>& groups = document.request().groups;
+    return std::any_of(groups.begin(), groups.end(),
+                       [](const GenerationGroup& group) { return RequestFeasibility::overCapacity(group).has_value(); });
+}
+
 // A progress bar counts in int.
 int barValue(std::uint64_t value)
 {
@@ -31,7 +41,9 @@ CGeneratorStatusDlg::CGeneratorStatusDlg(const CQuorvaneDoc& document, QWidget* 
       m_pOK(new QPushButton(tr("OK"))),
       m_pStatusText(new QLineEdit),
       m_pMessageText(new QPlainTextEdit),
-      m_pProgress(new QProgressBar)
+      m_pProgress(new QProgressBar),
+      m_pFigures(new QLabel),
+      m_pCancel(new QPushButton(tr("Cancel")))
 {
     setWindowTitle(tr("Status"));
 
@@ -51,10 +63,18 @@ CGeneratorStatusDlg::CGeneratorStatusDlg(const CQuorvaneDoc& document, QWidget* 
     statusRow->addWidget(statusLabel);
     statusRow->addWidget(m_pStatusText, 1);
 
+    m_pFigures->setObjectName(QStringLiteral("runFigures"));
+    m_pFigures->setWordWrap(true);
+
     m_pOK->setDefault(true);
     connect(m_pOK, &QPushButton::clicked, this, &QDialog::hide);
+    m_pCancel->setObjectName(QStringLiteral("cancelRun"));
+    m_pCancel->setAutoDefault(false);
+    m_pCancel->setEnabled(false);
+    connect(m_pCancel, &QPushButton::clicked, this, &CGeneratorStatusDlg::cancelRequested);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(m_pOK, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_pCancel, QDialogButtonBox::RejectRole);
     buttons->setCenterButtons(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -62,11 +82,16 @@ CGeneratorStatusDlg::CGeneratorStatusDlg(const CQuorvaneDoc& document, QWidget* 
     layout->addSpacing(8);
     layout->addWidget(m_pMessageText);
     layout->addWidget(m_pProgress);
+    layout->addWidget(m_pFigures);
     layout->addWidget(buttons);
-    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 50, 0)));
+    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 64, 0)));
 
     connect(&document, &CQuorvaneDoc::statusWindowRequested, this, &CGeneratorStatusDlg::showRunStatus);
-    connect(&document, &CQuorvaneDoc::runProgressed, this, [this] { showProgress(m_Document.runStatus().progress); });
+    connect(&document, &CQuorvaneDoc::runProgressed, this, [this] {
+        const RunStatus status = m_Document.runStatus();
+        showProgress(status.progress);
+        showFigures(status);
+    });
 }
 
 void CGeneratorStatusDlg::showRunStatus()
@@ -84,6 +109,20 @@ void CGeneratorStatusDlg::showStatus(const RunStatus& status)
     m_pMessageText->setPlainText(status.message);
     m_pOK->setEnabled(status.okEnabled);
     showProgress(status.progress);
+    const bool running = status.state == RunState::Running;
+    if (running && !m_bRunning)
+        m_RunClock.start();
+    m_bRunning = running;
+    m_pCancel->setEnabled(running);
+    showFigures(status);
+}
+
+void CGeneratorStatusDlg::showFigures(const RunStatus& status)
+{
+    const double seconds = m_RunClock.isValid() ? static_cast<double>(m_RunClock.elapsed()) / 1000.0 : 0.0;
+    const QString figures = RunFigures::text(status, seconds, beyondCapacity(m_Document));
+    m_pFigures->setText(figures);
+    m_pFigures->setVisible(!figures.isEmpty());
 }
 
 // Accepted of requested; the walk's steps keep moving while a long search finds nothing.

@@ -109,6 +109,7 @@ PoolCommands::PoolCommands(CQuorvaneDoc& document, QWidget* window)
         recordRun();
         showRunState();
     });
+    connect(m_pStatusDlg, &CGeneratorStatusDlg::cancelRequested, this, &PoolCommands::Cancel);
 }
 
 // The window, when there is one, may have deleted the status window already.

@@ -96,3 +96,24 @@ TEST_F(CGeneratorStatusDlgTest, ShowsAnAbortedRunsMessage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CGeneratorStatusDlgTest, CancelStopsTheRunAndTheFiguresSayHowFarItGot)
+{
+    QPushButton& cancel = *m_Dialog.findChild<QPushButton*>("cancelRun");
+    QLabel& figures = *m_Dialog.findChild<QLabel*>("runFigures");
+    EXPECT_FALSE(cancel.isEnabled());
+    QObject::connect(&m_Dialog, &CGeneratorStatusDlg::cancelRequested, &m_Dialog, [this] { m_Document.CancelRun(); });
+    startEndlessRun();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress().value() >= 3; }, kDeadline));
+    EXPECT_TRUE(cancel.isEnabled());
+    EXPECT_THAT(figures.text().toStdString(), ::testing::MatchesRegex(".* elapsed, .* a second, about .* left"));
+
+    cancel.click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return statusText() == "cancelled"; }, kDeadline));
+    EXPECT_FALSE(cancel.isEnabled());
+    EXPECT_THAT(figures.text().toStdString(), ::testing::MatchesRegex("Cancelled: [0-9,.]+ of 1[,.]?000[,.]?000\\."));
+}
+
+} // namespace
