@@ -210,11 +210,14 @@ void UniquenessDialog::fillReport()
         const std::span<const StrandOccurrence> occurrences = found.occurrencesOf(i);
         auto* item =
             new QTreeWidgetItem({QString::fromStdString(found.strand(i)), tr("%1 times").arg(occurrences.size())});
-        for (const StrandOccurrence& occurrence : occurrences)
+        for (const StrandOccurrence& occurrence :
+             occurrences.first(std::min<std::size_t>(occurrences.size(), listedPlaces)))
             new QTreeWidgetItem(item, {QString(), QString::number(occurrence.sequence),
                                        QString::number(occurrence.position + 1),
                                        occurrence.reverse ? tr("reverse complement") : tr("strand"),
                                        QString::fromStdString((*m_pOutcome->texts)[occurrence.sequence])});
+        if (occurrences.size() > listedPlaces)
+            new QTreeWidgetItem(item, {QString(), tr("and %1 more").arg(occurrences.size() - listedPlaces)});
         items << item;
     }
     m_pReport->addTopLevelItems(items);

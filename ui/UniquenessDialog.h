@@ -42,8 +42,10 @@ public:
     QTreeWidget& report() const { return *m_pReport; }
     QProgressBar& progress() const { return *m_pProgress; }
 
-    // Strands beyond these are counted in the summary but not listed.
+    // Strands beyond these are counted in the summary but not listed, and of each strand the
+    // places beyond these are counted: a short strand in a large pool occurs at thousands.
     static constexpr int listedStrands = 1000;
+    static constexpr std::size_t listedPlaces = 20;
 
     struct Outcome; // what a check found, with the letters it found them in
 

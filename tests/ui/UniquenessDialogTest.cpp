@@ -96,6 +96,19 @@ TEST_F(UniquenessDialogTest, EachLengthChecksAgainAndAUniquePoolIsSaidSoPlainly)
                                 "their reverse complements.");
 }
 
+TEST_F(UniquenessDialogTest, StrandAtManyPlacesListsTheFirstAndCountsTheRest)
+{
+    const SYSVector<SYSDNA> many(25, SYSDNA("aaaa"));
+    UniquenessDialog dialog(many, 4);
+    checkAndWait(dialog);
+    ASSERT_EQ(dialog.report().topLevelItemCount(), 1);
+    const QTreeWidgetItem& strand = *dialog.report().topLevelItem(0);
+    EXPECT_EQ(strand.text(1), "25 times");
+    ASSERT_EQ(strand.childCount(), 21);
+    EXPECT_EQ(strand.child(19)->text(1), "19");
+    EXPECT_EQ(strand.child(20)->text(1), "and 5 more");
+}
+
 TEST_F(UniquenessDialogTest, LengthAboveTheLongestSequenceIsRefused)
 {
     UniquenessDialog dialog(pool, 6);
