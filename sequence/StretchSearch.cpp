@@ -67,9 +67,15 @@ Stretch StretchSearch::longestStemBeforeSplit(const Codes& s, const Codes& r)
 
 std::pair<Stretch, Stretch> StretchSearch::stemAndCommonRun(const Codes& s, const Codes& r)
 {
-    if (methodFor(s, r) == Method::Tree)
-        return stemAndCommonRunByTree(s, r);
-    return {longestStemBeforeSplit(s, r), longestCommonRun(s, r)};
+    switch (methodFor(s, r)) {
+    case Method::Rows:
+        return {longestStemBeforeSplitByRows(s, r), longestCommonRunByRows(s, r)};
+    case Method::Automaton:
+        return {longestStemBeforeSplitByAutomaton(s, r), longestCommonRunByAutomaton(s, r)};
+    case Method::Tree:
+        break;
+    }
+    return stemAndCommonRunByTree(s, r);
 }
 
 // Row i's longest run ends at x[i] and, among the runs ending there, the one on the largest
