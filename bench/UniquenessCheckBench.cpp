@@ -54,6 +54,22 @@ void checkUniquenessOfAMillion(benchmark::State& state)
 }
 BENCHMARK(checkUniquenessOfAMillion)->Arg(8)->Arg(14)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// The rows of a selection of 500,000 ranges (every other row of 1,000,000), as Delete Rows and
+// Copy Rows read them.
+void readSelectionOfHalfAMillionRanges(benchmark::State& state)
+{
+    CQuorvaneDoc doc;
+    fillTwentyMers(doc, 1000000);
+    CQuorvaneView view(doc);
+    QList<int> everyOther;
+    for (int i = 0; i < 1000000; i += 2)
+        everyOther.append(i);
+    view.selectPoolRows(everyOther);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.selectedPoolRows());
+}
+BENCHMARK(readSelectionOfHalfAMillionRanges)->Unit(benchmark::kMillisecond);
+
 // Undo and redo of a run that added 1,000,000 rows to a pool of 1,000,000, with the list rebuilt
 // after each step.
 void undoOfAMillionRowRun(benchmark::State& state)

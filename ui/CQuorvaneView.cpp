@@ -73,12 +73,22 @@ void CQuorvaneView::createContextMenu()
     addActions({m_pCopyRows, selectAll});
 }
 
+// Read by ranges: the selection model's own list of rows asks every range about every row, which
+// after a check of a large pool takes minutes. A range across every column selects its rows; the
+// rows of narrower ranges are asked about one by one.
 QList<int> CQuorvaneView::selectedShownRows() const
 {
+    std::vector<char> selected(static_cast<std::size_t>(m_pModel->rowCount()), 0);
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        const bool wholeRows = range.left() == 0 && range.right() == PoolTableModel::ColumnCount - 1;
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (wholeRows || selectionModel()->isRowSelected(row, {}))
+                selected[static_cast<std::size_t>(row)] = 1;
+    }
     QList<int> shown;
-    for (const QModelIndex& index : selectionModel()->selectedRows())
-        shown << index.row();
-    std::ranges::sort(shown);
+    for (std::size_t row = 0; row < selected.size(); ++row)
+        if (selected[row])
+            shown << static_cast<int>(row);
     return shown;
 }
 
