@@ -9,6 +9,7 @@
 #include "ui/FileDrop.h"
 #include "ui/HelpWindow.h"
 #include "ui/PoolCommands.h"
+#include "ui/PoolCountPane.h"
 #include "ui/PoolOverviewDock.h"
 #include "ui/PoolTableModel.h"
 #include "ui/RecentFileMenu.h"
@@ -23,6 +24,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -107,6 +109,10 @@ void CMainFrame::OnCreate()
     updateTitle();
     setAcceptDrops(true);
     resize(760, 520);
+    // Placed before it is first shown, so that the dialogs of the start, shown before the
+    // window manager has placed the window, are centred on where it will be.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void CMainFrame::createToolBar()
@@ -130,6 +136,7 @@ void CMainFrame::createToolBar()
 void CMainFrame::createStatusBar()
 {
     statusBar()->addWidget(new QLabel(tr("For Help, press F1")), 1);
+    statusBar()->addPermanentWidget(new PoolCountPane(*m_pView));
     for (const char* lock : {"CAP", "NUM", "SCRL"}) {
         QLabel* pane = statusPane(tr(lock));
         pane->setEnabled(false);

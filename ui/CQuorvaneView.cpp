@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -71,6 +72,15 @@ void CQuorvaneView::createContextMenu()
     selectAll->setStatusTip(tr("Select every row of the list"));
     connect(selectAll, &QAction::triggered, this, &QTableView::selectAll);
     addActions({m_pCopyRows, selectAll});
+    // Ctrl+C in the list, where the Edit menu's Copy stays disabled: a table for a spreadsheet,
+    // with the column titles first.
+    auto* copyTable = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(copyTable, &QShortcut::activated, this, [this] {
+        QStringList titles;
+        for (const QString& title : PoolTableModel::columnTitles())
+            titles << title.trimmed();
+        QApplication::clipboard()->setText(titles.join(QLatin1Char('\t')) + QLatin1Char('\n') + selectedRowsText());
+    });
 }
 
 // Read by ranges: the selection model's own list of rows asks every range about every row, which

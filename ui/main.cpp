@@ -1,5 +1,6 @@
 #include "framework/SYSErrorLog.h"
 #include "ui/CQuorvaneApp.h"
+#include "ui/DialogPlacer.h"
 
 #include <QApplication>
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     if (CQuorvaneApp::IsAutomationLaunch(argc, argv))
         return EXIT_SUCCESS;
     QApplication application(argc, argv);
+    DialogPlacer placer;
+    application.installEventFilter(&placer);
     CQuorvaneApp quorvane;
     if (!quorvane.InitInstance(QApplication::arguments()))
         return EXIT_FAILURE;

@@ -111,12 +111,21 @@ TEST_F(CMainFrameTest, ToolbarButtonsInOrderWithSeparatorsStartingAtTheTopAndDoc
     }
 }
 
-TEST_F(CMainFrameTest, StatusBarShowsTheIdleTextAndTheLockPanes)
+// Beside the idle text and the lock panes, a pane counts the pool's rows and the selected ones.
+TEST_F(CMainFrameTest, StatusBarShowsTheIdleTextTheCountAndTheLockPanes)
 {
     QStringList texts;
     for (const QLabel* label : frame.statusBar()->findChildren<QLabel*>())
         texts << label->text();
-    EXPECT_THAT(texts, ElementsAre("For Help, press F1", "CAP", "NUM", "SCRL"));
+    EXPECT_THAT(texts, ElementsAre("For Help, press F1", "0 sequences", "CAP", "NUM", "SCRL"));
+
+    for (const char* letters : {"aaaacccc", "ggggtttt", "acgtacgt"})
+        doc.pool().push_back(SYSDNA(letters));
+    emit doc.poolChanged();
+    auto* count = frame.statusBar()->findChild<QLabel*>("poolCount");
+    EXPECT_EQ(count->text(), "3 sequences");
+    frame.view().selectPoolRows({0, 2});
+    EXPECT_EQ(count->text(), "3 sequences, 2 selected");
 }
 
 TEST_F(CMainFrameTest, ViewItemsShowAndHideTheBars)

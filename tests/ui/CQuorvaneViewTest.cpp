@@ -253,4 +253,18 @@ TEST_F(CQuorvaneViewShownTest, ContextMenuCopiesTheSelectedRowsAsTabSeparatedTex
                                                  "2\t4\t0.50\t12.0\tacgt\t2\t4\t4\t1\n");
 }
 
+// In the list, Ctrl+C copies the same rows under a line of the column titles, for a spreadsheet.
+TEST_F(CQuorvaneViewShownTest, CtrlCCopiesTheSelectedRowsUnderTheColumnTitles)
+{
+    doc.setTmConditions({2e-7, 1.0, 0.0, Wallace});
+    add("gattacagattacaga");
+    add("acgt");
+    view.OnUpdate();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(1, 1)).center());
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+
+    EXPECT_EQ(QApplication::clipboard()->text(), "No.\tLength\tGC%\tTm\tSequence\tHairpin\tPalindrome\tMSD\tRC repeat\n"
+                                                 "1\t4\t0.50\t12.0\tacgt\t2\t4\t4\t1\n");
+}
+
 } // namespace
