@@ -1,4 +1,5 @@
 #include "generator/DuplicateStrands.h"
+#include "generator/StrandCensus.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,27 @@ BENCHMARK(checkOfAMillion30mers)
     ->Arg(25)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The same pool in passes over its sequences one at a time, on one core, as check streams a
+// file: the census of the first pass and one round that lists every occurrence.
+void censusOfAMillion30mers(benchmark::State& state)
+{
+    static const SYSVector<SYSDNA> pool = randomPool(1000000, 30);
+    const auto k = static_cast<unsigned>(state.range(0));
+    std::size_t occurrences = 0;
+    for (auto _ : state) {
+        StrandCensus census(k);
+        for (const SYSDNA& sequence : pool)
+            census.count(sequence.letters());
+        census.closeCount();
+        census.beginRound(std::size_t{1} << 26);
+        for (std::size_t s = 0; s < pool.size(); ++s)
+            census.collect(static_cast<SizeType>(s), pool[s].letters());
+        occurrences = census.endRound().occurrences.size();
+    }
+    state.counters["occurrences"] = static_cast<double>(occurrences);
+}
+BENCHMARK(censusOfAMillion30mers)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One 100 kb sequence at k = 20, where hardly a window repeats.
 void checkOf100kb(benchmark::State& state)

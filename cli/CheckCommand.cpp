@@ -3,28 +3,18 @@
 #include "cli/NumberValidator.h"
 #include "cli/RepeatReport.h"
 #include "cli/RunReport.h"
+#include "cli/StreamedCheck.h"
 #include "framework/AvailableMemory.h"
 #include "generator/DuplicateStrands.h"
 #include "generator/ReferenceMatches.h"
 #include "pool/PoolInput.h"
 #include "pool/ReferenceFile.h"
+#include "pool/StreamedSequences.h"
 
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-
-namespace {
-
-std::string tooLittleMemory(std::uint64_t needed, std::uint64_t available, unsigned int baseLength)
-{
-    constexpr std::uint64_t kMB = 1000000;
-    return "checking at base length " + std::to_string(baseLength) + " takes at least " +
-           std::to_string((needed + kMB - 1) / kMB) + " MB of memory, more than the " +
-           std::to_string(available / kMB) + " MB available";
-}
-
-} // namespace
 
 CheckCommand::CheckCommand(CLI::App& app)
     : CliCommand(app, "check", "Check that no base strand occurs twice in a pool"), m_inputOptions(*m_pCommand)
@@ -32,9 +22,10 @@ CheckCommand::CheckCommand(CLI::App& app)
     m_pCommand->footer("Each occurrence of a repeated strand is one line: the strand (the smaller of its two "
                        "spellings), the sequence's No. (counted from 0, as in analyze and pool files) or, with "
                        "--names, its FASTA name, the window's position in the sequence (counted from 1), and "
-                       "whether the window reads as the strand or as its reverse complement. Memory grows with "
-                       "the pool, not with K, and a check that cannot fit in the memory left to it is refused "
-                       "with its estimate; a million 30-mers take well under a second. --min-hamming and --min-edit "
+                       "whether the window reads as the strand or as its reverse complement. Up to K = 16 a FASTA "
+                       "file or one of a sequence per line is read in passes, in a bitmap of 4^K bits and the "
+                       "repeats' occurrences; otherwise memory grows with the pool, not with K. A check that "
+                       "cannot fit in the memory left to it is refused with its estimate. --min-hamming and --min-edit "
                        "list each pair of sequences closer than D on one line: both numbers, both FASTA names "
                        "(empty for inputs without names) and the distance; Hamming distance compares only "
                        "sequences of one length.\nExit status: 0 no repeat and no close pair, 1 repeats, close "
@@ -55,7 +46,10 @@ int CheckCommand::run(std::istream&, std::ostream& out, std::ostream& err)
         return RunReport::usage(err, "check", "--base-length is required (or --min-hamming or --min-edit)");
     PoolInput input;
     try {
-        input = PoolInput::read(m_strPool, m_inputOptions.rule());
+        const StreamedSequences sequences(m_strPool, m_inputOptions.rule());
+        if (m_vecAvoidFiles.empty() && !m_distanceCheck.requested() && StreamedCheck::suits(sequences, m_nBaseLength))
+            return StreamedCheck::run(sequences, m_nBaseLength, m_bNames, out, err);
+        input = sequences.whole();
     } catch (const std::runtime_error& error) {
         return RunReport::fail(err, "check", error.what());
     }
@@ -82,12 +76,13 @@ int CheckCommand::checkStrands(const PoolInput& input, const ReferenceStrands& r
 {
     const std::uint64_t needed = leastMemoryOfRepeatedStrands(input.pool, m_nBaseLength);
     if (const std::uint64_t available = AvailableMemory::bytes(); needed > available)
-        return RunReport::fail(err, "check", tooLittleMemory(needed, available, m_nBaseLength));
+        return RunReport::fail(err, "check", StreamedCheck::tooLittleMemory(needed, available, m_nBaseLength));
     const RepeatedStrands duplicates = findRepeatedStrands(input.pool, m_nBaseLength);
     const std::vector<ReferenceMatch> matches = m_vecAvoidFiles.empty()
                                                     ? std::vector<ReferenceMatch>{}
                                                     : findReferenceMatches(input.pool, references, m_nBaseLength);
-    const std::vector<std::string>* names = m_bNames ? &input.names : nullptr;
+    const SequenceNames allNames = m_bNames ? SequenceNames::of(input.names) : SequenceNames();
+    const SequenceNames* names = m_bNames ? &allNames : nullptr;
     const std::string occurrenceColumns = std::string("Strand\t") + (m_bNames ? "Name" : "No.") + "\tPosition\tAs";
     if (duplicates.empty()) {
         err << "No base strand of length " << m_nBaseLength << " occurs twice in " << input.pool.size()

@@ -1,7 +1,6 @@
 #include "cli/RepeatReport.h"
 
 #include "generator/ParallelFor.h"
-#include "sequence/FastaReader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,12 +18,11 @@ void appendNumber(std::string& text, SizeType number)
 
 } // namespace
 
-void RepeatReport::appendOccurrence(std::string& text, const StrandOccurrence& at,
-                                    const std::vector<std::string>* names)
+void RepeatReport::appendOccurrence(std::string& text, const StrandOccurrence& at, const SequenceNames* names)
 {
     text += '\t';
-    if (names && at.sequence < names->size())
-        text += fastaName((*names)[at.sequence]);
+    if (const std::optional<std::string_view> name = names ? names->find(at.sequence) : std::nullopt)
+        text += *name;
     else
         appendNumber(text, at.sequence);
     text += '\t';
@@ -33,7 +31,7 @@ void RepeatReport::appendOccurrence(std::string& text, const StrandOccurrence& a
 }
 
 std::string RepeatReport::lines(const RepeatedStrands& repeats, std::size_t first, std::size_t last,
-                                const std::vector<std::string>* names)
+                                const SequenceNames* names)
 {
     std::string text;
     text.reserve((last - first) * (repeats.k + 32));
@@ -50,7 +48,7 @@ std::string RepeatReport::lines(const RepeatedStrands& repeats, std::size_t firs
     return text;
 }
 
-void RepeatReport::write(std::ostream& out, const RepeatedStrands& repeats, const std::vector<std::string>* names,
+void RepeatReport::write(std::ostream& out, const RepeatedStrands& repeats, const SequenceNames* names,
                          std::size_t linesPerRun)
 {
     // A run's text stays within about kRunText bytes for any k, the lines of a strand that occurs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/SequenceNames.h"
 #include "generator/DuplicateStrands.h"
 
 #include <cstddef>
@@ -14,20 +15,20 @@
 // written in order.
 class RepeatReport {
 public:
-    static constexpr std::size_t kLinesPerRun = 1 << 14;
+    static constexpr std::size_t kLinesPerRun = 1 << 12;
     static constexpr std::size_t kRunText = 1 << 20; // bytes
 
-    // names: the FASTA headers, or null for numbers.
-    static void write(std::ostream& out, const RepeatedStrands& repeats, const std::vector<std::string>* names,
+    // names: the FASTA names, or null for numbers.
+    static void write(std::ostream& out, const RepeatedStrands& repeats, const SequenceNames* names,
                       std::size_t linesPerRun = kLinesPerRun);
 
     // The columns of an occurrence that follow its strand, without the line's end: a tab, the
     // sequence's FASTA name where names holds a header for it or its No. otherwise, a tab, the
     // window's position from 1, a tab and the window's reading.
-    static void appendOccurrence(std::string& text, const StrandOccurrence& at, const std::vector<std::string>* names);
+    static void appendOccurrence(std::string& text, const StrandOccurrence& at, const SequenceNames* names);
 
 private:
     // Lines first to last - 1, counted over all occurrences.
     static std::string lines(const RepeatedStrands& repeats, std::size_t first, std::size_t last,
-                             const std::vector<std::string>* names);
+                             const SequenceNames* names);
 };

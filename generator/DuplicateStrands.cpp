@@ -292,6 +292,12 @@ std::vector<DuplicateStrand> unpacked(const RepeatedStrands& repeats)
 
 std::string RepeatedStrands::strand(std::size_t i) const
 {
+    if (!codes.empty()) {
+        std::string letters(k, 'a');
+        for (SizeType j = 0; j < k; ++j)
+            letters[j] = BaseCode::letter((codes[i] >> (2 * (k - 1 - j))) & 3);
+        return letters;
+    }
     const StrandOccurrence& at = occurrences[i == 0 ? 0 : ends[i - 1]];
     const std::string_view window = texts[at.sequence].substr(at.position, k);
     std::string letters(k, 'a');

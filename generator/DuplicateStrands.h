@@ -36,7 +36,9 @@ struct DuplicateStrand {
 struct RepeatedStrands {
     SizeType k = 0;
     std::vector<std::string_view> texts; // the letters of the pool's sequences
-    std::vector<std::size_t> ends;       // strand i's occurrences end at ends[i]
+    // Where texts is empty, each strand's letters as its 2-bit code instead (up to 16 bases).
+    std::vector<std::uint32_t> codes;
+    std::vector<std::size_t> ends; // strand i's occurrences end at ends[i]
     std::vector<StrandOccurrence> occurrences;
 
     std::size_t size() const { return ends.size(); }

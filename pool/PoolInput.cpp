@@ -48,7 +48,7 @@ bool PoolInput::isText(std::string_view bytes)
 
 namespace {
 
-std::string_view trimmed(std::string_view line)
+std::string_view trimmedLine(std::string_view line)
 {
     const auto start = line.find_first_not_of(" \t\r\f\v");
     if (start == std::string_view::npos)
@@ -63,7 +63,7 @@ void forEachLine(std::string_view bytes, Visit visit)
     TextLines lines(bytes);
     std::string_view line;
     while (lines.next(line))
-        visit(trimmed(line), lines.number());
+        visit(trimmedLine(line), lines.number());
 }
 
 std::string_view firstLine(std::string_view bytes)
@@ -71,8 +71,8 @@ std::string_view firstLine(std::string_view bytes)
     TextLines lines(bytes);
     std::string_view line;
     while (lines.next(line))
-        if (!trimmed(line).empty())
-            return trimmed(line);
+        if (!trimmedLine(line).empty())
+            return trimmedLine(line);
     return {};
 }
 
@@ -81,7 +81,7 @@ std::vector<std::string_view> fieldsOf(std::string_view line, char separator)
     std::vector<std::string_view> fields;
     for (;;) {
         const auto end = line.find(separator);
-        fields.push_back(trimmed(line.substr(0, end)));
+        fields.push_back(trimmedLine(line.substr(0, end)));
         if (end == std::string_view::npos)
             return fields;
         line.remove_prefix(end + 1);
@@ -97,7 +97,7 @@ std::optional<std::string_view> fieldAt(std::string_view line, char separator, s
             return std::nullopt;
         line.remove_prefix(end + 1);
     }
-    return trimmed(line.substr(0, line.find(separator)));
+    return trimmedLine(line.substr(0, line.find(separator)));
 }
 
 // The header fields of a line of a table, comma-separated ones unquoted.
@@ -282,6 +282,11 @@ std::string_view textOf(std::string_view bytes, const std::string& path)
 }
 
 } // namespace
+
+std::string_view PoolInput::trimmed(std::string_view line)
+{
+    return trimmedLine(line);
+}
 
 std::string_view PoolInput::withoutMark(std::string_view bytes)
 {

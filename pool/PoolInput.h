@@ -47,6 +47,8 @@ struct PoolInput {
     static bool isText(std::string_view bytes);
     [[noreturn]] static void refuseBinary(const std::string& path);
     static std::string where(const std::string& path, std::size_t index, std::optional<std::string_view> header);
+    // A line without the blanks around it, as sequences one per line are read.
+    static std::string_view trimmed(std::string_view line);
 };
 
 // The sequence texts of a file other than a pool file, one per sequence, with their names

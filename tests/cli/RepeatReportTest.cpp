@@ -49,7 +49,8 @@ TEST(RepeatReportTest, LinesMatchThePlainReportOnRandomPools)
         const std::vector<std::string>* names = round % 2 == 0 ? &headers : nullptr;
         const std::size_t linesPerRun = round % 3 == 0 ? 1 : round % 3 == 1 ? 5 : RepeatReport::kLinesPerRun;
         std::ostringstream out;
-        RepeatReport::write(out, findRepeatedStrands(pool, k), names, linesPerRun);
+        const SequenceNames named = SequenceNames::of(headers);
+        RepeatReport::write(out, findRepeatedStrands(pool, k), names ? &named : nullptr, linesPerRun);
         ASSERT_EQ(out.str(), plainLines(findDuplicateStrands(pool, k), names)) << "round " << round << ", k " << k;
     }
 }
