@@ -49,7 +49,7 @@ std::string RepeatReport::lines(const RepeatedStrands& repeats, std::size_t firs
 }
 
 void RepeatReport::write(std::ostream& out, const RepeatedStrands& repeats, const SequenceNames* names,
-                         std::size_t linesPerRun)
+                         std::size_t linesPerRun, std::size_t threads)
 {
     // A run's text stays within about kRunText bytes for any k, the lines of a strand that occurs
     // often shared by several runs.
@@ -61,10 +61,13 @@ void RepeatReport::write(std::ostream& out, const RepeatedStrands& repeats, cons
     std::vector<std::string> texts;
     for (std::size_t firstRun = 0; firstRun < runs; firstRun += runsAtOnce) {
         texts.assign(std::min(runsAtOnce, runs - firstRun), std::string());
-        parallelParts(texts.size(), [&](std::size_t i) {
-            const std::size_t run = firstRun + i;
-            texts[i] = lines(repeats, run * perRun, std::min(lineCount, (run + 1) * perRun), names);
-        });
+        parallelParts(
+            texts.size(),
+            [&](std::size_t i) {
+                const std::size_t run = firstRun + i;
+                texts[i] = lines(repeats, run * perRun, std::min(lineCount, (run + 1) * perRun), names);
+            },
+            threads);
         for (const std::string& text : texts)
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }

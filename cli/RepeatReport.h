@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/SequenceNames.h"
+#include "framework/ThreadTeam.h"
 #include "generator/DuplicateStrands.h"
 
 #include <cstddef>
@@ -18,9 +19,9 @@ public:
     static constexpr std::size_t kLinesPerRun = 1 << 12;
     static constexpr std::size_t kRunText = 1 << 20; // bytes
 
-    // names: the FASTA names, or null for numbers.
+    // names: the FASTA names, or null for numbers; threads: at most so many make the text.
     static void write(std::ostream& out, const RepeatedStrands& repeats, const SequenceNames* names,
-                      std::size_t linesPerRun = kLinesPerRun);
+                      std::size_t linesPerRun = kLinesPerRun, std::size_t threads = ThreadTeam::cores());
 
     // The columns of an occurrence that follow its strand, without the line's end: a tab, the
     // sequence's FASTA name where names holds a header for it or its No. otherwise, a tab, the

@@ -24,6 +24,14 @@ std::size_t roundCapacity()
         std::max<std::uint64_t>(1 << 16, AvailableMemory::bytes() / kShareOfRound / StrandCensus::kBytesPerOccurrence));
 }
 
+// Each thread that makes the report's text takes a stack and its runs' text; under a limit on the
+// address space, those that would not fit are not started.
+std::size_t reportThreads()
+{
+    constexpr std::uint64_t kRoomOfThread = 16 << 20;
+    return static_cast<std::size_t>(std::max<std::uint64_t>(1, AvailableMemory::bytes() / kRoomOfThread));
+}
+
 } // namespace
 
 bool StreamedCheck::suits(const StreamedSequences& input, unsigned k)
@@ -68,7 +76,8 @@ int StreamedCheck::run(const StreamedSequences& input, unsigned k, bool names, s
                 if (census.collect(sequence, letters) && names && header)
                     listed.add(sequence, *header);
             });
-            RepeatReport::write(out, census.endRound(), names ? &listed : nullptr);
+            const RepeatedStrands round = census.endRound();
+            RepeatReport::write(out, round, names ? &listed : nullptr, RepeatReport::kLinesPerRun, reportThreads());
         }
         err << strands << " base strands of length " << k << " occur more than once.\n";
         return ExitStatus::kFailure;

@@ -10,12 +10,13 @@
 // Calls body(part) for every part in [0, parts) on up to one thread per core, each thread taking
 // the next part when it is done with one, so that a thread held up by other work on the machine
 // leaves its share to the others. The first exception of a body is rethrown here once every
-// thread has stopped; after it, no thread starts another part.
+// thread has stopped; after it, no thread starts another part. threads caps the threads where
+// their stacks would not fit in the memory left.
 template <class Body>
-void parallelParts(std::size_t parts, Body body)
+void parallelParts(std::size_t parts, Body body, std::size_t threads = ThreadTeam::cores())
 {
     std::atomic<std::size_t> next{0};
-    ThreadTeam team(std::min(parts, ThreadTeam::cores()));
+    ThreadTeam team(std::min({parts, threads, ThreadTeam::cores()}));
     team.run([&] {
         for (std::size_t part = next++; part < parts && !team.failed(); part = next++)
             body(part);

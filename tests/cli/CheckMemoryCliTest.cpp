@@ -9,12 +9,14 @@ namespace {
 
 class CheckMemoryCliTest : public CliFixture {
 protected:
-    // 20 random sequences of 1 Mb, one per line.
-    void writeTwentyMegabases(const std::string& name)
+    // 20 random sequences of 1 Mb, one per line, or as a sequence list, which is read whole.
+    void writeTwentyMegabases(const std::string& name, bool list = false)
     {
         std::mt19937 random(20);
         std::string line(1000000, 'a');
         std::ofstream file(m_dir / name, std::ios::binary);
+        if (list)
+            file << "Number of sequences: 20\n";
         for (int s = 0; s < 20; ++s) {
             for (char& letter : line)
                 letter = "acgt"[random() % 4];
@@ -31,13 +33,13 @@ protected:
 #define SKIP_UNDER_A_SANITIZER()
 #endif
 
-// At base length 8 the first pass needs a bitmap of 8 kB, and the check starts; but nearly every
-// window's strand has occurred before, and the threads that read the windows list them: 160 MB,
-// which run out on one of them.
+// At base length 8 the first pass needs a bitmap of 8 kB, and the check of the pool read whole
+// starts; but nearly every window's strand has occurred before, and the threads that read the
+// windows list them: 160 MB, which run out on one of them.
 TEST_F(CheckMemoryCliTest, RunningOutOfMemoryOnAThreadSaysSo)
 {
     SKIP_UNDER_A_SANITIZER();
-    writeTwentyMegabases("pool.txt");
+    writeTwentyMegabases("pool.txt", true);
     const CliOutput result = run("check pool.txt -k 8", "", "prlimit --as=200000000");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "quorvane-cli: out of memory\n");
