@@ -44,8 +44,8 @@ int AnalyzeCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     try {
         if (m_vecSequences.empty()) {
             SequenceStream stream("-", m_inputOptions.rule());
-            if (stream.isFasta())
-                return analyzeStream(stream, out, err);
+            if (stream.streams() && !AnalyzeProgress::onTerminal())
+                return analyzeStream(stream, out);
             input = stream.whole();
         } else {
             for (std::size_t i = 0; i < m_vecSequences.size(); ++i)
@@ -74,12 +74,10 @@ int AnalyzeCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     return ExitStatus::kSuccess;
 }
 
-// FASTA, the input that may be large, is analysed as it is read; the table reaches out once it
-// is all read without a fault.
-int AnalyzeCommand::analyzeStream(SequenceStream& stream, std::ostream& out, std::ostream& err) const
+// FASTA or one sequence a line, the inputs that may be large, is analysed as it is read; the
+// table reaches out once it is all read without a fault.
+int AnalyzeCommand::analyzeStream(SequenceStream& stream, std::ostream& out) const
 {
-    AnalyzeProgress progress(err);
-    StreamedExport::analyze(stream, out, format(), m_tmOptions.conditions(), m_bAllMethods, m_bNames,
-                            [&progress](std::uint64_t length) { progress.advance(length); });
+    StreamedExport::analyze(stream, out, format(), m_tmOptions.conditions(), m_bAllMethods, m_bNames);
     return ExitStatus::kSuccess;
 }

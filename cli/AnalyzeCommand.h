@@ -22,7 +22,7 @@ public:
 
 private:
     AnalysisTable::Format format() const;
-    int analyzeStream(SequenceStream& stream, std::ostream& out, std::ostream& err) const;
+    int analyzeStream(SequenceStream& stream, std::ostream& out) const;
 
     TmConditionOptions m_tmOptions;
     InputOptions m_inputOptions;

@@ -21,12 +21,8 @@ AnalyzeProgress::AnalyzeProgress(std::ostream& err, const std::vector<std::uint6
 {
     for (std::uint64_t length : lengths)
         m_dTotal += cost(length);
-    m_bShown = m_dTotal >= kLongWork && ::isatty(STDERR_FILENO);
+    m_bShown = m_dTotal >= kLongWork && onTerminal();
     draw();
-}
-
-AnalyzeProgress::AnalyzeProgress(std::ostream& err) : m_err(err), m_bOpenEnded(true)
-{
 }
 
 AnalyzeProgress::~AnalyzeProgress()
@@ -42,18 +38,6 @@ void AnalyzeProgress::advance()
     draw();
 }
 
-void AnalyzeProgress::advance(std::uint64_t length)
-{
-    m_dDone += cost(length);
-    ++m_nNext;
-    const int megabases = static_cast<int>(m_dDone / kLongWork);
-    if (megabases == m_nDrawnPercent || megabases == 0 || !::isatty(STDERR_FILENO))
-        return;
-    m_nDrawnPercent = megabases;
-    m_bShown = true;
-    m_err << "\ranalysed " << m_nNext << " sequences (" << megabases << " Mb)\033[K" << std::flush;
-}
-
 void AnalyzeProgress::draw()
 {
     const int percent = m_bShown ? static_cast<int>(100 * m_dDone / m_dTotal) : 0;
@@ -63,6 +47,11 @@ void AnalyzeProgress::draw()
     m_nDrawnPercent = percent;
     m_err << "\ranalysed " << m_nNext << " of " << m_vecLengths.size() << " sequences (" << percent
           << "% of the work)\033[K" << std::flush;
+}
+
+bool AnalyzeProgress::onTerminal()
+{
+    return ::isatty(STDERR_FILENO);
 }
 
 std::string AnalyzeProgress::costNote()

@@ -11,17 +11,16 @@
 class AnalyzeProgress {
 public:
     AnalyzeProgress(std::ostream& err, const std::vector<std::uint64_t>& lengths);
-    // For sequences read as they are analysed, their number not known before: the count so far,
-    // once the work is long.
-    explicit AnalyzeProgress(std::ostream& err);
     AnalyzeProgress(const AnalyzeProgress&) = delete;
     AnalyzeProgress& operator=(const AnalyzeProgress&) = delete;
     ~AnalyzeProgress();
 
     // After the next sequence.
     void advance();
-    // After the next sequence, of length bases, where their number is not known.
-    void advance(std::uint64_t length);
+
+    // Whether progress may be shown: standard error is a terminal. Input that is analysed as it is
+    // read has no count to show progress against, so there it is read whole.
+    static bool onTerminal();
 
     // What long sequences cost, for the help of the commands that analyse.
     static std::string costNote();
@@ -37,5 +36,4 @@ private:
     std::size_t m_nNext = 0;
     int m_nDrawnPercent = -1;
     bool m_bShown = false;
-    bool m_bOpenEnded = false;
 };

@@ -36,10 +36,10 @@ int ConvertCommand::run(std::istream&, std::ostream& out, std::ostream& err)
                                 m_strOutput + " is the input; name another file (only a .pool may replace its input)");
     try {
         SequenceStream stream(m_strInput, m_inputOptions.rule());
-        if (stream.isFasta() && StreamedExport::streams(*format)) {
-            AnalyzeProgress progress(err);
-            StreamedExport::write(stream, m_strOutput, *format, out,
-                                  [&progress](std::uint64_t length) { progress.advance(length); });
+        // FASTA needs no structure scans, so there is no work to show progress of.
+        if (stream.streams() && StreamedExport::streams(*format) &&
+            (format->name == "fasta" || !AnalyzeProgress::onTerminal())) {
+            StreamedExport::write(stream, m_strOutput, *format, out);
             return ExitStatus::kSuccess;
         }
         const PoolInput input = stream.whole();

@@ -34,7 +34,10 @@ SequenceStream::SequenceStream(const std::string& path, const LetterRule& rule, 
 {
     while (!firstLineComplete(m_buffer) && readMore()) {
     }
-    m_bFasta = PoolInput::kindOf(PoolInput::withoutMark(m_buffer)) == PoolInput::Kind::Fasta;
+    const PoolInput::Kind kind = PoolInput::kindOf(PoolInput::withoutMark(m_buffer));
+    m_bFasta = kind == PoolInput::Kind::Fasta;
+    m_bStreams = m_bFasta || kind == PoolInput::Kind::Lines;
+    m_batch.m_bNamed = m_bFasta;
 }
 
 bool SequenceStream::readMore()
@@ -44,7 +47,7 @@ bool SequenceStream::readMore()
         m_bEnd = true;
         return false;
     }
-    if (m_bFasta && !m_bBinary && !PoolInput::isText(bytes))
+    if (m_bStreams && !m_bBinary && !PoolInput::isText(bytes))
         m_bBinary = true;
     m_buffer.append(bytes);
     return true;
@@ -100,25 +103,41 @@ void SequenceStream::takeLines(bool atEnd)
         TextLines lines(std::string_view(m_buffer).substr(0, end));
         std::string_view line;
         while (lines.next(line))
-            if (m_reader.add(line, m_nLines + lines.number(), m_record))
-                takeRecord();
+            takeLine(line, m_nLines + lines.number());
         m_nLines += lines.number();
-        if (atEnd && m_reader.finish(m_record))
-            takeRecord();
+        if (m_bFasta && atEnd && m_reader.finish(m_record))
+            takeRecord(true);
     } catch (const std::runtime_error& fault) {
         m_layoutFault = fault.what();
     }
     m_buffer.erase(0, end);
 }
 
-void SequenceStream::takeRecord()
+// A line of text with one sequence a line is the sequence, blanks around it not read.
+void SequenceStream::takeLine(std::string_view line, std::size_t number)
+{
+    if (m_bFasta) {
+        if (m_reader.add(line, number, m_record))
+            takeRecord(true);
+        return;
+    }
+    line = PoolInput::trimmed(line);
+    if (line.empty())
+        return;
+    m_record.text.assign(line);
+    takeRecord(false);
+}
+
+void SequenceStream::takeRecord(bool named)
 {
     const SizeType index = m_nRecords++;
     if (m_letterFault)
         return;
     try {
-        SequenceLetters::checkedInto(m_letters, m_record.text, m_rule,
-                                     [&] { return PoolInput::where(m_strShownPath, index, m_record.header); });
+        SequenceLetters::checkedInto(m_letters, m_record.text, m_rule, [&] {
+            return PoolInput::where(m_strShownPath, index,
+                                    named ? std::optional<std::string_view>(m_record.header) : std::nullopt);
+        });
     } catch (const InvalidLetter& fault) {
         m_letterFault = fault.what();
         return;

@@ -14,8 +14,6 @@
 namespace {
 
 using Batch = SequenceStream::Batch;
-using RowWritten = StreamedExport::RowWritten;
-using Fill = std::function<void(const Batch& batch, std::string& text)>;
 
 // Where the text goes: the new file beside path, or a spool file that out receives at the end.
 class Destination {
@@ -71,7 +69,7 @@ void fastaText(const Batch& batch, std::string& text)
 
 // The table's text a batch at a time: the rows go into a string stream, emptied after each batch.
 void streamTable(SequenceStream& input, Destination& destination, AnalysisTable::Format format,
-                 const TmConditions& conditions, bool allMethods, bool names, const RowWritten& rowWritten)
+                 const TmConditions& conditions, bool allMethods, bool names)
 {
     std::ostringstream text;
     AnalysisTable table(text, format, conditions, allMethods, names);
@@ -84,13 +82,12 @@ void streamTable(SequenceStream& input, Destination& destination, AnalysisTable:
         pool.clear();
         for (std::size_t i = 0; i < batch.size(); ++i)
             pool.push_back(SYSDNA(std::string(batch.letters(i)).c_str()));
-        SizeType done = 0;
-        table.addAll(
-            pool, 0, [&](SizeType i) { return std::string(fastaName(batch.header(i))); },
-            [&](SizeType count) {
-                for (const SizeType end = done + count; done < end && rowWritten; ++done)
-                    rowWritten(pool[done].Length());
-            });
+        table.addAll(pool, 0,
+                     [&](SizeType i) {
+                         return batch.named() ? std::string(fastaName(batch.header(i)))
+                                              : std::to_string(batch.first() + i);
+                     },
+                     {});
         handOn();
     });
     table.finish();
@@ -105,7 +102,7 @@ bool StreamedExport::streams(const ExportFormat::Format& format)
 }
 
 void StreamedExport::write(SequenceStream& input, const std::string& path, const ExportFormat::Format& format,
-                           std::ostream& out, const RowWritten& rowWritten)
+                           std::ostream& out)
 {
     Destination destination(path, out);
     if (format.name == "fasta") {
@@ -117,15 +114,15 @@ void StreamedExport::write(SequenceStream& input, const std::string& path, const
         });
     } else {
         streamTable(input, destination, format.name == "csv" ? AnalysisTable::Format::Csv : AnalysisTable::Format::Tsv,
-                    TmConditions{}, false, false, rowWritten);
+                    TmConditions{}, false, false);
     }
     destination.commit();
 }
 
 void StreamedExport::analyze(SequenceStream& input, std::ostream& out, AnalysisTable::Format format,
-                             const TmConditions& conditions, bool allMethods, bool names, const RowWritten& rowWritten)
+                             const TmConditions& conditions, bool allMethods, bool names)
 {
     Destination destination("-", out);
-    streamTable(input, destination, format, conditions, allMethods, names, rowWritten);
+    streamTable(input, destination, format, conditions, allMethods, names);
     destination.commit();
 }

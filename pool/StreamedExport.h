@@ -4,8 +4,6 @@
 #include "pool/ExportFormat.h"
 #include "pool/SequenceStream.h"
 
-#include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -16,18 +14,15 @@
 // then.
 class StreamedExport {
 public:
-    // After each row that needed the structure scans, with the sequence's length.
-    using RowWritten = std::function<void(std::uint64_t length)>;
-
     // Whether format is written so: FASTA, CSV and TSV.
     static bool streams(const ExportFormat::Format& format);
 
     // Throws what SequenceStream::forEach throws for a refused input, else what
     // ExportFormat::write throws for a file that cannot be written.
     static void write(SequenceStream& input, const std::string& path, const ExportFormat::Format& format,
-                      std::ostream& out, const RowWritten& rowWritten = {});
-    // The analysis table of the input as AnalysisTable writes it (named by the first word of each
-    // header with names), to out once the input is read without a fault.
+                      std::ostream& out);
+    // The analysis table of the input as AnalysisTable writes it (with names, named by the first
+    // word of each FASTA header or by their numbers), to out once the input is read without a fault.
     static void analyze(SequenceStream& input, std::ostream& out, AnalysisTable::Format format,
-                        const TmConditions& conditions, bool allMethods, bool names, const RowWritten& rowWritten);
+                        const TmConditions& conditions, bool allMethods, bool names);
 };

@@ -71,10 +71,21 @@ std::string gzipped(std::string_view text)
     return out;
 }
 
-// Plain, gzip in one member or two, or gzip cut short.
+// One sequence a line, blanks around them and blank lines among them.
+std::string randomLines(Rng& rng)
+{
+    static const std::vector<std::string> kLines{"acgt", "  ACGTacgt\t", "", " ", "acgu", "ac gt", "acgtn"};
+    static const std::vector<std::string> kEnds{"\n", "\r\n", "\r"};
+    std::string text = below(rng, 8) == 0 ? "\xEF\xBB\xBF" : "";
+    for (std::size_t i = below(rng, 12); i > 0; --i)
+        text += kLines[below(rng, below(rng, 4) == 0 ? kLines.size() : 2)] + kEnds[below(rng, 3)];
+    return text;
+}
+
+// FASTA or lines, plain, gzip in one member or two, or gzip cut short.
 std::string randomFile(Rng& rng)
 {
-    const std::string text = randomFasta(rng);
+    const std::string text = below(rng, 3) == 0 ? randomLines(rng) : randomFasta(rng);
     switch (below(rng, 6)) {
     case 0:
         return gzipped(text);
@@ -107,7 +118,7 @@ std::string wholeAnalysis(const PoolInput& input)
     AnalysisTable table(out, AnalysisTable::Format::Json, TmConditions{}, false, true);
     table.addAll(
         input.pool, 0,
-        [&](SizeType i) { return i < input.names.size() ? std::string(fastaName(input.names[i])) : std::string(); },
+        [&](SizeType i) { return i < input.names.size() ? std::string(fastaName(input.names[i])) : std::to_string(i); },
         {});
     table.finish();
     return out.str();
@@ -132,7 +143,7 @@ void streamedResult(SequenceStream& stream, const std::string& path, const Expor
     if (format)
         StreamedExport::write(stream, path, *format, out);
     else
-        StreamedExport::analyze(stream, out, AnalysisTable::Format::Json, TmConditions{}, false, true, {});
+        StreamedExport::analyze(stream, out, AnalysisTable::Format::Json, TmConditions{}, false, true);
 }
 
 } // namespace
@@ -164,7 +175,7 @@ TEST(StreamedExportTest, MatchesTheWholeReadingOnRandomFiles)
         const bool toStandardOutput = !format || below(rng, 20) != 0; // the fsync of a file takes the time
         try {
             SequenceStream stream(input, rule, part);
-            if (!stream.isFasta())
+            if (!stream.streams())
                 continue;
             ++streamed;
             streamedResult(stream, toStandardOutput ? "-" : output, format, out);
