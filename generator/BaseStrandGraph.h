@@ -36,16 +36,29 @@ public:
     void markUsed(std::uint64_t v) { m_used.set(v); }
     void unmark(std::uint64_t v) { m_used.reset(v); }
     bool isUsed(std::uint64_t v) const { return m_used.test(v); }
-    // A strand in a sequence takes its reverse complement with it.
+    // A strand in a sequence takes its reverse complement with it. The walk's every step marks a
+    // pair, so a dense graph tests its layout once for both.
     void markPairUsed(std::uint64_t v)
     {
+        const std::uint64_t c = complement(v);
+        if (std::uint64_t* used = m_used.denseWords()) [[likely]] {
+            used[v >> 6] |= std::uint64_t{1} << (v & 63);
+            used[c >> 6] |= std::uint64_t{1} << (c & 63);
+            return;
+        }
         markUsed(v);
-        markUsed(complement(v));
+        markUsed(c);
     }
     void unmarkPair(std::uint64_t v)
     {
+        const std::uint64_t c = complement(v);
+        if (std::uint64_t* used = m_used.denseWords()) [[likely]] {
+            used[v >> 6] &= ~(std::uint64_t{1} << (v & 63));
+            used[c >> 6] &= ~(std::uint64_t{1} << (c & 63));
+            return;
+        }
         unmark(v);
-        unmark(complement(v));
+        unmark(c);
     }
 
     // No node used or retired; every node that is not forbidden is a start candidate.
@@ -55,14 +68,21 @@ public:
     const StartCandidates& candidates() const { return m_candidates; }
 
     // The nodes 64w ... 64w + 63 that are neither forbidden nor used, as bits.
-    std::uint64_t openWord(std::uint64_t w) const { return ~(m_forbidden.word(w) | m_used.word(w)); }
+    std::uint64_t openWord(std::uint64_t w) const
+    {
+        const std::uint64_t* forbidden = m_forbidden.denseWords();
+        return ~(forbidden ? forbidden[w] | m_used.denseWords()[w] : m_forbidden.word(w) | m_used.word(w));
+    }
     std::uint64_t wordCount() const { return m_forbidden.wordCount(); }
 
     // Bit h is set when successor(v, h) is neither forbidden nor used.
     unsigned openSuccessors(std::uint64_t v) const
     {
-        const std::uint64_t first = (v << 2) & (nodeCount() - 1);
-        const std::uint64_t blocked = m_forbidden.word(first >> 6) | m_used.word(first >> 6);
+        const std::uint64_t first = (v << 2) & (nodeCount() - 1), w = first >> 6;
+        // The used marks share the forbidden marks' layout.
+        const std::uint64_t* forbidden = m_forbidden.denseWords();
+        const std::uint64_t blocked =
+            forbidden ? forbidden[w] | m_used.denseWords()[w] : m_forbidden.word(w) | m_used.word(w);
         return static_cast<unsigned>(~(blocked >> (first & 63)) & 15);
     }
 

@@ -39,7 +39,12 @@ std::uint64_t ForbiddenMarks::computedWord(std::uint64_t w) const
 std::uint64_t ForbiddenMarks::computedCount(std::uint64_t first, std::uint64_t end) const
 {
     std::uint64_t count = 0;
-    if (m_marks.isDense() || m_masks || m_coding.nodeCount() < 64) {
+    if (const std::uint64_t* words = m_marks.denseWords()) {
+        for (std::uint64_t w = first; w < end; ++w)
+            count += bitCount(words[w]);
+        return count;
+    }
+    if (m_masks || m_coding.nodeCount() < 64) {
         for (std::uint64_t w = first; w < end; ++w)
             count += bitCount(computedWord(w));
         return count;

@@ -23,6 +23,8 @@ public:
     std::uint64_t size() const { return m_marks.size(); }
     std::uint64_t wordCount() const { return m_marks.wordCount(); }
     bool isDense() const { return m_marks.isDense(); }
+    // The words of a dense set; null for a sparse one.
+    const std::uint64_t* denseWords() const { return m_marks.denseWords(); }
 
     std::uint64_t word(std::uint64_t w) const
     {

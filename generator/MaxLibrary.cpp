@@ -39,9 +39,12 @@ MaxLibrary::MaxLibrary(const BaseStrandGraph& graph, SizeType n, const Settings&
 
 unsigned MaxLibrary::inDegree(std::uint64_t v) const
 {
+    const std::uint64_t* open = m_open.denseWords();
     unsigned count = 0;
-    for (std::uint64_t h = 0; h < 4; ++h)
-        count += m_open.test((h << (2 * (m_nK - 1))) | v) ? 1 : 0;
+    for (std::uint64_t h = 0; h < 4; ++h) {
+        const std::uint64_t u = (h << (2 * (m_nK - 1))) | v;
+        count += (open[u >> 6] >> (u & 63)) & 1;
+    }
     return count;
 }
 
@@ -50,9 +53,10 @@ bool MaxLibrary::build(Sink& sink, const std::atomic<SYS_INT>& cancel, RunProgre
     if (m_nLength < m_nK)
         return true;
     m_open = NodeBitSet(m_graph.nodeCount());
+    std::uint64_t* const open = m_open.denseWords();
     for (std::uint64_t w = 0; w < m_open.wordCount(); ++w) {
-        m_open.word(w) = m_graph.openWord(w);
-        m_nStrands += bitCount(m_open.word(w));
+        open[w] = m_graph.openWord(w);
+        m_nStrands += bitCount(open[w]);
     }
     if (cancel.load(std::memory_order_relaxed))
         return false;

@@ -72,7 +72,7 @@ private:
 
     unsigned outBits(std::uint64_t v) const
     {
-        return static_cast<unsigned>(m_open.word(v >> 4) >> (4 * (v & 15)) & 15);
+        return static_cast<unsigned>(m_open.denseWords()[v >> 4] >> (4 * (v & 15)) & 15);
     }
     unsigned inDegree(std::uint64_t v) const;
     // Hierholzer's algorithm from node v; false when cancelled or the sink is full.

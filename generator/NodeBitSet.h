@@ -21,6 +21,7 @@ public:
     bool isDense() const { return !m_pSparse; }
     // The words of a dense set; null for a sparse one.
     const std::uint64_t* denseWords() const { return m_pWords.get(); }
+    std::uint64_t* denseWords() { return m_pWords.get(); }
 
     bool test(std::uint64_t i) const { return (word(i >> 6) >> (i & 63)) & 1; }
     void set(std::uint64_t i) { word(i >> 6) |= std::uint64_t{1} << (i & 63); }
@@ -29,6 +30,16 @@ public:
         // A sparse set makes no room for a word that a reset leaves zero.
         if (m_pWords || test(i)) [[likely]]
             word(i >> 6) &= ~(std::uint64_t{1} << (i & 63));
+    }
+
+    // set(); whether the bit was set before.
+    bool testAndSet(std::uint64_t i)
+    {
+        std::uint64_t& bits = word(i >> 6);
+        const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+        const bool was = bits & bit;
+        bits |= bit;
+        return was;
     }
 
     // set() that other threads may call at the same time, on a dense set; whether the bit was

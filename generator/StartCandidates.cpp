@@ -42,10 +42,7 @@ void StartCandidates::countBlocks(const ForbiddenMarks& forbidden)
 
 void StartCandidates::retire(std::uint64_t v)
 {
-    if (m_retired.test(v))
-        return;
-    m_retired.set(v);
-    if (m_pForbidden->test(v))
+    if (m_retired.testAndSet(v) || m_pForbidden->test(v))
         return;
     --m_nSize;
     for (std::uint64_t i = v / 64 / kWordsPerBlock + 1; i <= blockCount(); i += i & (~i + 1))

@@ -36,7 +36,12 @@ public:
     std::uint64_t selectMatching(const std::vector<unsigned>& allowed, std::uint64_t i) const;
 
     // The candidates among the 64 nodes of word w, as bits.
-    std::uint64_t candidateWord(std::uint64_t w) const { return ~(m_pForbidden->word(w) | m_retired.word(w)); }
+    std::uint64_t candidateWord(std::uint64_t w) const
+    {
+        // The retired marks share the forbidden marks' layout.
+        const std::uint64_t* forbidden = m_pForbidden->denseWords();
+        return ~(forbidden ? forbidden[w] | m_retired.denseWords()[w] : m_pForbidden->word(w) | m_retired.word(w));
+    }
 
 private:
     static constexpr unsigned kWordsPerBlock = 32;
