@@ -25,8 +25,8 @@ ForbiddenMarks::ForbiddenMarks(NodeBitSet marks) : m_marks(std::move(marks))
 
 std::uint64_t ForbiddenMarks::computedWord(std::uint64_t w) const
 {
-    if (m_marks.isDense())
-        return m_marks.word(w);
+    if (const std::uint64_t* words = m_marks.denseWords())
+        return words[w];
     std::uint64_t bits = selfComplementaryIn(w);
     if (m_masks)
         bits |= m_masks->forbiddenIn(w);

@@ -10,6 +10,17 @@ SparseWords::SparseWords() : m_vecEntries(std::size_t{1} << kInitialBits, Entry{
 {
 }
 
+std::uint64_t SparseWords::get(std::uint64_t w) const
+{
+    for (std::uint64_t slot = home(w);; slot = (slot + 1) & mask()) {
+        const Entry& entry = m_vecEntries[slot];
+        if (entry.key == w + 1)
+            return entry.bits;
+        if (entry.key == 0)
+            return 0;
+    }
+}
+
 std::uint64_t& SparseWords::at(std::uint64_t w)
 {
     // Kept at most half full, so that a search for an absent word ends soon.

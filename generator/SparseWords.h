@@ -10,17 +10,9 @@ class SparseWords {
 public:
     SparseWords();
 
-    // Zero for a word never set.
-    std::uint64_t get(std::uint64_t w) const
-    {
-        for (std::uint64_t slot = home(w);; slot = (slot + 1) & mask()) {
-            const Entry& entry = m_vecEntries[slot];
-            if (entry.key == w + 1)
-                return entry.bits;
-            if (entry.key == 0)
-                return 0;
-        }
-    }
+    // Zero for a word never set. Out of line, so that the dense bit sets' reads which branch to
+    // it stay small where they are inlined.
+    std::uint64_t get(std::uint64_t w) const;
     // The word, made present as zero where it is not yet.
     std::uint64_t& at(std::uint64_t w);
 
