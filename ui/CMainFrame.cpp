@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -109,10 +110,15 @@ void CMainFrame::OnCreate()
     updateTitle();
     setAcceptDrops(true);
     resize(760, 520);
-    // Placed before it is first shown, so that the dialogs of the start, shown before the
-    // window manager has placed the window, are centred on where it will be.
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Placed before it is first shown, within the screen also at a large scale factor, so that
+    // the dialogs of the start, shown before the window manager has placed the window, are
+    // centred on where it will be.
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        resize(size().boundedTo(free.size() - 2 * QSize(titleBar, titleBar)));
+        move(free.center() - rect().center());
+    }
 }
 
 void CMainFrame::createToolBar()

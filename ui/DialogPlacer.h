@@ -14,6 +14,9 @@ class DialogPlacer : public QObject {
 public:
     using QObject::QObject;
 
+    enum class Centre { OnOwner, Kept };
+
     bool eventFilter(QObject* watched, QEvent* event) override;
-    static void place(QWidget& dialog);
+    // Centred on its owner, or where it is, and within the screen.
+    static void place(QWidget& dialog, Centre centre);
 };

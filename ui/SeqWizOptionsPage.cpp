@@ -4,6 +4,7 @@
 #include "generator/ConstraintTable.h"
 #include "generator/SequenceCount.h"
 #include "pool/ParameterFile.h"
+#include "ui/ScreenFittedPage.h"
 #include "ui/WizardTextFile.h"
 
 #include <QCheckBox>
@@ -189,7 +190,7 @@ SeqWizOptionsPage::SeqWizOptionsPage(const QString& caption, const QString& head
 {
     setWindowTitle(caption);
     setTitle(heading);
-    setLayout(createLayout());
+    ScreenFittedPage::setContent(*this, createLayout());
     exchange(Exchange::ToControls);
 }
 

@@ -1,7 +1,11 @@
 #include "ui/DialogPlacer.h"
 
 #include "tests/guitest/WidgetTest.h"
+#include "tests/ui/WizardSteps.h"
+#include "ui/CSeqWizPageIntro.h"
+#include "ui/CSeqWizSheet.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QScreen>
 #include <QTest>
@@ -37,6 +41,22 @@ TEST_F(DialogPlacerTest, ADialogLargerThanTheScreenIsMadeToFitOnIt)
     dialog.show();
     EXPECT_TRUE(free.contains(dialog.frameGeometry())) << dialog.frameGeometry().width() << "x"
                                                        << dialog.frameGeometry().height();
+}
+
+// The offscreen screen (800 x 600) is smaller than the de novo page asks for: the page scrolls,
+// and the wizard with its buttons stays on the screen.
+TEST_F(DialogPlacerTest, TheWizardsButtonsStayOnASmallScreen)
+{
+    CSeqWizSheet sheet;
+    sheet.show();
+    WizardSteps::chooseAction(sheet, CSeqWizPageIntro::GenerateDeNovo);
+    WizardSteps::next(sheet);
+    const QRect free = sheet.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(sheet.frameGeometry()));
+    for (QWizard::WizardButton which : {QWizard::BackButton, QWizard::FinishButton, QWizard::CancelButton}) {
+        const QAbstractButton* button = sheet.button(which);
+        EXPECT_TRUE(free.contains(QRect(button->mapToGlobal(QPoint()), button->size()))) << button->text().toStdString();
+    }
 }
 
 } // namespace
