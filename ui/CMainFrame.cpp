@@ -93,7 +93,12 @@ CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
     OnCreate();
 }
 
-CMainFrame::~CMainFrame() = default;
+// The commands go after the actions, with the window's other children, and their history tells
+// of its last change as it goes: the actions must not be asked by then.
+CMainFrame::~CMainFrame()
+{
+    disconnect(&m_pCommands->history(), nullptr, this, nullptr);
+}
 
 void CMainFrame::OnCreate()
 {
