@@ -63,6 +63,13 @@ int StreamedCheck::run(const StreamedSequences& input, unsigned k, bool names, s
             ++sequences;
         });
         const std::size_t strands = census.closeCount();
+        // What the rounds take beyond the bitmap: the repeated strands and a round of the least.
+        const std::uint64_t rounds =
+            StrandCensus::kBytesPerStrand * strands + (1 << 16) * StrandCensus::kBytesPerOccurrence;
+        if (const std::uint64_t available = AvailableMemory::bytes(); rounds > available)
+            return RunReport::fail(
+                err, "check",
+                tooLittleMemory(StrandCensus::bitmapBytes(k) + rounds, StrandCensus::bitmapBytes(k) + available, k));
         if (strands == 0) {
             err << "No base strand of length " << k << " occurs twice in " << sequences
                 << " sequences and their reverse complements.\n";

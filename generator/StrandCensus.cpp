@@ -43,7 +43,8 @@ StrandCensus::StrandCensus(unsigned k)
     : m_nK(k),
       m_nMask((std::uint64_t{1} << (2 * k)) - 1),
       m_nWords(static_cast<std::size_t>(bitmapBytes(k) / sizeof(std::uint64_t))),
-      m_bits(zeroWords(m_nWords), FreeWords{m_nWords})
+      m_bits(zeroWords(m_nWords), FreeWords{m_nWords}),
+      m_nTidyAt(static_cast<std::size_t>(std::clamp<std::uint64_t>(bitmapBytes(k) / 8, 16, 1 << 20)))
 {
     if (k == 0 || k > kMaxLength)
         throw std::invalid_argument("StrandCensus: base strands of 1 to 16 bases");
@@ -75,14 +76,28 @@ void StrandCensus::mark(std::uint32_t code, bool selfComplementary)
 {
     std::uint64_t& word = m_bits[code >> 6];
     const std::uint64_t bit = std::uint64_t{1} << (code & 63);
-    if (selfComplementary || (word & bit))
+    if ((selfComplementary || (word & bit)) && m_metAgain)
+        m_metAgain[code >> 6] |= bit;
+    else if (selfComplementary || (word & bit))
         m_vecMetAgain.push_back(code);
     word |= bit;
-    if (m_vecMetAgain.size() >= m_nTidyAt) {
-        std::sort(m_vecMetAgain.begin(), m_vecMetAgain.end());
-        m_vecMetAgain.erase(std::unique(m_vecMetAgain.begin(), m_vecMetAgain.end()), m_vecMetAgain.end());
-        m_nTidyAt = std::max(m_nTidyAt, 2 * m_vecMetAgain.size());
-    }
+    if (m_vecMetAgain.size() >= m_nTidyAt)
+        tidyMetAgain();
+}
+
+// The codes met again sorted once they have grown, without those listed twice; where they would
+// take more than half the bitmap's room, a second bitmap holds them instead.
+void StrandCensus::tidyMetAgain()
+{
+    std::sort(m_vecMetAgain.begin(), m_vecMetAgain.end());
+    m_vecMetAgain.erase(std::unique(m_vecMetAgain.begin(), m_vecMetAgain.end()), m_vecMetAgain.end());
+    m_nTidyAt = std::max(m_nTidyAt, 2 * m_vecMetAgain.size());
+    if (m_vecMetAgain.size() * sizeof(std::uint32_t) < bitmapBytes(m_nK) / 2)
+        return;
+    m_metAgain = std::unique_ptr<std::uint64_t[], FreeWords>(zeroWords(m_nWords), FreeWords{m_nWords});
+    for (const std::uint32_t code : m_vecMetAgain)
+        m_metAgain[code >> 6] |= std::uint64_t{1} << (code & 63);
+    giveBack(m_vecMetAgain);
 }
 
 void StrandCensus::count(std::string_view letters)
@@ -100,26 +115,35 @@ void StrandCensus::count(std::string_view letters)
 
 std::size_t StrandCensus::closeCount()
 {
-    std::sort(m_vecMetAgain.begin(), m_vecMetAgain.end());
-    m_vecMetAgain.erase(std::unique(m_vecMetAgain.begin(), m_vecMetAgain.end()), m_vecMetAgain.end());
-    if (m_vecMetAgain.size() >= kReverse)
-        throw std::length_error("StrandCensus: too many repeated strands");
-    // A fresh bitmap, so that pages that no repeated code falls into are never touched.
+    // A fresh bitmap of the repeated codes, so that pages that none falls into are never touched.
     m_bits.reset();
-    m_bits.reset(zeroWords(m_nWords));
-    for (const std::uint32_t code : m_vecMetAgain)
-        m_bits[code >> 6] |= std::uint64_t{1} << (code & 63);
-    m_nStrands = static_cast<std::uint32_t>(m_vecMetAgain.size());
-    // The rank of a code is its place among the sorted codes.
     m_vecBlockRanks.resize(m_nWords / 8 + 1);
-    std::uint32_t before = 0;
-    for (std::size_t block = 0; block < m_vecBlockRanks.size(); ++block) {
-        while (before < m_nStrands && m_vecMetAgain[before] >> 9 < block)
-            ++before;
-        m_vecBlockRanks[block] = before;
+    std::uint64_t before = 0;
+    if (m_metAgain) {
+        m_bits = std::move(m_metAgain);
+        for (std::size_t word = 0; word < m_nWords; ++word) {
+            if (word % 8 == 0)
+                m_vecBlockRanks[word / 8] = static_cast<std::uint32_t>(before);
+            before += bitCount(m_bits[word]);
+        }
+    } else {
+        std::sort(m_vecMetAgain.begin(), m_vecMetAgain.end());
+        m_vecMetAgain.erase(std::unique(m_vecMetAgain.begin(), m_vecMetAgain.end()), m_vecMetAgain.end());
+        m_bits.reset(zeroWords(m_nWords));
+        for (const std::uint32_t code : m_vecMetAgain)
+            m_bits[code >> 6] |= std::uint64_t{1} << (code & 63);
+        // The rank of a code is its place among the sorted codes.
+        for (std::size_t block = 0; block < m_vecBlockRanks.size(); ++block) {
+            while (before < m_vecMetAgain.size() && m_vecMetAgain[before] >> 9 < block)
+                ++before;
+            m_vecBlockRanks[block] = static_cast<std::uint32_t>(before);
+        }
+        before = m_vecMetAgain.size();
+        giveBack(m_vecMetAgain);
     }
-    giveBack(m_vecMetAgain);
-    m_vecNumbers.assign(m_nStrands, kUnnumbered);
+    if (before >= kReverse)
+        throw std::length_error("StrandCensus: too many repeated strands");
+    m_nStrands = static_cast<std::uint32_t>(before);
     return m_nStrands;
 }
 
@@ -134,6 +158,8 @@ std::uint32_t StrandCensus::rankOf(std::uint32_t code) const
 
 void StrandCensus::beginRound(std::size_t capacity)
 {
+    if (m_vecNumbers.empty())
+        m_vecNumbers.assign(m_nStrands, kUnnumbered);
     m_nCapacity = std::max<std::size_t>(capacity, 2);
     m_nCutoff = kUnnumbered;
     // Room for them all at once, whose pages are taken only as they fill: a list that grew by

@@ -14,8 +14,9 @@
 // and need not be held: the same strands, occurrences and order as findRepeatedStrands.
 // A first pass marks the code of each window's strand in a bitmap of 4^k bits and notes the
 // codes met again (and those of strands that are their own reverse complement, which always
-// repeat). The bitmap then holds the repeated codes alone, and its set bits before a code give
-// that strand's rank. Then rounds of passes: each numbers the strands in the order of their
+// repeat), in a list or, once that would take half the bitmap's room, in a second bitmap. The
+// bitmap then holds the repeated codes alone, and its set bits before a code give that strand's
+// rank. Then rounds of passes: each numbers the strands in the order of their
 // first windows and keeps the occurrences of a range of strand numbers, as many as fit in the
 // room it was given (one strand's are kept whole), so that a pool whose repeats outgrow memory
 // is reported in several rounds, strand after strand.
@@ -25,8 +26,9 @@ public:
 
     // The bitmap's bytes, which the census holds throughout.
     static std::uint64_t bitmapBytes(unsigned k);
-    // Bytes of each repeated strand and of each kept occurrence, beyond the bitmap.
-    static constexpr std::uint64_t kBytesPerStrand = 12;
+    // Bytes of each repeated strand (its number, its code and where its occurrences end) and of
+    // each kept occurrence while it is placed, beyond the bitmap and its ranks (a sixteenth).
+    static constexpr std::uint64_t kBytesPerStrand = 16;
     static constexpr std::uint64_t kBytesPerOccurrence = 24;
 
     // k from 1 to kMaxLength.
@@ -63,6 +65,7 @@ private:
     template <class Window>
     void forEachWindow(std::string_view letters, Window window) const;
     void mark(std::uint32_t code, bool selfComplementary);
+    void tidyMetAgain();
     bool test(std::uint32_t code) const { return (m_bits[code >> 6] >> (code & 63)) & 1; }
     std::uint32_t rankOf(std::uint32_t code) const;
     void keep(std::uint32_t strand, SizeType sequence, SizeType position);
@@ -72,8 +75,9 @@ private:
     std::uint64_t m_nMask;
     std::size_t m_nWords;
     std::unique_ptr<std::uint64_t[], FreeWords> m_bits;
-    std::vector<std::uint32_t> m_vecMetAgain; // codes met again in the first pass
-    std::size_t m_nTidyAt = std::size_t{1} << 20;
+    std::vector<std::uint32_t> m_vecMetAgain;               // codes met again in the first pass, or
+    std::unique_ptr<std::uint64_t[], FreeWords> m_metAgain; // their bitmap once they are many
+    std::size_t m_nTidyAt;
     std::vector<std::uint32_t> m_vecBlockRanks; // set bits before each block of 512
     std::vector<std::uint32_t> m_vecNumbers;    // of each rank, the strand's number
     std::uint32_t m_nStrands = 0;               // repeated strands

@@ -14,7 +14,8 @@ std::string reverseComplementOf(const std::string& text)
 {
     std::string reverse(text.rbegin(), text.rend());
     for (char& letter : reverse)
-        letter = "tgcaTGCA"[std::string_view("acgtACGT").find(letter)];
+        if (const auto base = std::string_view("acgtACGT").find(letter); base != std::string_view::npos)
+            letter = "tgcaTGCA"[base];
     return reverse;
 }
 
