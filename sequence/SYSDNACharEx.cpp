@@ -110,3 +110,12 @@ void SYSDNACharEx::PrintFields(std::ostream& stream, SYS_INT) const
 {
     stream << m_cLetter;
 }
+
+unsigned SYSDNACharEx::basesOf(char letter)
+{
+    const char lower = toLowerAscii(letter);
+    for (int i = 0; kCodeLetters[i] != '\0'; ++i)
+        if (kCodeLetters[i] == lower)
+            return kCodeBases[i];
+    return 0;
+}

@@ -47,6 +47,9 @@ public:
     bool IsIdentical(const SYSDNAChar& other) const;
     bool IsIdentical(char other) const;
 
+    // The bases that a code stands for, as bits a = 1, c = 2, g = 4, t = 8, either case; 0 for a
+    // letter that is no code.
+    static unsigned basesOf(char letter);
     // The equality of codes on their letters: they have a base in common.
     static bool EqualLetters(char lhs, char rhs) { return Meta().MatchProbability(lhs, rhs) > 0.0F; }
 

@@ -10,6 +10,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/PoolCommands.h"
 #include "ui/PoolCountPane.h"
+#include "ui/FindBar.h"
 #include "ui/PoolOverviewDock.h"
 #include "ui/PoolTableModel.h"
 #include "ui/RecentFileMenu.h"
@@ -193,6 +194,10 @@ void CMainFrame::connectCommands()
     connect(action(GeneratorCancel), &QAction::triggered, &commands, &PoolCommands::Cancel);
     connect(action(PoolTmConditions), &QAction::triggered, &commands, &PoolCommands::SetTmConditions);
     connect(action(PoolCheckUniqueness), &QAction::triggered, this, &CMainFrame::checkUniqueness);
+    auto* findBar = new FindBar(m_Document, *m_pView, this);
+    addToolBar(Qt::BottomToolBarArea, findBar);
+    findBar->hide();
+    connect(action(PoolFind), &QAction::triggered, findBar, &FindBar::open);
     connect(action(PoolUndo), &QAction::triggered, &commands.history(), &QUndoStack::undo);
     connect(action(PoolRedo), &QAction::triggered, &commands.history(), &QUndoStack::redo);
     connect(action(PoolDeleteRows), &QAction::triggered, this,

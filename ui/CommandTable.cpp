@@ -59,6 +59,7 @@ const Command table[] = {
      "Redo Pool Change",
      {}},
     {PoolDeleteRows, "&Delete Rows\tDel", "Del", "Delete the selected rows from the pool", "Delete Rows", {}},
+    {PoolFind, "&Find...\tCtrl+F", "Ctrl+F", "Select the sequences that hold a sequence or an IUPAC motif", "Find", {}},
     {HelpFinder, "&Help Topics", "", "List Help topics", "Help Topics", {}},
     {AppAbout, "&About Quorvane...", "", "Display program information, version number and copyright", "About",
      Icon::About},

@@ -38,6 +38,7 @@ enum Id {
     PoolUndo = 32787,
     PoolRedo = 32788,
     PoolDeleteRows = 32789,
+    PoolFind = 32790,
     AppAbout = 57664,
     HelpFinder = 57667,
     ContextHelp = 57669,

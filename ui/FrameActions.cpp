@@ -21,7 +21,7 @@ const Menu menus[] = {
     {"&Edit", {EditUndo, 0, EditCut, EditCopy, EditPaste}},
     {"&View", {ViewToolbar, ViewStatusBar, ViewPoolOverview, ViewStructure}},
     {"&Generator", {GeneratorStart, GeneratorCancel}},
-    {"&Pool", {PoolTmConditions, PoolCheckUniqueness, 0, PoolUndo, PoolRedo, PoolDeleteRows}},
+    {"&Pool", {PoolTmConditions, PoolCheckUniqueness, 0, PoolUndo, PoolRedo, PoolDeleteRows, 0, PoolFind}},
     {"&Help", {HelpFinder, 0, AppAbout}},
 };
 

@@ -76,7 +76,7 @@ TEST_F(CMainFrameTest, MenusHoldTheirItemsInOrder)
     EXPECT_THAT(textsOf(menu(3).actions()), ElementsAre("&Start", "&Cancel"));
     EXPECT_THAT(textsOf(menu(4).actions()),
                 ElementsAre("Set &Tm Conditions...", "Check &Uniqueness...", "|", "U&ndo Pool Change\tCtrl+Alt+Z",
-                            "&Redo Pool Change\tCtrl+Alt+Y", "&Delete Rows\tDel"));
+                            "&Redo Pool Change\tCtrl+Alt+Y", "&Delete Rows\tDel", "|", "&Find...\tCtrl+F"));
     EXPECT_THAT(textsOf(menu(5).actions()), ElementsAre("&Help Topics", "|", "&About Quorvane..."));
 }
 
@@ -387,6 +387,35 @@ TEST_F(CMainFrameTest, DeleteKeyDeletesTheSelectedRowsAndThePoolMenuUndoesIt)
     endRun();
     EXPECT_TRUE(QTest::qWaitFor([this] { return frame.action(PoolUndo)->isEnabled(); }, 10000));
     doc.setModifiedFlag(false);
+}
+
+// A motif in IUPAC codes selects the rows that hold it as written; a letter that is no code is
+// named instead.
+TEST_F(CMainFrameTest, FindSelectsTheRowsThatHoldAMotif)
+{
+    for (const char* letters : {"aagaattcaa", "ccgcagccgg", "ttttttttgc", "gaattc"})
+        doc.pool().push_back(SYSDNA(letters));
+    emit doc.poolChanged();
+    frame.show();
+    frame.action(PoolFind)->trigger();
+    auto* text = frame.findChild<QLineEdit*>("findText");
+    auto* result = frame.findChild<QLabel*>("findResult");
+    ASSERT_TRUE(text->isVisible());
+
+    const auto find = [&](const char* motif) {
+        text->setText(QString::fromLatin1(motif));
+        QTest::keyClick(text, Qt::Key_Return);
+        return frame.view().selectedPoolRows();
+    };
+    EXPECT_THAT(find("GAATTC"), ElementsAre(0, 3));
+    EXPECT_EQ(result->text(), "2 sequences hold GAATTC");
+    EXPECT_THAT(find("gcngc"), ElementsAre(1));
+    EXPECT_EQ(result->text(), "1 sequence holds gcngc");
+    EXPECT_THAT(find("gcngc"), ElementsAre(1));
+    find("gcxgc");
+    EXPECT_EQ(result->text(), "'x' at 3 of gcxgc is no IUPAC code");
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(text->isVisible());
 }
 
 } // namespace
