@@ -36,6 +36,9 @@ struct ConstraintField {
     std::string_view crossing = {};  // for a minimum, the generator's refusal when it passes its maximum
     std::string_view list = {};      // "m_vecGCMin": the generator's per-sequence list that may stand in
     std::string_view help = {};
+    // Not one of the fixed lines of a parameter file nor of the fixed columns of a pool file; the
+    // files write it only where it is set.
+    bool extra = false;
 
     constexpr bool isMinimum() const { return !upper.empty(); }
     constexpr bool hasList() const { return !list.empty(); }

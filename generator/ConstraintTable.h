@@ -41,18 +41,21 @@ public:
             fields[i] = &named(names[i]);
         return fields;
     }
-    // Whether the list holds every field exactly once.
+    // Whether the list holds every field but the extra ones exactly once: the fixed layout of a
+    // file or a record.
     template <std::size_t N>
     static constexpr bool eachOnce(const std::array<const ConstraintField*, N>& list)
     {
+        std::size_t fixed = 0;
         for (const ConstraintField& field : kFields) {
             std::size_t count = 0;
             for (const ConstraintField* listed : list)
                 count += listed == &field ? 1 : 0;
-            if (count != 1)
+            if (count != (field.extra ? 0 : 1))
                 return false;
+            fixed += field.extra ? 0 : 1;
         }
-        return N == kFields.size();
+        return N == fixed;
     }
 
     // The bounds that a minimum and its maximum set.
@@ -80,9 +83,11 @@ private:
     static constexpr ConstraintField::Range kFraction{0.0, 1.0};
     static constexpr std::string_view kFractionUnit = "fraction";
     static constexpr std::string_view kCelsius = "degrees Celsius";
+    static constexpr std::string_view kBases = "bases";
+    static constexpr ConstraintField::Range kLength{0.0, 1e6};
 
     // GC contents and the homology are fractions, although the wizard's labels say "%".
-    static constexpr std::array<ConstraintField, 12> kFields{{
+    static constexpr std::array<ConstraintField, 17> kFields{{
         {.name = "gcMin",
          .member = &C::gcMin,
          .option = "--gc-min",
@@ -189,5 +194,55 @@ private:
          .key = "NoUUG",
          .label = "No UUG",
          .help = "No ttg or caa"},
+        {.name = "maxHairpin",
+         .member = &C::maxHairpin,
+         .option = "--max-hairpin",
+         .keyword = "max_hairpin",
+         .key = "MaxHairpin",
+         .label = "Max. hairpin:",
+         .unit = kBases,
+         .range = kLength,
+         .help = "Longest hairpin stem of a sequence, as the pool list measures it; 0 for no bound",
+         .extra = true},
+        {.name = "maxPalindrome",
+         .member = &C::maxPalindrome,
+         .option = "--max-palindrome",
+         .keyword = "max_palindrome",
+         .key = "MaxPalindrome",
+         .label = "Max. palindrome:",
+         .unit = kBases,
+         .range = kLength,
+         .help = "Longest palindrome of a sequence, as the pool list measures it; 0 for no bound",
+         .extra = true},
+        {.name = "maxDimer",
+         .member = &C::maxDimer,
+         .option = "--max-dimer",
+         .keyword = "max_dimer",
+         .key = "MaxDimer",
+         .label = "Max. dimer:",
+         .unit = kBases,
+         .range = kLength,
+         .help = "Longest stretch of a sequence that pairs with another copy of it (the most stable dimer); 0 for no bound",
+         .extra = true},
+        {.name = "maxRCRepeat",
+         .member = &C::maxRCRepeat,
+         .option = "--max-rc-repeat",
+         .keyword = "max_rc_repeat",
+         .key = "MaxRCRepeat",
+         .label = "Max. rc repeat:",
+         .unit = kBases,
+         .range = kLength,
+         .help = "Longest reverse-complement repeat of a sequence, as the pool list measures it; 0 for no bound",
+         .extra = true},
+        {.name = "maxRun",
+         .member = &C::maxRun,
+         .option = "--max-run",
+         .keyword = "max_run",
+         .key = "MaxRun",
+         .label = "Max. run:",
+         .unit = kBases,
+         .range = kLength,
+         .help = "Longest run of one base in a sequence; 0 for no bound",
+         .extra = true},
     }};
 };

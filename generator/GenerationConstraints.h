@@ -4,7 +4,7 @@
 
 // What a run's new sequences must honour besides uniqueness: bounds on the GC content and the
 // melting temperature of a whole sequence, on the GC content of every base strand, the highest
-// homology to the pool, and the five strand bans. GC contents and the homology are fractions in
+// homology to the pool, the five strand bans, and bounds on structure and runs. GC contents and the homology are fractions in
 // [0, 1], temperatures degrees Celsius, all bounds inclusive; a homology of 1.0 or above switches
 // its test off. A flag is 0 for off and any other value for on, and keeps the value it was given.
 //
@@ -29,6 +29,13 @@ struct GenerationConstraints {
     SYS_INT noAUG = 0;     // no atg or cat
     SYS_INT noGUG = 0;     // no gtg or cac
     SYS_INT noUUG = 0;     // no ttg or caa
+    // Bounds on a whole sequence's structure, as the pool list measures it (StructureScans), and
+    // on its longest run of one base; lengths in bases, 0 for no bound.
+    SYS_DOUBLE maxHairpin = 0.0;
+    SYS_DOUBLE maxPalindrome = 0.0;
+    SYS_DOUBLE maxDimer = 0.0;
+    SYS_DOUBLE maxRCRepeat = 0.0;
+    SYS_DOUBLE maxRun = 0.0;
 
     bool operator==(const GenerationConstraints&) const = default;
 };

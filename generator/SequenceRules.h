@@ -8,6 +8,7 @@
 #include "generator/HomologyRule.h"
 #include "generator/SequenceBounds.h"
 #include "generator/StrandRules.h"
+#include "generator/StructureRule.h"
 #include "sequence/SYSDNA.h"
 #include "sequence/TmConditions.h"
 
@@ -43,7 +44,7 @@ class SequenceRules {
 
 public:
     // In the order in which they test a candidate, the cheaper first; the first refusal decides.
-    using CandidateRules = std::tuple<GCTmRule, HomologyRule>;
+    using CandidateRules = std::tuple<GCTmRule, StructureRule, HomologyRule>;
 
     SequenceRules(const GenerationConstraints& constraints, const TmConditions& conditions,
                   const SequenceBounds& bounds);

@@ -78,6 +78,21 @@ std::string lineOf(std::string_view text, std::size_t position)
     return std::to_string(line);
 }
 
+// The extra field whose key starts the rest of the text, or nullptr; reader passes the key.
+const ConstraintField* extraKey(FormattedReader& reader, GenerationConstraints& constraints)
+{
+    FormattedReader next = reader;
+    std::string_view word;
+    if (!next.readWord(word))
+        return nullptr;
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (field.extra && field.key == word && field.real(constraints)) {
+            reader = next;
+            return &field;
+        }
+    return nullptr;
+}
+
 } // namespace
 
 void WriteParameters(std::ostream& out, const GenerationRequest& request, const GenerationConstraints& constraints)
@@ -90,6 +105,12 @@ void WriteParameters(std::ostream& out, const GenerationRequest& request, const 
         key.resize(kKeyWidth, ' ');
         out << key << "= " << valueText(line.target) << "\r\n";
     }
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (field.extra && field.value(values) != field.defaultValue()) {
+            std::string key(field.key);
+            key.resize(kKeyWidth, ' ');
+            out << key << "= " << valueText(field.real(values)) << "\r\n";
+        }
 }
 
 int ReadParameters(std::istream& in, GenerationRequest& request, GenerationConstraints& constraints)
@@ -97,15 +118,46 @@ int ReadParameters(std::istream& in, GenerationRequest& request, GenerationConst
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     FormattedReader reader(text);
     request.groups.resize(1);
+    const auto lines = linesOf(request.groups.front(), constraints, request.randomSeed);
     int read = 0;
-    for (const Line& line : linesOf(request.groups.front(), constraints, request.randomSeed)) {
+    for (const Line& line : lines) {
         if (!reader.match(line.key) || !reader.match(" = ") || !readValue(reader, line.target))
-            break;
+            return read;
+        reader.skipSpace();
+        ++read;
+    }
+    for (const ConstraintField* field = extraKey(reader, constraints);
+         field && reader.match(" = ") && reader.readReal(*field->real(constraints));
+         field = extraKey(reader, constraints)) {
         reader.skipSpace();
         ++read;
     }
     return read;
 }
+
+namespace {
+
+// The lines of extra bounds that may follow the seed.
+void checkExtraLines(FormattedReader& reader, std::string_view text, const std::string& path, ParameterCheck& check)
+{
+    GenerationConstraints constraints;
+    while (!reader.atEnd()) {
+        const std::string where = path + ":" + lineOf(text, reader.position()) + ": ";
+        const ConstraintField* field = extraKey(reader, constraints);
+        if (!field || !reader.match(" = ")) {
+            check.warnings.push_back(where + "expected the key of a bound = ...; this line and the ones after it "
+                                             "are not read");
+            return;
+        }
+        if (!reader.readReal(*field->real(constraints))) {
+            check.refusal = where + "the value of " + std::string(field->key) + " is not a number";
+            return;
+        }
+        reader.skipSpace();
+    }
+}
+
+} // namespace
 
 ParameterCheck CheckParameters(std::string_view text, const std::string& path)
 {
@@ -140,5 +192,6 @@ ParameterCheck CheckParameters(std::string_view text, const std::string& path)
         }
         reader.skipSpace();
     }
+    checkExtraLines(reader, text, path, check);
     return check;
 }

@@ -260,6 +260,9 @@ QLayout* SeqWizOptionsPage::createLayout()
     auto* left = new QVBoxLayout;
     left->addWidget(uniqueness);
     left->addWidget(baseStrand);
+    auto* structure = new QGroupBox(tr("Structure"));
+    addRows(*new QFormLayout(structure), {"maxHairpin", "maxPalindrome", "maxDimer", "maxRCRepeat", "maxRun"});
+    left->addWidget(structure);
     left->addStretch();
 
     auto* sequence = new QGroupBox(tr("Sequence properties"));

@@ -19,11 +19,13 @@ namespace {
 
 using Record = SYSDNAGenParameters;
 
-// The bounds and bans under their keywords, flags as bools.
+// The bounds and bans that a record holds under their keywords, flags as bools.
 void bindConstraints(py::class_<Record>& record)
 {
     for (const ConstraintField& field : ConstraintTable::fields()) {
         const std::string keyword(field.keyword);
+        if (field.extra)
+            continue;
         if (field.isFlag())
             record.def_property_readonly(
                 keyword.c_str(), [&field](const Record& r) { return field.value(r.constraints()) != 0; },

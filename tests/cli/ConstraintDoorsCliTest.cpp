@@ -4,12 +4,15 @@
 #include "pool/PoolFileReader.h"
 #include "tests/cli/CliFixture.h"
 #include "tests/generator/ConstraintValues.h"
+#include "tests/generator/StructureBounds.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -68,8 +71,59 @@ TEST_P(ConstraintDoorsCliTest, ValueGoesFromOptionToRecordToParameterFileAndBack
     expectSame(recorded("params.pool"), "record of --params");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ConstraintDoorsCliTest,
-                         testing::ValuesIn(ConstraintTable::fields().begin(), ConstraintTable::fields().end()),
+// The fields that the pool records hold; the structure and run bounds have none there.
+std::vector<ConstraintField> recordedFields()
+{
+    std::vector<ConstraintField> fields;
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (!field.extra)
+            fields.push_back(field);
+    return fields;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConstraintDoorsCliTest, testing::ValuesIn(recordedFields()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A structure or run bound given as an option, or in a parameter file, gives the same pool, and
+// every sequence of it keeps to the bound.
+class StructureBoundDoorsCliTest : public CliFixture, public testing::WithParamInterface<ConstraintField> {};
+
+TEST_P(StructureBoundDoorsCliTest, OptionAndParameterFileGiveTheSamePool)
+{
+    const ConstraintField& field = GetParam();
+    const double value = std::string_view(field.name) == "maxRun" ? 2 : 4;
+    const std::string run = "generate --count 20 --length 16 --base-length 5 --seed 7 --strategy pruned ";
+    const CliOutput byOption = this->run(run + std::string(field.option) + " " + shortNumber(value) + " -o option.pool");
+    ASSERT_EQ(byOption.status, 0) << byOption.err;
+
+    GenerationConstraints constraints;
+    field.set(constraints, value);
+    std::ostringstream written;
+    WriteParameters(written, {{{20, 16, 5}}, 7}, constraints);
+    std::ofstream(m_dir / "run.params", std::ios::binary) << written.str();
+    const CliOutput byFile = this->run(run + "--params run.params -o params.pool");
+    ASSERT_EQ(byFile.status, 0) << byFile.err;
+
+    const PoolFileContent option = PoolFileReader::parse(readFile(m_dir / "option.pool"), "option.pool");
+    const PoolFileContent file = PoolFileReader::parse(readFile(m_dir / "params.pool"), "params.pool");
+    ASSERT_EQ(option.pool.size(), 20u);
+    ASSERT_EQ(file.pool.size(), option.pool.size());
+    for (std::size_t i = 0; i < option.pool.size(); ++i) {
+        EXPECT_EQ(file.pool[i].text(), option.pool[i].text());
+        EXPECT_TRUE(withinStructureBounds(option.pool[i].text(), constraints)) << option.pool[i].text();
+    }
+}
+
+std::vector<ConstraintField> extraFields()
+{
+    std::vector<ConstraintField> fields;
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (field.extra)
+            fields.push_back(field);
+    return fields;
+}
+
+INSTANTIATE_TEST_SUITE_P(, StructureBoundDoorsCliTest, testing::ValuesIn(extraFields()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

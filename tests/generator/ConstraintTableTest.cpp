@@ -14,15 +14,16 @@
 namespace {
 
 // Every member of GenerationConstraints is read and written by exactly one field: a struct whose
-// twelve members all differ from their defaults, and from one another, is copied field by field.
+// members all differ from their defaults, and from one another, is copied field by field.
 TEST(ConstraintTableTest, FieldsReadAndWriteEveryMemberOnce)
 {
     GenerationConstraints changed;
-    // Twelve names: a member more or less does not compile.
-    auto& [gcMin, gcMax, tmMin, tmMax, baseGCMin, baseGCMax, maxHomology, noGGG, noFraying, noAUG, noGUG, noUUG] =
-        changed;
+    // Seventeen names: a member more or less does not compile.
+    auto& [gcMin, gcMax, tmMin, tmMax, baseGCMin, baseGCMax, maxHomology, noGGG, noFraying, noAUG, noGUG, noUUG,
+           maxHairpin, maxPalindrome, maxDimer, maxRCRepeat, maxRun] = changed;
     gcMin = 0.11, gcMax = 0.88, tmMin = 11, tmMax = 99, baseGCMin = 0.22, baseGCMax = 0.77, maxHomology = 0.66;
     noGGG = 2, noFraying = 3, noAUG = 4, noGUG = 5, noUUG = 6;
+    maxHairpin = 7, maxPalindrome = 8, maxDimer = 9, maxRCRepeat = 10, maxRun = 12;
 
     std::set<double> read;
     GenerationConstraints copy;
@@ -30,7 +31,7 @@ TEST(ConstraintTableTest, FieldsReadAndWriteEveryMemberOnce)
         read.insert(field.value(changed));
         field.set(copy, field.value(changed));
     }
-    EXPECT_EQ(read.size(), 12u);
+    EXPECT_EQ(read.size(), 17u);
     EXPECT_EQ(copy, changed);
 }
 
@@ -147,6 +148,11 @@ TEST(ConstraintTableTest, EachOnceRefusesAListWithAFieldMissingOrTwice)
     static_assert(!ConstraintTable::eachOnce(twice));
     constexpr auto missing = ConstraintTable::inOrder({"gcMin", "gcMax"});
     static_assert(!ConstraintTable::eachOnce(missing));
+    // The fixed layouts hold no extra field.
+    constexpr auto extra = ConstraintTable::inOrder({"noUUG", "noGUG", "noAUG", "noFraying", "noGGG", "maxHomology",
+                                                     "baseGCMax", "baseGCMin", "tmMax", "tmMin", "gcMax", "gcMin",
+                                                     "maxRun"});
+    static_assert(!ConstraintTable::eachOnce(extra));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/generator/PoolTexts.h"
 #include "tests/generator/RandomBans.h"
 #include "tests/generator/RandomLetters.h"
+#include "tests/generator/StructureBounds.h"
 #include "tests/generator/UniquenessChecker.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,16 @@ Request randomRequest(std::mt19937& random, SYSUniqueDNAGen& gen, unsigned maxK,
             randomLetters(random, std::uniform_int_distribution<std::size_t>(1, 40)(random), "acgtACGT").c_str()));
     gen.SetRandomSeed(static_cast<SYS_INT>(random() >> 1));
     return r;
+}
+
+// Structure and run bounds at random, loose enough that a search seldom exhausts its budget on a
+// request they make impossible. The walk, which tests them on complete sequences alone, meets them
+// under the templates' requests, whose sequences are shorter.
+void setStructureBounds(std::mt19937& random, SYSUniqueDNAGen& gen)
+{
+    GenerationConstraints constraints = gen.constraints();
+    setRandomStructureBounds(random, constraints, 6.0);
+    gen.setConstraints(constraints);
 }
 
 std::vector<std::string> randomReference(std::mt19937& random)
@@ -122,6 +133,7 @@ void expectConstraints(const SYSUniqueDNAGen& gen, const std::vector<std::string
         EXPECT_TRUE(!gen.GetNoFraying() || (strong(letters.front()) && strong(letters.back()))) << letters;
         EXPECT_GE(sequence.GCContent(), gen.GetGCMin());
         EXPECT_LE(sequence.GCContent(), gen.GetGCMax());
+        EXPECT_TRUE(withinStructureBounds(letters, gen.constraints())) << letters;
         const SYS_DOUBLE tm = sequence.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(),
                                           static_cast<TmMethod>(gen.GetTmMethod()));
         EXPECT_GE(tm, gen.GetTmMin());
@@ -151,6 +163,8 @@ TEST_P(DesignStrategyTest, RandomRequestsKeepThePromise)
         SYSUniqueDNAGen gen(nullptr, nullptr, 1);
         gen.setStrategy(GetParam());
         Request r = randomRequest(random, gen, 9, GetParam() != DesignStrategy::Walk);
+        if (round % 4 == 0 && GetParam() != DesignStrategy::Walk)
+            setStructureBounds(random, gen);
         const std::vector<std::string> existing = Texts(r.pool);
         std::vector<std::string> reference;
         if (round % 2)
@@ -206,6 +220,8 @@ TEST_P(DesignStrategyTest, RandomTemplatesKeepThePromise)
         SYSUniqueDNAGen gen(nullptr, nullptr, 1);
         gen.setStrategy(GetParam());
         Request r = randomRequest(random, gen, 7, GetParam() != DesignStrategy::Walk);
+        if (round % 4 == 0)
+            setStructureBounds(random, gen);
         const std::vector<std::string> existing = Texts(r.pool);
         SYSVector<SYSDNAEx> templates;
         std::vector<std::string> texts;
@@ -231,6 +247,7 @@ TEST_P(DesignStrategyTest, RandomTemplatesKeepThePromise)
             EXPECT_TRUE(gen.GetGCMin() <= result.GCContent() && result.GCContent() <= gen.GetGCMax())
                 << sequence.letters;
             EXPECT_TRUE(gen.GetTmMin() <= tm && tm <= gen.GetTmMax()) << sequence.letters;
+            EXPECT_TRUE(withinStructureBounds(sequence.letters, gen.constraints())) << sequence.letters;
             for (std::size_t j = 0; j < existing.size() + i && gen.GetMaxHomology() < 1.0; ++j)
                 EXPECT_LE(result.Homology(r.pool[j]), gen.GetMaxHomology()) << sequence.letters;
             added.push_back(sequence);

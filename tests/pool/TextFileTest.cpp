@@ -223,6 +223,31 @@ TEST(ParameterFileTest, ReadsBackWhatWasWrittenWithAnyWhiteSpace)
     EXPECT_EQ(looseRead, someSettings());
 }
 
+// Structure and run bounds follow the seed, each only when set, and read back in any order; a
+// line after them that names no bound ends the reading, and the check says so.
+TEST(ParameterFileTest, SetStructureBoundsFollowTheSeed)
+{
+    Settings settings = someSettings();
+    settings.constraints.maxRun = 3;
+    settings.constraints.maxHairpin = 2.5;
+    std::ostringstream out;
+    writeParameters(out, settings);
+    EXPECT_EQ(out.str(), std::string(kSomeOptionsFile) + "MaxHairpin          = 2.500000\r\n"
+                                                        "MaxRun              = 3.000000\r\n");
+    Settings read;
+    EXPECT_EQ(readParameters(std::string(kSomeOptionsFile) + "MaxRun = 3\nMaxHairpin = 2.5\nMaxRun2 = 1\n", read), 18);
+    EXPECT_EQ(read, settings);
+
+    EXPECT_FALSE(CheckParameters(out.str(), "p").refusal);
+    EXPECT_TRUE(CheckParameters(out.str(), "p").warnings.empty());
+    const ParameterCheck unknown = CheckParameters(std::string(kSomeOptionsFile) + "MaxRun2 = 1\n", "p");
+    ASSERT_EQ(unknown.warnings.size(), 1u);
+    EXPECT_EQ(unknown.warnings.front(), "p:17: expected the key of a bound = ...; this line and the ones after it "
+                                        "are not read");
+    EXPECT_EQ(CheckParameters(std::string(kSomeOptionsFile) + "MaxRun = x\n", "p").refusal,
+              "p:17: the value of MaxRun is not a number");
+}
+
 TEST(ParameterFileTest, AnyNonZeroFlagIsOnAndUnsignedFieldsTakeTheBitsAsRead)
 {
     std::string text = kSomeOptionsFile;

@@ -90,8 +90,17 @@ TEST_P(ConstraintDoorsWizardTest, ValueGoesFromControlToFilesAndBackToAControl)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ConstraintDoorsWizardTest,
-                         testing::ValuesIn(ConstraintTable::fields().begin(), ConstraintTable::fields().end()),
+// The fields that the pool records hold.
+std::vector<ConstraintField> recordedFields()
+{
+    std::vector<ConstraintField> fields;
+    for (const ConstraintField& field : ConstraintTable::fields())
+        if (!field.extra)
+            fields.push_back(field);
+    return fields;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConstraintDoorsWizardTest, testing::ValuesIn(recordedFields()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
