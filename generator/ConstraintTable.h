@@ -87,7 +87,7 @@ private:
     static constexpr ConstraintField::Range kLength{0.0, 1e6};
 
     // GC contents and the homology are fractions, although the wizard's labels say "%".
-    static constexpr std::array<ConstraintField, 17> kFields{{
+    static constexpr std::array<ConstraintField, 19> kFields{{
         {.name = "gcMin",
          .member = &C::gcMin,
          .option = "--gc-min",
@@ -243,6 +243,28 @@ private:
          .unit = kBases,
          .range = kLength,
          .help = "Longest run of one base in a sequence; 0 for no bound",
+         .extra = true},
+        {.name = "minHamming",
+         .member = &C::minHamming,
+         .option = "--min-hamming",
+         .keyword = "min_hamming",
+         .key = "MinHamming",
+         .label = "Min. Hamming distance:",
+         .unit = kBases,
+         .range = kLength,
+         .help = "Least number of positions in which a new sequence differs from every other of its length; 0 "
+                 "for no bound",
+         .extra = true},
+        {.name = "minEdit",
+         .member = &C::minEdit,
+         .option = "--min-edit",
+         .keyword = "min_edit",
+         .key = "MinEdit",
+         .label = "Min. edit distance:",
+         .unit = kBases,
+         .range = kLength,
+         .help = "Least number of substitutions, insertions and deletions between a new sequence and every "
+                 "other; 0 for no bound",
          .extra = true},
     }};
 };

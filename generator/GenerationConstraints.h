@@ -36,6 +36,10 @@ struct GenerationConstraints {
     SYS_DOUBLE maxDimer = 0.0;
     SYS_DOUBLE maxRCRepeat = 0.0;
     SYS_DOUBLE maxRun = 0.0;
+    // Least Hamming distance (to the sequences of its length) and edit distance between a new
+    // sequence and every other of the pool; 0 for none.
+    SYS_DOUBLE minHamming = 0.0;
+    SYS_DOUBLE minEdit = 0.0;
 
     bool operator==(const GenerationConstraints&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/SYSTypes.h"
 #include "framework/SYSVector.h"
+#include "generator/DistanceRule.h"
 #include "generator/EndRule.h"
 #include "generator/GCTmRule.h"
 #include "generator/GenerationConstraints.h"
@@ -44,7 +45,7 @@ class SequenceRules {
 
 public:
     // In the order in which they test a candidate, the cheaper first; the first refusal decides.
-    using CandidateRules = std::tuple<GCTmRule, StructureRule, HomologyRule>;
+    using CandidateRules = std::tuple<GCTmRule, StructureRule, HomologyRule, DistanceRule>;
 
     SequenceRules(const GenerationConstraints& constraints, const TmConditions& conditions,
                   const SequenceBounds& bounds);

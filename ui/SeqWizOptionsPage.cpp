@@ -275,6 +275,9 @@ QLayout* SeqWizOptionsPage::createLayout()
     for (std::string_view field : {"noGGG", "noFraying", "noAUG", "noGUG", "noUUG"})
         bans->addWidget(createControl(field), index / 2, index % 2, Qt::AlignLeft), ++index;
     sequenceLayout->addLayout(bans);
+    auto* distances = new QGroupBox(tr("Distance to every other sequence"));
+    addRows(*new QFormLayout(distances), {"minHamming", "minEdit"});
+    sequenceLayout->addWidget(distances);
 
     auto* groups = new QHBoxLayout;
     groups->addLayout(left);

@@ -18,12 +18,12 @@ namespace {
 TEST(ConstraintTableTest, FieldsReadAndWriteEveryMemberOnce)
 {
     GenerationConstraints changed;
-    // Seventeen names: a member more or less does not compile.
+    // Nineteen names: a member more or less does not compile.
     auto& [gcMin, gcMax, tmMin, tmMax, baseGCMin, baseGCMax, maxHomology, noGGG, noFraying, noAUG, noGUG, noUUG,
-           maxHairpin, maxPalindrome, maxDimer, maxRCRepeat, maxRun] = changed;
+           maxHairpin, maxPalindrome, maxDimer, maxRCRepeat, maxRun, minHamming, minEdit] = changed;
     gcMin = 0.11, gcMax = 0.88, tmMin = 11, tmMax = 99, baseGCMin = 0.22, baseGCMax = 0.77, maxHomology = 0.66;
     noGGG = 2, noFraying = 3, noAUG = 4, noGUG = 5, noUUG = 6;
-    maxHairpin = 7, maxPalindrome = 8, maxDimer = 9, maxRCRepeat = 10, maxRun = 12;
+    maxHairpin = 7, maxPalindrome = 8, maxDimer = 9, maxRCRepeat = 10, maxRun = 12, minHamming = 13, minEdit = 14;
 
     std::set<double> read;
     GenerationConstraints copy;
@@ -31,7 +31,7 @@ TEST(ConstraintTableTest, FieldsReadAndWriteEveryMemberOnce)
         read.insert(field.value(changed));
         field.set(copy, field.value(changed));
     }
-    EXPECT_EQ(read.size(), 17u);
+    EXPECT_EQ(read.size(), 19u);
     EXPECT_EQ(copy, changed);
 }
 

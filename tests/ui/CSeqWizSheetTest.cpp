@@ -342,11 +342,11 @@ TEST_F(CSeqWizSheetTest, PagesTakeTheirFieldsInTheirOrder)
     const std::vector<std::string_view> deNovo{
         "randomSeed",  "baseGCMax",     "baseGCMin",   "baseLength", "gcMax",          "gcMin",
         "maxDimer",    "maxHairpin",    "maxHomology", "maxPalindrome", "maxRCRepeat", "maxRun",
-        "noAUG",       "noFraying",     "noGGG",       "noGUG",      "noUUG",          "sequenceLength",
+        "minEdit",     "minHamming",    "noAUG",       "noFraying",     "noGGG",       "noGUG",      "noUUG",          "sequenceLength",
         "numberOfSequences", "tmMax",   "tmMin"};
     const std::vector<std::string_view> templates{
         "baseGCMax", "baseGCMin",     "baseLength",  "gcMax",  "gcMin",      "maxDimer",   "maxHairpin",
-        "maxHomology", "maxPalindrome", "maxRCRepeat", "maxRun", "noAUG",    "noFraying",  "noGGG",
+        "maxHomology", "maxPalindrome", "maxRCRepeat", "maxRun", "minEdit", "minHamming", "noAUG", "noFraying", "noGGG",
         "noGUG",     "noUUG",         "randomSeed",  "tmMax",  "tmMin"};
     EXPECT_EQ(CSeqWizPageGeneratorOptions().fieldOrder(), deNovo);
     EXPECT_EQ(CSeqWizPageFillTemplatesOptions().fieldOrder(), templates);
