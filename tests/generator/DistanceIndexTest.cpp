@@ -10,18 +10,6 @@
 
 namespace {
 
-bool plainHasCloser(const std::vector<std::string>& earlier, const std::string& text, DistanceKind kind,
-                    std::size_t minDistance)
-{
-    for (const std::string& other : earlier) {
-        if (kind == DistanceKind::Hamming && other.size() != text.size())
-            continue;
-        if ((kind == DistanceKind::Hamming ? plainHamming(text, other) : plainEditDistance(text, other)) < minDistance)
-            return true;
-    }
-    return false;
-}
-
 // Pools where close sequences abound: few letters, near-copies, runs, mixed lengths.
 std::string randomText(std::mt19937& random, std::size_t length)
 {

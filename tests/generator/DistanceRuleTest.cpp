@@ -13,18 +13,6 @@
 
 namespace {
 
-bool plainHasCloser(const std::vector<std::string>& earlier, const std::string& text, DistanceKind kind,
-                    std::size_t minDistance)
-{
-    for (const std::string& other : earlier) {
-        if (kind == DistanceKind::Hamming && other.size() != text.size())
-            continue;
-        if ((kind == DistanceKind::Hamming ? plainHamming(text, other) : plainEditDistance(text, other)) < minDistance)
-            return true;
-    }
-    return false;
-}
-
 // Every sequence at the distances from those before it: the pool's own sequences are not held
 // to them among themselves, only the new ones to all.
 testing::AssertionResult KeepTheirDistance(const std::vector<std::string>& existing, const std::vector<std::string>& added,

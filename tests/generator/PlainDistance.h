@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/ClosePairs.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -29,3 +31,15 @@ inline std::size_t plainHamming(const std::string& a, const std::string& b)
     return distance;
 }
 
+// Whether a sequence of `earlier` is closer to text than the distance.
+inline bool plainHasCloser(const std::vector<std::string>& earlier, const std::string& text, DistanceKind kind,
+                    std::size_t minDistance)
+{
+    for (const std::string& other : earlier) {
+        if (kind == DistanceKind::Hamming && other.size() != text.size())
+            continue;
+        if ((kind == DistanceKind::Hamming ? plainHamming(text, other) : plainEditDistance(text, other)) < minDistance)
+            return true;
+    }
+    return false;
+}
