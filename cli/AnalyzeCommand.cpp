@@ -60,7 +60,7 @@ int AnalyzeCommand::run(std::istream&, std::ostream& out, std::ostream& err)
         RunReport::warn(err, "analyze", warning);
     std::vector<std::uint64_t> lengths;
     for (const SYSDNA& sequence : input.pool)
-        lengths.push_back(sequence.Length());
+        lengths.push_back(sequence.length());
     AnalyzeProgress progress(err, lengths);
     AnalysisTable table(out, format(), m_tmOptions.conditions(), m_bAllMethods, m_bNames);
     table.addAll(

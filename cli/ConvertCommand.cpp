@@ -47,7 +47,7 @@ int ConvertCommand::run(std::istream&, std::ostream& out, std::ostream& err)
             RunReport::warn(err, "convert", warning);
         std::vector<std::uint64_t> lengths;
         for (const SYSDNA& sequence : input.pool)
-            lengths.push_back(sequence.Length());
+            lengths.push_back(sequence.length());
         AnalyzeProgress progress(err, lengths);
         PoolOutput::write(m_strOutput, *format,
                           {input.pool, input.records, input.names, input.conditions.value_or(TmConditions{}), 0,

@@ -50,7 +50,7 @@ int FillCommand::run(std::istream&, std::ostream& out, std::ostream& err)
     if (const std::optional<std::string> problem = m_options.problem())
         return RunReport::usage(err, "fill", *problem);
     for (const SYSDNAEx& templ : doc.templates())
-        if (templ.Length() < m_options.baseLength())
+        if (templ.length() < m_options.baseLength())
             return RunReport::usage(err, "fill",
                                     "the template '" + templ.text() + "' is shorter than the base length " +
                                         std::to_string(m_options.baseLength()));

@@ -181,7 +181,7 @@ std::optional<GenerationRequest> GeneratorOptions::applyParameterFile(std::ostre
     GenerationConstraints constraints = m_Constraints;
     if (ReadParameters(file, request, constraints) == 0)
         throw std::runtime_error("the parameter file '" + m_strParameterFile + "' holds no parameter line");
-    const ParameterCheck check = CheckParameters(text, m_strParameterFile);
+    const ParameterCheck check = checkParameters(text, m_strParameterFile);
     if (check.refusal)
         throw std::runtime_error(*check.refusal);
     for (const std::string& warning : check.warnings)

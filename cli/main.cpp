@@ -57,7 +57,7 @@ int runProgram(int argc, char** argv)
         std::cerr << "quorvane-cli: " << *problem << '\n';
         return ExitStatus::kUsage;
     }
-    SYSErrorLog::Program().SetPath(program.logFile());
+    SYSErrorLog::program().setPath(program.logFile());
     return runCommand(program.commands());
 }
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     // A file-size limit then fails the write, which is reported, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
     // The error log is the desktop program's; the tool keeps one only when asked.
-    SYSErrorLog::Program().SetPath("");
+    SYSErrorLog::program().setPath("");
     std::ios::sync_with_stdio(false);
     DescriptorBuffer output(STDOUT_FILENO);
     std::streambuf* const previous = std::cout.rdbuf(&output);

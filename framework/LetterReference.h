@@ -13,7 +13,7 @@ public:
     LetterReference(const LetterReference&) = default;
 
     operator C() const { return C(*m_pLetter); }
-    char Letter() const { return *m_pLetter; }
+    char letter() const { return *m_pLetter; }
 
     LetterReference& operator=(const LetterReference& other)
     {
@@ -26,7 +26,7 @@ public:
     {
         C target(*m_pLetter);
         target = value;
-        *m_pLetter = target.Letter();
+        *m_pLetter = target.letter();
         return *this;
     }
 

@@ -21,7 +21,7 @@ public:
     LetterString() = default;
     // The letters must be ones that C holds, as letters() gives them.
     explicit LetterString(std::string_view letters) : m_letters(letters) {}
-    LetterString(size_type count, const C& value) : m_letters(count, value.Letter()) {}
+    LetterString(size_type count, const C& value) : m_letters(count, value.letter()) {}
     template <class It>
     LetterString(It first, It last)
     {
@@ -41,17 +41,17 @@ public:
     const_iterator begin() const { return const_iterator(m_letters.data()); }
     const_iterator end() const { return const_iterator(m_letters.data() + size()); }
 
-    void push_back(const C& value) { m_letters.push_back(value.Letter()); }
+    void push_back(const C& value) { m_letters.push_back(value.letter()); }
     void reserve(size_type count) { m_letters.reserve(count); }
     void resize(size_type count) { resize(count, C()); }
-    void resize(size_type count, const C& value) { m_letters.resize(count, value.Letter()); }
+    void resize(size_type count, const C& value) { m_letters.resize(count, value.letter()); }
     // The new positions must be written through letterData() before they are read.
     void resizeForOverwrite(size_type count) { m_letters.resizeForOverwrite(count); }
     void clear() { m_letters.clear(); }
     iterator insert(const_iterator position, const C& value)
     {
         const size_type offset = offsetOf(position);
-        m_letters.insert(offset, value.Letter());
+        m_letters.insert(offset, value.letter());
         return begin() + static_cast<std::ptrdiff_t>(offset);
     }
     iterator erase(const_iterator first, const_iterator last)
@@ -70,7 +70,7 @@ public:
         if (lhsLetters.size() != rhsLetters.size())
             return false;
         for (size_type i = 0; i < lhsLetters.size(); ++i)
-            if (!C::EqualLetters(lhsLetters[i], rhsLetters[i]))
+            if (!C::equalLetters(lhsLetters[i], rhsLetters[i]))
                 return false;
         return true;
     }

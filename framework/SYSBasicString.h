@@ -12,7 +12,7 @@ template <class C, class T = std::char_traits<C>, class A = std::allocator<C>>
 class SYSBasicStringMeta : public SYSDefaultMeta {
 public:
     using SYSDefaultMeta::SYSDefaultMeta;
-    SYS_INT NumberBufferSize() const { return m_nNumberBufferSize; }
+    SYS_INT numberBufferSize() const { return m_nNumberBufferSize; }
 
 private:
     SYS_INT m_nNumberBufferSize = 256;
@@ -76,7 +76,7 @@ public:
     }
     bool operator<(const SYSBasicString& rhs) const { return m_content < rhs.m_content; }
 
-    void PrintFields(std::ostream& stream, SYS_INT) const
+    void printFields(std::ostream& stream, SYS_INT) const
     {
         if constexpr (requires { m_content.letters(); })
             stream << m_content.letters();

@@ -2,5 +2,5 @@
 
 const SYSObjectMeta* SYSDefault::GetBaseMeta() const
 {
-    return &SYSObject::Meta();
+    return &SYSObject::classMeta();
 }

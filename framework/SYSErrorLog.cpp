@@ -17,13 +17,13 @@ SYSErrorLog::SYSErrorLog(std::string path) : m_strPath(std::move(path))
 {
 }
 
-void SYSErrorLog::Clear()
+void SYSErrorLog::clear()
 {
     std::lock_guard lock(m_mutex);
-    ClearLocked();
+    clearLocked();
 }
 
-void SYSErrorLog::ClearLocked()
+void SYSErrorLog::clearLocked()
 {
     if (m_strPath.empty())
         return;
@@ -32,7 +32,7 @@ void SYSErrorLog::ClearLocked()
         ::close(fd);
 }
 
-void SYSErrorLog::Append(const std::string& text) noexcept
+void SYSErrorLog::append(const std::string& text) noexcept
 {
     std::lock_guard lock(m_mutex);
     if (m_strPath.empty())
@@ -50,26 +50,26 @@ void SYSErrorLog::Append(const std::string& text) noexcept
     ::close(fd);
 }
 
-void SYSErrorLog::SetPath(std::string path)
+void SYSErrorLog::setPath(std::string path)
 {
     std::lock_guard lock(m_mutex);
     m_strPath = std::move(path);
 }
 
-void SYSErrorLog::Restart(std::string path)
+void SYSErrorLog::restart(std::string path)
 {
     std::lock_guard lock(m_mutex);
     m_strPath = std::move(path);
-    ClearLocked();
+    clearLocked();
 }
 
-std::string SYSErrorLog::Path() const
+std::string SYSErrorLog::path() const
 {
     std::lock_guard lock(m_mutex);
     return m_strPath;
 }
 
-SYSErrorLog& SYSErrorLog::Program()
+SYSErrorLog& SYSErrorLog::program()
 {
     // One file serves both the truncation at start and every report, so the name is spelt one way
     // only: on a case-sensitive file system "batch.log" would be another file.

@@ -12,24 +12,24 @@ public:
     explicit SYSErrorLog(std::string path);
 
     // Empties the file (creating it when missing).
-    void Clear();
+    void clear();
     // Appends text without a line end. Never throws; an unwritable file is skipped silently.
-    void Append(const std::string& text) noexcept;
+    void append(const std::string& text) noexcept;
     // From now on the log is the file at path, which keeps what it holds and is appended to; an
     // empty path turns the log off.
-    void SetPath(std::string path);
+    void setPath(std::string path);
     // From now on the log is the file at path, emptied; an empty path turns the log off.
-    void Restart(std::string path);
+    void restart(std::string path);
 
-    std::string Path() const;
+    std::string path() const;
 
     // The program's log, "Batch.log" in the working directory. The desktop program empties it
-    // when it starts (Restart with its own path); the command-line tool turns it off or appends
-    // to a file of the user's (SetPath).
-    static SYSErrorLog& Program();
+    // when it starts (restart with its own path); the command-line tool turns it off or appends
+    // to a file of the user's (setPath).
+    static SYSErrorLog& program();
 
 private:
-    void ClearLocked();
+    void clearLocked();
 
     std::string m_strPath;
     mutable std::mutex m_mutex;

@@ -27,13 +27,13 @@ SYSException::SYSException(const SYSString& message) : m_strMessage(message)
 
 void SYSException::Report() const
 {
-    const char* description = SYSException::Meta().Description();
-    SYSErrorLog::Program().Append(std::string("ERROR: ") + (description ? description : "") + " " +
+    const char* description = SYSException::classMeta().description();
+    SYSErrorLog::program().append(std::string("ERROR: ") + (description ? description : "") + " " +
                                   m_strMessage.c_str() + ";");
 }
 
-void SYSException::PrintFields(std::ostream& stream, SYS_INT) const
+void SYSException::printFields(std::ostream& stream, SYS_INT) const
 {
-    const char* description = SYSException::Meta().Description();
+    const char* description = SYSException::classMeta().description();
     stream << (description ? description : "") << '\n' << m_strMessage.c_str() << '\n';
 }

@@ -9,7 +9,7 @@ class SYSExceptionMeta : public SYSObjectMeta {
 public:
     SYSExceptionMeta(const std::type_info& type, const char* author, SYS_INT version,
                      const char* description = "Runtime error");
-    const char* Description() const { return m_pDescription.get(); }
+    const char* description() const { return m_pDescription.get(); }
 
 private:
     std::unique_ptr<char[]> m_pDescription;
@@ -27,9 +27,9 @@ public:
     virtual void Report() const;
 
     bool operator==(const SYSException& rhs) const { return m_strMessage == rhs.m_strMessage; }
-    void PrintFields(std::ostream& stream, SYS_INT option) const;
+    void printFields(std::ostream& stream, SYS_INT option) const;
 
-    const SYSString& Message() const { return m_strMessage; }
+    const SYSString& message() const { return m_strMessage; }
     const char* what() const noexcept { return m_strMessage.c_str(); }
 
     SYSString m_strMessage;

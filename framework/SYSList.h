@@ -35,7 +35,7 @@ public:
 
     bool operator==(const SYSList& rhs) const { return SYSDefault::operator==(rhs) && m_content == rhs.m_content; }
 
-    void PrintFields(std::ostream& stream, SYS_INT) const
+    void printFields(std::ostream& stream, SYS_INT) const
     {
         stream << '{';
         for (const T& element : m_content)

@@ -4,17 +4,17 @@
 
 SYSObject::SYSObject()
 {
-    Meta().Register(nullptr);
+    classMeta().Register(nullptr);
 }
 
 SYSObject::SYSObject(const SYSObject&)
 {
-    Meta().Register(nullptr);
+    classMeta().Register(nullptr);
 }
 
 SYSObject::~SYSObject()
 {
-    Meta().Unregister();
+    classMeta().Unregister();
 }
 
 void SYSObject::operator()()
@@ -53,7 +53,7 @@ bool SYSObject::IsDerivedFrom(const SYSObject*) const
 
 const SYSObjectMeta& SYSObject::GetMeta() const
 {
-    return Meta();
+    return classMeta();
 }
 
 const SYSObjectMeta* SYSObject::GetBaseMeta() const
@@ -77,15 +77,15 @@ void SYSObject::Assign(const SYSObject*)
 
 SYS_INT SYSObject::InstanceCount() const
 {
-    return Meta().Count();
+    return classMeta().count();
 }
 
 const SYSObject* SYSObject::GetInstance(SYS_INT index) const
 {
-    return Meta().Instance(index);
+    return classMeta().instance(index);
 }
 
-SYSObjectMeta& SYSObject::Meta()
+SYSObjectMeta& SYSObject::classMeta()
 {
     static SYSObjectMeta* const meta = new SYSObjectMeta(typeid(SYSObject), kQuorvaneAuthor, 1);
     return *meta;

@@ -33,7 +33,7 @@ public:
 
     bool operator==(const SYSObject&) const { return true; }
 
-    static SYSObjectMeta& Meta();
+    static SYSObjectMeta& classMeta();
 };
 
 std::ostream& operator<<(std::ostream& stream, const SYSObject& object);

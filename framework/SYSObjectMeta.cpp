@@ -42,7 +42,7 @@ SYS_INT SYSObjectMeta::Unregister()
     return m_nCount.fetch_sub(1, std::memory_order_relaxed) - 1;
 }
 
-const SYSObject* SYSObjectMeta::Instance(SYS_INT index) const
+const SYSObject* SYSObjectMeta::instance(SYS_INT index) const
 {
     std::lock_guard lock(m_instancesMutex);
     if (index < 0 || static_cast<std::size_t>(index) >= m_vecInstances.size())

@@ -26,11 +26,11 @@ public:
     SYS_INT Register(const SYSObject* object);
     SYS_INT Unregister();
 
-    const char* Author() const { return m_pAuthor.get(); }
-    SYS_INT Version() const { return m_nVersion; }
-    SYS_INT Count() const { return m_nCount.load(std::memory_order_relaxed); }
+    const char* author() const { return m_pAuthor.get(); }
+    SYS_INT version() const { return m_nVersion; }
+    SYS_INT count() const { return m_nCount.load(std::memory_order_relaxed); }
     // The registered object at index, or null when there is none.
-    const SYSObject* Instance(SYS_INT index) const;
+    const SYSObject* instance(SYS_INT index) const;
 
 private:
     const std::type_info& m_type;

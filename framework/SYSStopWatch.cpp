@@ -11,7 +11,7 @@ SYSStopWatch::SYSStopWatch(Clock clock) : m_clock(std::move(clock))
 {
 }
 
-SYS_INT SYSStopWatch::Now() const
+SYS_INT SYSStopWatch::now() const
 {
     return m_clock ? m_clock() : static_cast<SYS_INT>(std::time(nullptr));
 }
@@ -19,7 +19,7 @@ SYS_INT SYSStopWatch::Now() const
 SYS_INT SYSStopWatch::Start()
 {
     if (m_nMode == kStopped) {
-        m_nStart = Now();
+        m_nStart = now();
         m_nLastStart = m_nStart;
         m_nTotalRunTime = 0;
     }
@@ -30,13 +30,13 @@ SYS_INT SYSStopWatch::Start()
 void SYSStopWatch::Stop()
 {
     if (m_nMode == kRunning)
-        m_nTotalRunTime += Now() - m_nLastStart;
+        m_nTotalRunTime += now() - m_nLastStart;
     m_nMode = kStopped;
 }
 
 SYS_INT SYSStopWatch::GetRunTime() const
 {
-    return m_nMode == kRunning ? m_nTotalRunTime + (Now() - m_nLastStart) : m_nTotalRunTime;
+    return m_nMode == kRunning ? m_nTotalRunTime + (now() - m_nLastStart) : m_nTotalRunTime;
 }
 
 bool SYSStopWatch::operator==(const SYSStopWatch& rhs) const
@@ -45,7 +45,7 @@ bool SYSStopWatch::operator==(const SYSStopWatch& rhs) const
            m_nLastStart == rhs.m_nLastStart && m_nTotalRunTime == rhs.m_nTotalRunTime;
 }
 
-void SYSStopWatch::PrintFields(std::ostream& stream, SYS_INT) const
+void SYSStopWatch::printFields(std::ostream& stream, SYS_INT) const
 {
     stream << "Mode: " << m_nMode << '\n'
            << "Start: " << m_nStart << '\n'

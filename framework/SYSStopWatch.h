@@ -21,7 +21,7 @@ public:
     SYS_INT GetRunTime() const;
 
     bool operator==(const SYSStopWatch& rhs) const;
-    void PrintFields(std::ostream& stream, SYS_INT option) const;
+    void printFields(std::ostream& stream, SYS_INT option) const;
 
     SYS_INT m_nMode = 0;
     SYS_INT m_nStart = 0;
@@ -29,7 +29,7 @@ public:
     SYS_INT m_nTotalRunTime = 0;
 
 private:
-    SYS_INT Now() const;
+    SYS_INT now() const;
 
     Clock m_clock;
 };

@@ -71,7 +71,7 @@ public:
 
     bool operator==(const SYSVector& rhs) const { return SYSDefault::operator==(rhs) && m_content == rhs.m_content; }
 
-    void PrintFields(std::ostream& stream, SYS_INT) const
+    void printFields(std::ostream& stream, SYS_INT) const
     {
         stream << '[';
         for (const T& element : m_content)

@@ -13,7 +13,7 @@ public:
     Candidate(const std::uint8_t* codes, SYSDNA& letters) : m_pCodes(codes), m_letters(letters) {}
 
     const std::uint8_t* codes() const { return m_pCodes; }
-    SizeType length() const { return m_letters.Length(); }
+    SizeType length() const { return m_letters.length(); }
 
     const SYSDNA& sequence() const
     {

@@ -96,7 +96,7 @@ MarkLayout DeNovoRun::layoutFor(unsigned int k, const SYSVector<unsigned int>& c
         return m_context.markLayout(nodes, nodes);
     std::uint64_t marks = 0;
     for (const SYSDNA& seq : m_context.pool.content())
-        marks += seq.Length() >= k ? 2 * (seq.Length() - k + 1) : 0;
+        marks += seq.length() >= k ? 2 * (seq.length() - k + 1) : 0;
     for (std::size_t g = 0; g < counts.size(); ++g)
         if (baseLengths[g] == k && lengths[g] >= k)
             marks += std::uint64_t{4} * counts[g] * (lengths[g] - k + 1);

@@ -312,7 +312,7 @@ std::uint64_t leastMemoryOfRepeatedStrands(const SYSVector<SYSDNA>& pool, SizeTy
 {
     std::uint64_t windows = 0;
     for (const SYSDNA& sequence : pool)
-        windows += sequence.Length() >= k ? sequence.Length() - k + 1 : 0;
+        windows += sequence.length() >= k ? sequence.length() - k + 1 : 0;
     if (k == 0 || windows == 0)
         return 0;
     const std::uint64_t firstPass =

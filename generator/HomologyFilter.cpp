@@ -143,7 +143,7 @@ bool HomologyFilter::exceedsBound(const SYSDNA& candidate)
     catchUpWithPool();
     const Candidate packed{&candidate, PackedSequence(candidate), PackedSequence(candidate).reverseComplement()};
     for (SizeType length : m_setLengths)
-        leastExceedingCount(std::min(candidate.Length(), length));
+        leastExceedingCount(std::min(candidate.length(), length));
     const auto test = [&](std::size_t i) { return exceedsWith(packed, i); };
     if (m_nPositions < kParallelPositions || cores() < 2) {
         for (std::size_t i = 0; i < m_vecPacked.size(); ++i)

@@ -49,16 +49,16 @@ void HomologyIndex::catchUp()
     const SYSVector<SYSDNA>& pool = *m_pPool;
     for (; m_nSeen < pool.size(); ++m_nSeen) {
         const SYSDNA& sequence = pool[m_nSeen];
-        const SizeType shorter = std::min(sequence.Length(), m_nLength);
+        const SizeType shorter = std::min(sequence.length(), m_nLength);
         Indexed indexed;
         indexed.least = m_filter.leastExceedingCount(shorter);
         for (const SYSDNAChar& nucleotide : sequence)
-            indexed.strands[0].push_back(static_cast<std::uint8_t>(BaseCode::of(nucleotide.Letter())));
+            indexed.strands[0].push_back(static_cast<std::uint8_t>(BaseCode::of(nucleotide.letter())));
         indexed.strands[1].assign(indexed.strands[0].rbegin(), indexed.strands[0].rend());
         for (std::uint8_t& code : indexed.strands[1])
             code = code != BaseCode::kNone ? static_cast<std::uint8_t>(BaseCode::complement(code)) : code;
-        for (unsigned strand = 0; strand < 2 && sequence.Length() <= kWordPositions; ++strand)
-            for (SizeType i = 0; i < sequence.Length(); ++i) {
+        for (unsigned strand = 0; strand < 2 && sequence.length() <= kWordPositions; ++strand)
+            for (SizeType i = 0; i < sequence.length(); ++i) {
                 const std::uint8_t code = indexed.strands[strand][i];
                 indexed.packed[strand] |= std::uint64_t{code & 3u} << (2 * i);
                 indexed.plain[strand] |= std::uint64_t{code != BaseCode::kNone ? 1u : 0u} << (2 * i);
@@ -68,10 +68,10 @@ void HomologyIndex::catchUp()
             continue;
         }
         const std::size_t id = m_vecIndexed.size();
-        const bool word = sequence.Length() > 0 && sequence.Length() <= kWordPositions &&
-                          indexed.plain[0] == (kEvenBits >> (64 - 2 * sequence.Length()));
+        const bool word = sequence.length() > 0 && sequence.length() <= kWordPositions &&
+                          indexed.plain[0] == (kEvenBits >> (64 - 2 * sequence.length()));
         m_nFewestLeast = std::min(m_nFewestLeast, indexed.least);
-        m_nLongest = std::max(m_nLongest, sequence.Length());
+        m_nLongest = std::max(m_nLongest, sequence.length());
         m_nLowestShift = static_cast<std::ptrdiff_t>(m_nFewestLeast) - static_cast<std::ptrdiff_t>(m_nLength);
         m_nHighestShift = static_cast<std::ptrdiff_t>(m_nLongest) - static_cast<std::ptrdiff_t>(m_nFewestLeast);
         for (unsigned strand = 0; strand < 2; ++strand) {
@@ -189,7 +189,7 @@ bool HomologyIndex::exceeds(const SYSDNA& candidate, const std::uint8_t* codes)
     if (m_nBlock == 0)
         return m_filter.exceedsBound(candidate);
     catchUp();
-    const SizeType n = candidate.Length();
+    const SizeType n = candidate.length();
     const std::uint64_t packed = pack(codes, n);
     for (SizeType start = 0; start + m_nBlock <= n; start += m_nBlock)
         if (blockReaches(codes, packed, n, start))

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-PackedSequence::PackedSequence(const SYSDNA& sequence) : m_nLength(sequence.Length())
+PackedSequence::PackedSequence(const SYSDNA& sequence) : m_nLength(sequence.length())
 {
     m_vecWords.assign(m_nLength / 32 + 2, 0);
     const std::string_view letters = sequence.letters();

@@ -34,7 +34,7 @@ std::vector<ReferenceMatch> findReferenceMatches(const SYSVector<SYSDNA>& pool, 
     // The pool's strands, each under the smaller of its two codes.
     std::unordered_map<std::uint64_t, Place> strands;
     for (std::size_t s = 0; s < pool.size(); ++s)
-        ReferenceStrands::forEachStrand(std::string(pool[s].letters()), k, 0, pool[s].Length(),
+        ReferenceStrands::forEachStrand(std::string(pool[s].letters()), k, 0, pool[s].length(),
                                         [&](std::size_t, std::uint64_t code) {
                                             strands.try_emplace(std::min(code, reverseComplementOf(code, k)));
                                         });
@@ -49,7 +49,7 @@ std::vector<ReferenceMatch> findReferenceMatches(const SYSVector<SYSDNA>& pool, 
     std::vector<ReferenceMatch> matches;
     for (std::size_t s = 0; s < pool.size(); ++s)
         ReferenceStrands::forEachStrand(
-            std::string(pool[s].letters()), k, 0, pool[s].Length(), [&](std::size_t position, std::uint64_t code) {
+            std::string(pool[s].letters()), k, 0, pool[s].length(), [&](std::size_t position, std::uint64_t code) {
                 const std::uint64_t reverse = reverseComplementOf(code, k);
                 const Place& place = strands.at(std::min(code, reverse));
                 if (place.found)

@@ -31,7 +31,7 @@ void checkTemplates(const SYSVector<SYSDNAEx>& templates, unsigned int k)
     if (k > kMaxBaseLength)
         throw SYSException(generatorMessage("FillTemplates", "Invalid base length!"));
     for (const SYSDNAEx& templ : templates) {
-        if (templ.Length() < k)
+        if (templ.length() < k)
             throw SYSException(generatorMessage("FillTemplates", "Template shorter than base length!"));
         if (!templ.IsConvertible())
             throw SYSException(generatorMessage("FillTemplates", "Invalid template letter!"));

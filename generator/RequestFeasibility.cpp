@@ -186,9 +186,9 @@ std::optional<std::string> RequestFeasibility::templatesOutnumberStrands(const S
 {
     std::uint64_t mostTaken = 0;
     for (const SYSDNA& sequence : pool)
-        mostTaken += 2 * windowCount(sequence.Length(), baseLength);
+        mostTaken += 2 * windowCount(sequence.length(), baseLength);
     for (const SYSDNAEx& templ : templates)
-        mostTaken += 2 * windowCount(templ.Length(), baseLength);
+        mostTaken += 2 * windowCount(templ.length(), baseLength);
     std::optional<std::uint64_t> taken;
     const auto strandsTakenOnce = [&] {
         if (!taken)
@@ -218,7 +218,7 @@ std::optional<std::string> RequestFeasibility::referencesTakeMost(const SYSVecto
 {
     std::uint64_t windows = 0;
     for (const SYSDNAEx& templ : templates)
-        windows += templ.Length() >= baseLength ? templ.Length() - baseLength + 1 : 0;
+        windows += templ.length() >= baseLength ? templ.length() - baseLength + 1 : 0;
     return referencesLeaveTooFew(baseLength, taken, 2.0 * static_cast<double>(windows), [&](double left) {
         return std::to_string(static_cast<std::uint64_t>(left / 2.0)) +
                " windows and their reverse complements, fewer than the " + std::to_string(windows) +

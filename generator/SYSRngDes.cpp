@@ -23,7 +23,7 @@ void SYSRngDes::SetSeed(const SYS_INT& seed)
 
 void SYSRngDes::PseudoDES(SYS_ULONG& lword, SYS_ULONG& irword)
 {
-    const SYSRngDesMeta& meta = Meta();
+    const SYSRngDesMeta& meta = classMeta();
     for (SYS_INT i = 0; i < meta.iterations(); ++i) {
         const SYS_ULONG swap = irword;
         const SYS_ULONG ia = irword ^ meta.c1()[i];
@@ -48,7 +48,7 @@ SYS_FLOAT SYSRngDes::Uniform()
     SYS_ULONG lword = high;
     SYS_ULONG irword = static_cast<SYS_ULONG>(m_nCounter);
     PseudoDES(lword, irword);
-    const SYS_ULONG bits = Meta().floatOne() | (irword & Meta().mantissaMask());
+    const SYS_ULONG bits = classMeta().floatOne() | (irword & classMeta().mantissaMask());
     m_nCounter = static_cast<SYS_INT>(static_cast<SYS_ULONG>(m_nCounter) + 1u);
     return std::bit_cast<SYS_FLOAT>(bits) - 1.0f;
 }

@@ -84,14 +84,14 @@ public:
     // Per-sequence bounds: entry i applies to the i-th sequence accepted in a run; a list that is
     // set has one entry per sequence requested (or template), and an empty list stands for its
     // scalar bound. Runs read the lists and leave them as they are.
-    void SetGCMinList(const SYSVector<SYS_DOUBLE>& list) { m_vecGCMin = list; }
-    const SYSVector<SYS_DOUBLE>& GetGCMinList() const { return m_vecGCMin; }
-    void SetGCMaxList(const SYSVector<SYS_DOUBLE>& list) { m_vecGCMax = list; }
-    const SYSVector<SYS_DOUBLE>& GetGCMaxList() const { return m_vecGCMax; }
-    void SetTmMinList(const SYSVector<SYS_DOUBLE>& list) { m_vecTmMin = list; }
-    const SYSVector<SYS_DOUBLE>& GetTmMinList() const { return m_vecTmMin; }
-    void SetTmMaxList(const SYSVector<SYS_DOUBLE>& list) { m_vecTmMax = list; }
-    const SYSVector<SYS_DOUBLE>& GetTmMaxList() const { return m_vecTmMax; }
+    void setGCMinList(const SYSVector<SYS_DOUBLE>& list) { m_vecGCMin = list; }
+    const SYSVector<SYS_DOUBLE>& gcMinList() const { return m_vecGCMin; }
+    void setGCMaxList(const SYSVector<SYS_DOUBLE>& list) { m_vecGCMax = list; }
+    const SYSVector<SYS_DOUBLE>& gcMaxList() const { return m_vecGCMax; }
+    void setTmMinList(const SYSVector<SYS_DOUBLE>& list) { m_vecTmMin = list; }
+    const SYSVector<SYS_DOUBLE>& tmMinList() const { return m_vecTmMin; }
+    void setTmMaxList(const SYSVector<SYS_DOUBLE>& list) { m_vecTmMax = list; }
+    const SYSVector<SYS_DOUBLE>& tmMaxList() const { return m_vecTmMax; }
 
     // Concentrations in mol/l; the method is a TmMethod value. The pool document tells the
     // generator its pool's conditions for every run.

@@ -4,7 +4,7 @@
 
 void SearchTest::begin(SizeType n, SizeType i)
 {
-    if (m_candidate.Length() != n)
+    if (m_candidate.length() != n)
         m_candidate.Resize(n, SYSDNAChar('a'));
     std::apply([&](auto&... check) { (check.begin(n, i), ...); }, m_checks);
 }

@@ -9,7 +9,7 @@ namespace {
 
 bool isPlainBase(const SYSDNACharEx& code)
 {
-    return BaseCode::of(code.Letter()) != BaseCode::kNone;
+    return BaseCode::of(code.letter()) != BaseCode::kNone;
 }
 
 // A template position is free when it holds an ambiguity code; the generator chooses its base.
@@ -36,7 +36,7 @@ unsigned int basesOf(const SYSDNACharEx& code)
         }
         return bases;
     }();
-    return table[static_cast<unsigned char>(code.Letter())];
+    return table[static_cast<unsigned char>(code.letter())];
 }
 
 } // namespace
@@ -75,7 +75,7 @@ unsigned int TemplateFill::completeInOrder(SYSVector<std::size_t>& done)
         if (!start)
             break;
         m_walk.begin(*start);
-        const SizeType n = templ.Length();
+        const SizeType n = templ.length();
         SYSDNA seq;
         seq.Resize(n, SYSDNAChar('a'));
         const auto successor = [this, &templ, k](SYS_INT w, StrandWalk::Step& step, unsigned int bases) {
@@ -119,7 +119,7 @@ void TemplateFill::accept(const SYSDNA& seq, unsigned int completed, std::size_t
 // the walk chooses them.
 PrunedSearch::Pattern TemplateFill::patternOf(const SYSDNAEx& templ) const
 {
-    const SizeType n = templ.Length(), k = m_walk.baseLength();
+    const SizeType n = templ.length(), k = m_walk.baseLength();
     PrunedSearch::Pattern pattern{std::vector<unsigned>(n), std::vector<bool>(n, false)};
     SizeType plainRun = 0;
     for (SizeType i = 0; i < n; ++i) {
@@ -127,7 +127,7 @@ PrunedSearch::Pattern TemplateFill::patternOf(const SYSDNAEx& templ) const
         if (isFree(code))
             pattern.allowed[i] = basesOf(code) & m_context.rules.basesAt(i, n);
         else
-            pattern.allowed[i] = 1u << BaseCode::digit(code.Letter());
+            pattern.allowed[i] = 1u << BaseCode::digit(code.letter());
         plainRun = isFree(code) ? 0 : plainRun + 1;
         if (plainRun >= k)
             pattern.fixed[i + 1 - k] = true;
@@ -144,9 +144,9 @@ void TemplateFill::reserveTemplateStrands()
     for (const SYSDNAEx& templ : m_templates) {
         std::uint64_t code = 0;
         SizeType plainRun = 0;
-        for (SizeType i = 0; i < templ.Length(); ++i) {
+        for (SizeType i = 0; i < templ.length(); ++i) {
             plainRun = isFree(templ[i]) ? 0 : plainRun + 1;
-            code = ((code << 2) | BaseCode::digit(templ[i].Letter())) & mask;
+            code = ((code << 2) | BaseCode::digit(templ[i].letter())) & mask;
             if (plainRun >= k) {
                 graph.forbid(code);
                 graph.forbid(graph.complement(code));
@@ -170,17 +170,17 @@ std::optional<std::uint64_t> TemplateFill::pickStart(const SYSDNAEx& templ)
     std::uint64_t fixedCode = 0;
     for (SizeType i = 0; i < k; ++i) {
         const SYSDNACharEx& code = templ[i];
-        fixedCode = 4 * fixedCode + BaseCode::digit(code.Letter());
+        fixedCode = 4 * fixedCode + BaseCode::digit(code.letter());
         if (isFree(code)) {
             ++freeCount;
             allOpen = allOpen && isOpen(code);
             allowed[i] = basesOf(code);
         } else {
-            allowed[i] = 1u << BaseCode::digit(code.Letter());
+            allowed[i] = 1u << BaseCode::digit(code.letter());
         }
     }
     if (freeCount == k && allOpen)
-        return m_walk.pickStart(templ.Length());
+        return m_walk.pickStart(templ.length());
 
     if (freeCount == 0) {
         if (!graph.isUsed(fixedCode) && !candidates.isRetired(fixedCode))
@@ -192,7 +192,7 @@ std::optional<std::uint64_t> TemplateFill::pickStart(const SYSDNAEx& templ)
     // walk go), so the fillings that are neither used, forbidden nor retired are candidates. As
     // the walk's own start, the prefix answers to the rules at its first base alone.
     if (isFree(templ[0]))
-        allowed[0] &= m_context.rules.basesAt(0, templ.Length());
+        allowed[0] &= m_context.rules.basesAt(0, templ.length());
     const std::uint64_t count = candidates.countMatching(allowed);
     if (count == 0)
         return std::nullopt;
@@ -208,7 +208,7 @@ std::optional<std::uint64_t> TemplateFill::chooseSuccessor(const SYSDNAEx& templ
         return m_walk.chooseAmong(step, basesOf(code) & bases);
 
     const BaseStrandGraph& graph = m_walk.graph();
-    const unsigned int h = BaseCode::digit(code.Letter());
+    const unsigned int h = BaseCode::digit(code.letter());
     const std::uint64_t u = graph.successor(step.node, h);
     if (graph.isUsed(u) || (step.tried >> h & 1))
         return std::nullopt;

@@ -45,5 +45,5 @@ int CGeneratorThreadHandler::threadMain()
 void CGeneratorThreadHandler::progressed()
 {
     if (m_pDocument)
-        m_pDocument->OnRunProgressed(m_pGenerator->progress());
+        m_pDocument->onRunProgressed(m_pGenerator->progress());
 }

@@ -17,7 +17,7 @@ public:
     // Deletes the thread object, which does not wait for the thread.
     ~CGeneratorThreadHandler() override;
 
-    // The thread body: the generator's run, with OnRunProgressed as it goes, then OnRunFinished or
+    // The thread body: the generator's run, with onRunProgressed as it goes, then OnRunFinished or
     // OnRunAborted. 0 when the run returned, -1 when it threw or there is no generator.
     int threadMain() override;
 

@@ -145,7 +145,7 @@ bool CQuorvaneDoc::startRun(RunKind kind, const RunLimits& limits)
             limitTime(limits.seconds);
         m_pThreadHandler->thread().resume();
     } catch (const SYSException& error) {
-        endStart(QString::fromStdString(error.Message().str()));
+        endStart(QString::fromStdString(error.message().str()));
     } catch (const std::exception& error) {
         // No thread could be made for the run.
         endStart(QString::fromLocal8Bit(error.what()));
@@ -225,7 +225,7 @@ void CQuorvaneDoc::setStatus(RunState state, const QString& message, bool okEnab
 // The step limit is checked where the steps are counted; the reports are thinned out to a pace
 // that a window or a terminal can follow, and a report still waiting to be delivered is not
 // posted again, so that a thread without an event loop gathers at most one.
-void CQuorvaneDoc::OnRunProgressed(const GeneratorProgress& progress)
+void CQuorvaneDoc::onRunProgressed(const GeneratorProgress& progress)
 {
     if (m_Limits.steps > 0 && progress.steps >= m_Limits.steps)
         stop(StopReason::StepLimit);
@@ -274,7 +274,7 @@ void CQuorvaneDoc::OnRunAborted(const SYSException& error)
     const bool added = m_vecPool.size() > m_nPoolSizeBeforeRun;
     RecordRunParameters();
     m_StopWatch.Stop();
-    setStatus(RunState::Aborted, QString::fromStdString(error.Message().str()), true);
+    setStatus(RunState::Aborted, QString::fromStdString(error.message().str()), true);
     if (!isClosing()) {
         post(&CQuorvaneDoc::statusWindowRequested);
         if (added)
@@ -283,7 +283,7 @@ void CQuorvaneDoc::OnRunAborted(const SYSException& error)
     endRun();
 }
 
-void CQuorvaneDoc::ShowRunEnd()
+void CQuorvaneDoc::showRunEnd()
 {
     emit statusWindowRequested();
     emit poolChanged();
@@ -325,7 +325,7 @@ void CQuorvaneDoc::RecordRunParameters()
         record.m_nNumberOfSequences = static_cast<SYS_INT>(count);
         record.m_nBaseLength = static_cast<SYS_INT>(baseLength);
         for (const SizeType last = std::min(end, next + count); next < last; ++next) {
-            record.m_nSequenceLength = static_cast<SYS_INT>(m_vecPool[next].Length());
+            record.m_nSequenceLength = static_cast<SYS_INT>(m_vecPool[next].length());
             m_vecParameters.push_back(record);
         }
     };

@@ -94,7 +94,7 @@ public:
     void setClosing(bool closing) { m_bClosing.store(closing ? 1 : 0); }
     // Shows what the end of a run shows (the status window, the views refreshed): for a run that
     // ended while the program was closing, when the close did not happen after all.
-    void ShowRunEnd();
+    void showRunEnd();
     // Blocks until the thread of the last run has ended.
     void waitForRunEnd();
 
@@ -111,7 +111,7 @@ public:
     RunStatus runStatus() const;
 
     // Called on the worker thread.
-    void OnRunProgressed(const GeneratorProgress& progress);
+    void onRunProgressed(const GeneratorProgress& progress);
     void OnRunFinished();
     void OnRunAborted(const SYSException& error);
     void RecordRunParameters();

@@ -32,7 +32,7 @@ std::string poolFile(const Content& c)
 
 std::string sequenceList(const Content& c)
 {
-    return SequenceListText(c.pool, c.first);
+    return sequenceListText(c.pool, c.first);
 }
 
 bool named(const Content& c, SizeType i)

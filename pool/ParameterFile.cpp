@@ -159,7 +159,7 @@ void checkExtraLines(FormattedReader& reader, std::string_view text, const std::
 
 } // namespace
 
-ParameterCheck CheckParameters(std::string_view text, const std::string& path)
+ParameterCheck checkParameters(std::string_view text, const std::string& path)
 {
     ParameterCheck check;
     GenerationGroup group;

@@ -32,4 +32,4 @@ struct ParameterCheck {
     std::vector<std::string> warnings;
     std::optional<std::string> refusal;
 };
-ParameterCheck CheckParameters(std::string_view text, const std::string& path);
+ParameterCheck checkParameters(std::string_view text, const std::string& path);

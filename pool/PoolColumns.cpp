@@ -8,7 +8,7 @@ PoolColumns::PoolColumns(const SYSVector<SYSDNA>& pool, const TmConditions& cond
     : m_vecAnalyses(pool.size()), m_vecLetterStart(pool.size() + 1, 0)
 {
     for (std::size_t i = 0; i < pool.size(); ++i)
-        m_vecLetterStart[i + 1] = m_vecLetterStart[i] + pool[i].Length();
+        m_vecLetterStart[i + 1] = m_vecLetterStart[i] + pool[i].length();
     m_vecLetters.resize(m_vecLetterStart.back());
     AnalysisBatches::forEach(pool, 0, conditions, [&](SizeType i, const SequenceAnalysis& analysis) {
         m_vecAnalyses[i] = analysis;

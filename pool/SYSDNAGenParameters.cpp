@@ -19,7 +19,7 @@ static_assert(holdsEachFieldOnce());
 
 } // namespace
 
-SYSDNAGenParameters::SYSDNAGenParameters() : DNAGenParameterValues(Meta().defaults())
+SYSDNAGenParameters::SYSDNAGenParameters() : DNAGenParameterValues(classMeta().defaults())
 {
 }
 

@@ -32,7 +32,7 @@ std::string readAll(std::istream& in);
 
 // The file of the elements from first on, made in one string.
 template <class Sequence>
-std::string SequenceListText(const SYSVector<Sequence>& list, std::size_t first = 0)
+std::string sequenceListText(const SYSVector<Sequence>& list, std::size_t first = 0)
 {
     std::string out;
     std::size_t size = SequenceListFormat::kHeaderRoom;
@@ -48,7 +48,7 @@ std::string SequenceListText(const SYSVector<Sequence>& list, std::size_t first 
 template <class Sequence>
 void WriteSequenceList(std::ostream& out, const SYSVector<Sequence>& list)
 {
-    out << SequenceListText(list);
+    out << sequenceListText(list);
 }
 
 // Empties list, then reads the file into it. Words of any length are read whole.

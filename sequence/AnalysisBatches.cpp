@@ -18,7 +18,7 @@ std::size_t batchEnd(const SYSVector<SYSDNA>& pool, std::size_t start)
     std::uint64_t bases = 0;
     std::size_t end = start;
     while (end < pool.size() && end - start < kBatchSequences && bases < kBatchBases)
-        bases += pool[end++].Length() + 1;
+        bases += pool[end++].length() + 1;
     return end;
 }
 

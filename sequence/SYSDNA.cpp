@@ -32,10 +32,10 @@ bool isAT(char letter)
 // far from the end.
 bool facesComplement(std::string_view letters, std::size_t count)
 {
-    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    const SYSDNACharMeta& meta = SYSDNAChar::classMeta();
     const std::size_t last = letters.size() - 1;
     for (std::size_t i = 0; i < count; ++i)
-        if (!SYSDNAChar::EqualLetters(letters[i], meta.ComplementOf(letters[last - i])))
+        if (!SYSDNAChar::equalLetters(letters[i], meta.complementOf(letters[last - i])))
             return false;
     return true;
 }
@@ -62,13 +62,13 @@ NNInitiation nnInitiation(const SYSDNA& sequence, TmMethod method)
 SYSDNA::SYSDNA(const SYSXNA<SYSDNACharEx>& rhs)
 {
     const std::string_view codes = rhs.letters();
-    const SYSDNACharExMeta& codeMeta = SYSDNACharEx::Meta();
-    if (!std::all_of(codes.begin(), codes.end(), [&](char code) { return codeMeta.IsValidLetter(code); }))
+    const SYSDNACharExMeta& codeMeta = SYSDNACharEx::classMeta();
+    if (!std::all_of(codes.begin(), codes.end(), [&](char code) { return codeMeta.isValidLetter(code); }))
         throw SYSException("SYSDNA::SYSDNA (const SYSXNA<SYSDNAChar>& rhs): Conversion impossible");
     resize(codes.size());
-    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    const SYSDNACharMeta& meta = SYSDNAChar::classMeta();
     std::transform(codes.begin(), codes.end(), letterData(),
-                   [&](char code) { return meta.IsValidLetter(code) ? code : meta.InvalidNucleotide(); });
+                   [&](char code) { return meta.isValidLetter(code) ? code : meta.InvalidNucleotide(); });
 }
 
 SYSDNA SYSDNA::SubSequence(SizeType nStart, SizeType nLength) const
@@ -84,20 +84,20 @@ void SYSDNA::Resize(SizeType nLength, const SYSDNAChar& nucleotide)
 void SYSDNA::ReverseComplement()
 {
     // The complement table gives a valid letter or NUL, both of which validation keeps.
-    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    const SYSDNACharMeta& meta = SYSDNAChar::classMeta();
     char* letters = letterData();
-    std::transform(letters, letters + size(), letters, [&](char letter) { return meta.ComplementOf(letter); });
+    std::transform(letters, letters + size(), letters, [&](char letter) { return meta.complementOf(letter); });
     Reverse();
 }
 
 SYSDNA SYSDNA::GetReverseComplement() const
 {
-    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    const SYSDNACharMeta& meta = SYSDNAChar::classMeta();
     const std::string_view from = letters();
     SYSDNA result;
     result.resize(from.size());
     std::transform(from.rbegin(), from.rend(), result.letterData(),
-                   [&](char letter) { return meta.ComplementOf(letter); });
+                   [&](char letter) { return meta.complementOf(letter); });
     return result;
 }
 
@@ -144,7 +144,7 @@ SYS_DOUBLE SYSDNA::GCContent() const
 
 SYS_DOUBLE SYSDNA::Tm(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltConc, SYS_DOUBLE fFormamideConc, TmMethod eMethod) const
 {
-    const TmMethod method = methodForLength(eMethod, Length());
+    const TmMethod method = methodForLength(eMethod, length());
     switch (method) {
     case Wallace:
         return TmWallace(fSaltConc, fFormamideConc);
@@ -180,13 +180,13 @@ SYS_DOUBLE SYSDNA::TmNearestNeighbor(SYS_DOUBLE fSampleConc, SYS_DOUBLE fSaltCon
                                      TmMethod eMethod) const
 {
     const TmMethod method = (eMethod == NNSugimoto || eMethod == NNSantaLucia) ? eMethod : NNBreslauer;
-    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    const SYSDNACharMeta& meta = SYSDNAChar::classMeta();
     const std::string_view all = letters();
     SYS_DOUBLE enthalpy = 0.0;
     SYS_DOUBLE entropy = 0.0;
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
-        enthalpy += meta.Enthalpy(all[i], all[i + 1], method);
-        entropy += meta.Entropy(all[i], all[i + 1], method);
+        enthalpy += meta.enthalpy(all[i], all[i + 1], method);
+        entropy += meta.entropy(all[i], all[i + 1], method);
     }
     const NNInitiation initiation = nnInitiation(*this, method);
     const SYS_DOUBLE deltaH = initiation.enthalpy - enthalpy;
@@ -205,7 +205,7 @@ Stretch SYSDNA::LongestComplementaryStretch(const SYSDNA& other) const
     const NucleotideCodes::Codes complement = NucleotideCodes::reverseComplement(NucleotideCodes::of(other));
     Stretch stretch = StretchSearch::longestCommonRun(NucleotideCodes::of(*this), complement);
     if (stretch.length > 0)
-        stretch.startOther = other.Length() - stretch.startOther - stretch.length;
+        stretch.startOther = other.length() - stretch.startOther - stretch.length;
     return stretch;
 }
 
@@ -221,7 +221,7 @@ SizeType SYSDNA::MaxMatchCount(const SYSDNA& other) const
 
 SYS_DOUBLE SYSDNA::Homology(const SYSDNA& other) const
 {
-    const SizeType shorter = std::min(Length(), other.Length());
+    const SizeType shorter = std::min(length(), other.length());
     if (shorter == 0)
         return 0.0;
     return static_cast<SYS_FLOAT>(MaxMatchCount(other)) / static_cast<SYS_FLOAT>(shorter);
@@ -229,7 +229,7 @@ SYS_DOUBLE SYSDNA::Homology(const SYSDNA& other) const
 
 bool SYSDNA::IsPalindrome(SizeType nStart, SizeType nLength) const
 {
-    if (static_cast<std::uint64_t>(nStart) + nLength > Length())
+    if (static_cast<std::uint64_t>(nStart) + nLength > length())
         throw SYSExceptionRange("SYSDNA::IsPalindrome (const SizeType& nStart, const SizeType& nLength) const");
     return nLength % 2 == 0 && facesComplement(letters().substr(nStart, nLength), nLength / 2);
 }

@@ -84,7 +84,7 @@ SYSDNACharMeta::SYSDNACharMeta(const std::type_info& type, const char* author, S
         m_arrValid[static_cast<unsigned char>(letter)] = true;
 }
 
-const SYSDNACharMeta::NNParameterSet* SYSDNACharMeta::ParameterSet(TmMethod set) const
+const SYSDNACharMeta::NNParameterSet* SYSDNACharMeta::parameterSet(TmMethod set) const
 {
     switch (set) {
     case NNBreslauer:
@@ -98,9 +98,9 @@ const SYSDNACharMeta::NNParameterSet* SYSDNACharMeta::ParameterSet(TmMethod set)
     }
 }
 
-SYS_DOUBLE SYSDNACharMeta::Enthalpy(char first, char second, TmMethod set) const
+SYS_DOUBLE SYSDNACharMeta::enthalpy(char first, char second, TmMethod set) const
 {
-    const NNParameterSet* parameters = ParameterSet(set);
+    const NNParameterSet* parameters = parameterSet(set);
     const int row = tableIndex(first);
     const int column = tableIndex(second);
     if (!parameters || row < 0 || column < 0)
@@ -108,9 +108,9 @@ SYS_DOUBLE SYSDNACharMeta::Enthalpy(char first, char second, TmMethod set) const
     return parameters->enthalpy[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-SYS_DOUBLE SYSDNACharMeta::Entropy(char first, char second, TmMethod set) const
+SYS_DOUBLE SYSDNACharMeta::entropy(char first, char second, TmMethod set) const
 {
-    const NNParameterSet* parameters = ParameterSet(set);
+    const NNParameterSet* parameters = parameterSet(set);
     const int row = tableIndex(first);
     const int column = tableIndex(second);
     if (!parameters || row < 0 || column < 0)
@@ -125,42 +125,42 @@ SYSDNAChar::SYSDNAChar(char letter)
 
 SYSDNAChar& SYSDNAChar::operator=(char letter)
 {
-    const SYSDNACharMeta& meta = Meta();
-    m_cLetter = (letter == '\0' || meta.IsValidLetter(letter)) ? letter : meta.InvalidNucleotide();
+    const SYSDNACharMeta& meta = classMeta();
+    m_cLetter = (letter == '\0' || meta.isValidLetter(letter)) ? letter : meta.InvalidNucleotide();
     return *this;
 }
 
-bool SYSDNAChar::IsValid() const
+bool SYSDNAChar::isValid() const
 {
-    return Meta().IsValidLetter(m_cLetter);
+    return classMeta().isValidLetter(m_cLetter);
 }
 
 SYSDNAChar SYSDNAChar::Complement() const
 {
-    return SYSDNAChar(Meta().ComplementOf(m_cLetter));
+    return SYSDNAChar(classMeta().complementOf(m_cLetter));
 }
 
 SYS_DOUBLE SYSDNAChar::NNEnthalpy(const SYSDNAChar& next, TmMethod set) const
 {
-    return Meta().Enthalpy(m_cLetter, next.m_cLetter, set);
+    return classMeta().enthalpy(m_cLetter, next.m_cLetter, set);
 }
 
 SYS_DOUBLE SYSDNAChar::NNEntropy(const SYSDNAChar& next, TmMethod set) const
 {
-    return Meta().Entropy(m_cLetter, next.m_cLetter, set);
+    return classMeta().entropy(m_cLetter, next.m_cLetter, set);
 }
 
 bool SYSDNAChar::operator==(const SYSDNAChar& rhs) const
 {
-    return SYSObject::operator==(rhs) && EqualLetters(m_cLetter, rhs.m_cLetter);
+    return SYSObject::operator==(rhs) && equalLetters(m_cLetter, rhs.m_cLetter);
 }
 
 bool SYSDNAChar::operator==(char rhs) const
 {
-    return EqualLetters(m_cLetter, rhs);
+    return equalLetters(m_cLetter, rhs);
 }
 
-void SYSDNAChar::PrintFields(std::ostream& stream, SYS_INT) const
+void SYSDNAChar::printFields(std::ostream& stream, SYS_INT) const
 {
     stream << m_cLetter;
 }

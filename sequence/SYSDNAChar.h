@@ -20,18 +20,18 @@ public:
 
     SYSDNACharMeta(const std::type_info& type, const char* author, SYS_INT version);
 
-    const std::string& ValidLetters() const { return m_strValidLetters; }
+    const std::string& validLetters() const { return m_strValidLetters; }
     char InvalidNucleotide() const { return m_cInvalidNucleotide; }
-    bool IsValidLetter(char letter) const { return m_arrValid[static_cast<unsigned char>(letter)]; }
+    bool isValidLetter(char letter) const { return m_arrValid[static_cast<unsigned char>(letter)]; }
     // The complementary letter in the same case; NUL for a letter without an entry.
-    char ComplementOf(char letter) const { return m_arrComplement[static_cast<unsigned char>(letter)]; }
+    char complementOf(char letter) const { return m_arrComplement[static_cast<unsigned char>(letter)]; }
     // Table entries for the pair (first, second), case ignored; 0.0 for a letter outside a c g t
     // or a method that is not one of the nearest-neighbour sets.
-    SYS_DOUBLE Enthalpy(char first, char second, TmMethod set) const;
-    SYS_DOUBLE Entropy(char first, char second, TmMethod set) const;
+    SYS_DOUBLE enthalpy(char first, char second, TmMethod set) const;
+    SYS_DOUBLE entropy(char first, char second, TmMethod set) const;
 
 private:
-    const NNParameterSet* ParameterSet(TmMethod set) const;
+    const NNParameterSet* parameterSet(TmMethod set) const;
 
     std::string m_strValidLetters;
     char m_cInvalidNucleotide;
@@ -48,22 +48,22 @@ public:
     SYSDNAChar(char letter);
     SYSDNAChar& operator=(char letter);
 
-    char Letter() const { return m_cLetter; }
-    bool IsValid() const;
+    char letter() const { return m_cLetter; }
+    bool isValid() const;
     SYSDNAChar Complement() const;
 
     SYS_DOUBLE NNEnthalpy(const SYSDNAChar& next, TmMethod set) const;
     SYS_DOUBLE NNEntropy(const SYSDNAChar& next, TmMethod set) const;
 
     // The equality of nucleotides on their letters: case is ignored.
-    static bool EqualLetters(char lhs, char rhs) { return toLowerAscii(lhs) == toLowerAscii(rhs); }
+    static bool equalLetters(char lhs, char rhs) { return toLowerAscii(lhs) == toLowerAscii(rhs); }
 
     // Letters compared without regard to case.
     bool operator==(const SYSDNAChar& rhs) const;
     // Letters compared without regard to case; the raw character is not validated first.
     bool operator==(char rhs) const;
 
-    void PrintFields(std::ostream& stream, SYS_INT option) const;
+    void printFields(std::ostream& stream, SYS_INT option) const;
 
 private:
     char m_cLetter = 'a';

@@ -60,35 +60,35 @@ SYSDNACharEx::SYSDNACharEx(char letter)
 
 SYSDNACharEx& SYSDNACharEx::operator=(char letter)
 {
-    const SYSDNACharExMeta& meta = Meta();
-    m_cLetter = (letter == '\0' || meta.IsValidLetter(letter)) ? letter : meta.InvalidNucleotide();
+    const SYSDNACharExMeta& meta = classMeta();
+    m_cLetter = (letter == '\0' || meta.isValidLetter(letter)) ? letter : meta.InvalidNucleotide();
     return *this;
 }
 
 SYSDNACharEx& SYSDNACharEx::operator=(const SYSDNAChar& nucleotide)
 {
-    m_cLetter = nucleotide.Letter();
+    m_cLetter = nucleotide.letter();
     return *this;
 }
 
-bool SYSDNACharEx::IsValid() const
+bool SYSDNACharEx::isValid() const
 {
-    return Meta().IsValidLetter(m_cLetter);
+    return classMeta().isValidLetter(m_cLetter);
 }
 
 SYS_FLOAT SYSDNACharEx::MatchProbability(const SYSDNACharEx& other) const
 {
-    return Meta().MatchProbability(m_cLetter, other.m_cLetter);
+    return classMeta().MatchProbability(m_cLetter, other.m_cLetter);
 }
 
 bool SYSDNACharEx::Matches(const SYSDNACharEx& other) const
 {
-    return EqualLetters(m_cLetter, other.m_cLetter);
+    return equalLetters(m_cLetter, other.m_cLetter);
 }
 
 bool SYSDNACharEx::IsIdentical(const SYSDNAChar& other) const
 {
-    return IsIdentical(other.Letter());
+    return IsIdentical(other.letter());
 }
 
 bool SYSDNACharEx::IsIdentical(char other) const
@@ -106,7 +106,7 @@ bool SYSDNACharEx::operator==(char rhs) const
     return Matches(SYSDNACharEx(rhs));
 }
 
-void SYSDNACharEx::PrintFields(std::ostream& stream, SYS_INT) const
+void SYSDNACharEx::printFields(std::ostream& stream, SYS_INT) const
 {
     stream << m_cLetter;
 }

@@ -11,9 +11,9 @@ class SYSDNACharExMeta : public SYSObjectMeta {
 public:
     SYSDNACharExMeta(const std::type_info& type, const char* author, SYS_INT version);
 
-    const std::string& ValidLetters() const { return m_strValidLetters; }
+    const std::string& validLetters() const { return m_strValidLetters; }
     char InvalidNucleotide() const { return m_cInvalidNucleotide; }
-    bool IsValidLetter(char letter) const { return m_arrCodeIndex[static_cast<unsigned char>(letter)] >= 0; }
+    bool isValidLetter(char letter) const { return m_arrCodeIndex[static_cast<unsigned char>(letter)] >= 0; }
     // Probability that a base drawn uniformly from one code equals a base drawn uniformly from
     // the other, case ignored; 0 for a letter that is no code.
     SYS_FLOAT MatchProbability(char first, char second) const;
@@ -37,8 +37,8 @@ public:
     // Copies the nucleotide's letter as it is.
     SYSDNACharEx& operator=(const SYSDNAChar& nucleotide);
 
-    char Letter() const { return m_cLetter; }
-    bool IsValid() const;
+    char letter() const { return m_cLetter; }
+    bool isValid() const;
 
     SYS_FLOAT MatchProbability(const SYSDNACharEx& other) const;
     // The two codes have a base in common.
@@ -51,12 +51,12 @@ public:
     // letter that is no code.
     static unsigned basesOf(char letter);
     // The equality of codes on their letters: they have a base in common.
-    static bool EqualLetters(char lhs, char rhs) { return Meta().MatchProbability(lhs, rhs) > 0.0F; }
+    static bool equalLetters(char lhs, char rhs) { return classMeta().MatchProbability(lhs, rhs) > 0.0F; }
 
     bool operator==(const SYSDNACharEx& rhs) const;
     bool operator==(char rhs) const;
 
-    void PrintFields(std::ostream& stream, SYS_INT option) const;
+    void printFields(std::ostream& stream, SYS_INT option) const;
 
 private:
     char m_cLetter = 'N';

@@ -10,7 +10,7 @@ SYSDNAEx SYSDNAEx::SubSequence(SizeType nStart, SizeType nLength) const
 
 bool SYSDNAEx::IsConvertible() const
 {
-    const SYSDNACharExMeta& meta = SYSDNACharEx::Meta();
+    const SYSDNACharExMeta& meta = SYSDNACharEx::classMeta();
     const std::string_view codes = letters();
-    return std::all_of(codes.begin(), codes.end(), [&](char code) { return meta.IsValidLetter(code); });
+    return std::all_of(codes.begin(), codes.end(), [&](char code) { return meta.isValidLetter(code); });
 }

@@ -37,7 +37,7 @@ public:
     explicit SYSXNA(const char* text) { assignText(text ? std::string_view(text) : std::string_view()); }
     explicit SYSXNA(const SYSString& text) { assignText(text.str()); }
 
-    SizeType Length() const { return static_cast<SizeType>(this->size()); }
+    SizeType length() const { return static_cast<SizeType>(this->size()); }
 
     // The letters in order, one byte per position, for code that works on them directly.
     std::string_view letters() const { return this->content().letters(); }
@@ -47,7 +47,7 @@ public:
     // At most nLength positions from nStart on; nStart beyond the end is an error.
     SYSXNA SubSequence(SizeType nStart, SizeType nLength) const
     {
-        if (nStart > Length())
+        if (nStart > length())
             throw std::out_of_range("SYSXNA<C>::SubSequence (SizeType nStart, SizeType nLength) const");
         return SYSXNA(Content(letters().substr(nStart, nLength)));
     }
@@ -67,7 +67,7 @@ private:
     // of the text, which is then cut to what was kept.
     void assignText(std::string_view text)
     {
-        static const LetterSet valid([](char letter) { return C::Meta().IsValidLetter(letter); });
+        static const LetterSet valid([](char letter) { return C::classMeta().isValidLetter(letter); });
         Content& content = this->content();
         content.resizeForOverwrite(text.size());
         const char* const last = valid.copyAccepted(text, content.letterData());

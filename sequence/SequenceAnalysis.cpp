@@ -5,7 +5,7 @@
 SequenceAnalysis SequenceAnalysis::of(const SYSDNA& sequence, const TmConditions& conditions)
 {
     SequenceAnalysis analysis;
-    analysis.length = sequence.Length();
+    analysis.length = sequence.length();
     analysis.gcContent = sequence.GCContent();
     analysis.tm = sequence.Tm(conditions);
     const StructureScans scans(sequence);

@@ -74,7 +74,7 @@ void SequenceLetters::checkedInto(std::string& letters, std::string_view text, c
         ++position;
         if (rule.rna && (c == 'u' || c == 'U'))
             c = c == 'u' ? 't' : 'T';
-        if (isBase(c) || (rule.ambiguity && SYSDNACharEx::Meta().IsValidLetter(c)))
+        if (isBase(c) || (rule.ambiguity && SYSDNACharEx::classMeta().isValidLetter(c)))
             letters += c;
         else if (!rule.dropInvalid)
             throw InvalidLetter(where(), c, position);

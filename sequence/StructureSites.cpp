@@ -37,7 +37,7 @@ StructureSites StructureSites::of(const SYSDNA& sequence)
 {
     const NucleotideCodes::Codes codes = NucleotideCodes::of(sequence);
     const NucleotideCodes::Codes reverse = NucleotideCodes::reverseComplement(codes);
-    const SizeType length = sequence.Length();
+    const SizeType length = sequence.length();
     StructureSites sites;
     const auto [stem, dimer] = StretchSearch::stemAndCommonRun(codes, reverse);
     sites.hairpin = {stem.startThis, stem.length};

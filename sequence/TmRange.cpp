@@ -82,12 +82,12 @@ struct Stacks {
 
 Stacks stacksOf(TmMethod method)
 {
-    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
+    const SYSDNACharMeta& meta = SYSDNAChar::classMeta();
     Stacks stacks{};
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) {
-            stacks.enthalpy[x][y] = meta.Enthalpy(kBases[x], kBases[y], method);
-            stacks.entropy[x][y] = meta.Entropy(kBases[x], kBases[y], method);
+            stacks.enthalpy[x][y] = meta.enthalpy(kBases[x], kBases[y], method);
+            stacks.entropy[x][y] = meta.entropy(kBases[x], kBases[y], method);
         }
     return stacks;
 }

@@ -7,10 +7,10 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CQuorvaneView.h"
 #include "ui/FileDrop.h"
+#include "ui/FindBar.h"
 #include "ui/HelpWindow.h"
 #include "ui/PoolCommands.h"
 #include "ui/PoolCountPane.h"
-#include "ui/FindBar.h"
 #include "ui/PoolOverviewDock.h"
 #include "ui/PoolTableModel.h"
 #include "ui/RecentFileMenu.h"
@@ -25,13 +25,13 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScreen>
-#include <QStyle>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QWhatsThis>
@@ -184,15 +184,15 @@ void CMainFrame::createStructureView()
 void CMainFrame::connectCommands()
 {
     PoolCommands& commands = *m_pCommands;
-    connect(action(FileNew), &QAction::triggered, &commands, &PoolCommands::New);
-    connect(action(FileOpen), &QAction::triggered, &commands, &PoolCommands::Open);
-    connect(action(FileSave), &QAction::triggered, &commands, &PoolCommands::Save);
-    connect(action(FileSaveAs), &QAction::triggered, &commands, &PoolCommands::SaveAs);
-    connect(action(FileImport), &QAction::triggered, &commands, &PoolCommands::Import);
-    connect(action(FileExport), &QAction::triggered, &commands, &PoolCommands::Export);
-    connect(action(GeneratorStart), &QAction::triggered, &commands, &PoolCommands::Start);
-    connect(action(GeneratorCancel), &QAction::triggered, &commands, &PoolCommands::Cancel);
-    connect(action(PoolTmConditions), &QAction::triggered, &commands, &PoolCommands::SetTmConditions);
+    connect(action(FileNew), &QAction::triggered, &commands, &PoolCommands::newPool);
+    connect(action(FileOpen), &QAction::triggered, &commands, &PoolCommands::open);
+    connect(action(FileSave), &QAction::triggered, &commands, &PoolCommands::save);
+    connect(action(FileSaveAs), &QAction::triggered, &commands, &PoolCommands::saveAs);
+    connect(action(FileImport), &QAction::triggered, &commands, &PoolCommands::importSequences);
+    connect(action(FileExport), &QAction::triggered, &commands, &PoolCommands::exportPool);
+    connect(action(GeneratorStart), &QAction::triggered, &commands, &PoolCommands::start);
+    connect(action(GeneratorCancel), &QAction::triggered, &commands, &PoolCommands::cancel);
+    connect(action(PoolTmConditions), &QAction::triggered, &commands, &PoolCommands::setTmConditions);
     connect(action(PoolCheckUniqueness), &QAction::triggered, this, &CMainFrame::checkUniqueness);
     auto* findBar = new FindBar(m_Document, *m_pView, this);
     addToolBar(Qt::BottomToolBarArea, findBar);
@@ -201,7 +201,7 @@ void CMainFrame::connectCommands()
     connect(action(PoolUndo), &QAction::triggered, &commands.history(), &QUndoStack::undo);
     connect(action(PoolRedo), &QAction::triggered, &commands.history(), &QUndoStack::redo);
     connect(action(PoolDeleteRows), &QAction::triggered, this,
-            [this] { m_pCommands->DeleteRows(m_pView->selectedPoolRows()); });
+            [this] { m_pCommands->deleteRows(m_pView->selectedPoolRows()); });
     connect(&commands.history(), &QUndoStack::indexChanged, this, [this] { updateEnabling(m_Document.isRunActive()); });
     connect(action(AppExit), &QAction::triggered, this, &QWidget::close);
     connect(action(AppAbout), &QAction::triggered, this, [this] { CAboutDlg(this).exec(); });
@@ -257,7 +257,7 @@ void CMainFrame::addRecentFile(const QString& path)
 
 bool CMainFrame::openFile(const QString& path)
 {
-    return m_pCommands->OpenFile(path);
+    return m_pCommands->openFile(path);
 }
 
 HelpWindow* CMainFrame::helpWindow() const
@@ -282,7 +282,7 @@ void CMainFrame::checkUniqueness()
     dialog.exec();
 }
 
-// A copy that cannot be read is reported by Recover and removed as a declined one is.
+// A copy that cannot be read is reported by recover() and removed as a declined one is.
 bool CMainFrame::offerRecovery()
 {
     if (!Autosave::exists())
@@ -296,7 +296,7 @@ bool CMainFrame::offerRecovery()
                                  "ended without saving it. Recover it?")
                                   .arg(title.isEmpty() ? tr("Untitled") : title, when),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes &&
-        m_pCommands->Recover(Autosave::path(), title);
+        m_pCommands->recover(Autosave::path(), title);
     if (!recovered)
         Autosave::discard();
     return recovered;
@@ -316,10 +316,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         m_Document.CancelRun();
         waitForRunEnd();
     }
-    if (!m_pCommands->SaveModified()) {
+    if (!m_pCommands->saveModified()) {
         if (m_Document.isClosing()) {
             m_Document.setClosing(false);
-            m_Document.ShowRunEnd();
+            m_Document.showRunEnd();
         }
         return;
     }

@@ -35,7 +35,7 @@ CQuorvaneApp::~CQuorvaneApp()
     m_pDocument.reset();
 }
 
-bool CQuorvaneApp::IsAutomationLaunch(int argc, const char* const* argv)
+bool CQuorvaneApp::isAutomationLaunch(int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; ++i)
         if (isAutomationSwitch(QString::fromLocal8Bit(argv[i])))
@@ -57,7 +57,7 @@ bool CQuorvaneApp::InitInstance(const QStringList& arguments)
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDocument);
 
     const QString file = poolFileArgument(arguments);
-    if (!file.isEmpty() && !m_pMainFrame->commands().OpenFile(file))
+    if (!file.isEmpty() && !m_pMainFrame->commands().openFile(file))
         return false;
 
     m_pMainFrame->show();

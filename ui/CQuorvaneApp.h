@@ -19,7 +19,7 @@ public:
 
     // Whether the program was started for embedding or automation (/Embedding, /Automation,
     // also written -Embedding or --embedding, in any case): it then ends at once with success.
-    static bool IsAutomationLaunch(int argc, const char* const* argv);
+    static bool isAutomationLaunch(int argc, const char* const* argv);
 
     // The start-up with the program's arguments (the program's name first): settings, the
     // document and its window, the pool of the command line, the window shown, the pool's Tm

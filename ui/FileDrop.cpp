@@ -44,11 +44,11 @@ void FileDrop::drop(QDropEvent& event)
     // The drop ends before the save question can open.
     QTimer::singleShot(0, this, [this, files] {
         if (isPoolFile(files.front())) {
-            m_Commands.OpenFile(files.front());
+            m_Commands.openFile(files.front());
             return;
         }
         for (const QString& file : files)
             if (!isPoolFile(file))
-                m_Commands.ImportFile(file);
+                m_Commands.importFile(file);
     });
 }

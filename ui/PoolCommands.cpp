@@ -109,7 +109,7 @@ PoolCommands::PoolCommands(CQuorvaneDoc& document, QWidget* window)
         recordRun();
         showRunState();
     });
-    connect(m_pStatusDlg, &CGeneratorStatusDlg::cancelRequested, this, &PoolCommands::Cancel);
+    connect(m_pStatusDlg, &CGeneratorStatusDlg::cancelRequested, this, &PoolCommands::cancel);
 }
 
 // The window, when there is one, may have deleted the status window already.
@@ -123,7 +123,7 @@ bool PoolCommands::isRunActive() const
     return m_Document.isRunActive();
 }
 
-void PoolCommands::Start()
+void PoolCommands::start()
 {
     if (isRunActive())
         return;
@@ -132,7 +132,7 @@ void PoolCommands::Start()
     refuseImpossibleAtFinish(sheet);
     if (sheet.exec() != QDialog::Accepted)
         return;
-    OnWizardFinished(sheet);
+    onWizardFinished(sheet);
 }
 
 void PoolCommands::fillOptionPages(CSeqWizSheet& sheet) const
@@ -165,7 +165,7 @@ void PoolCommands::refuseImpossibleAtFinish(CSeqWizSheet& sheet)
 }
 
 // The pool is marked modified after every finished wizard, also when nothing was added.
-void PoolCommands::OnWizardFinished(const CSeqWizSheet& sheet)
+void PoolCommands::onWizardFinished(const CSeqWizSheet& sheet)
 {
     switch (sheet.intro().action()) {
     case CSeqWizPageIntro::AddExisting:
@@ -186,11 +186,11 @@ void PoolCommands::OnWizardFinished(const CSeqWizSheet& sheet)
 
 void PoolCommands::addExisting(const CSeqWizSheet& sheet)
 {
-    AddSequences(sheet.addExisting().sequences());
+    addSequences(sheet.addExisting().sequences());
 }
 
 // Sequences typed in or imported may share base strands with the pool; the user decides.
-bool PoolCommands::AddSequences(const SYSVector<SYSDNA>& sequences)
+bool PoolCommands::addSequences(const SYSVector<SYSDNA>& sequences)
 {
     if (!m_Document.pool().empty() &&
         QMessageBox::critical(m_pWindow, QString::fromLatin1(ProgramInfo::name),
@@ -209,7 +209,7 @@ bool PoolCommands::AddSequences(const SYSVector<SYSDNA>& sequences)
     return true;
 }
 
-bool PoolCommands::DeleteRows(const QList<int>& poolIndexes)
+bool PoolCommands::deleteRows(const QList<int>& poolIndexes)
 {
     if (isRunActive() || poolIndexes.isEmpty())
         return false;
@@ -238,7 +238,7 @@ void PoolCommands::recordRun()
         record(PoolChange::appended(m_Document, *first, tr("Run"), refresh()));
 }
 
-bool PoolCommands::Recover(const QString& path, const QString& title)
+bool PoolCommands::recover(const QString& path, const QString& title)
 {
     if (isRunActive())
         return false;
@@ -262,18 +262,18 @@ bool PoolCommands::Recover(const QString& path, const QString& title)
     return true;
 }
 
-bool PoolCommands::Import()
+bool PoolCommands::importSequences()
 {
     if (isRunActive())
         return false;
     const QString path = FileDialogs::openFileName(
         m_pWindow, tr("Sequence Files (*.fasta *.fa *.fas *.txt);;All Files (*.*)"), {}, tr("Import"));
-    return !path.isEmpty() && ImportFile(path);
+    return !path.isEmpty() && importFile(path);
 }
 
 // The file is told by its content, as the command-line tool tells it; its letters must all be
 // bases, so that no window is made of letters that were not next to each other.
-bool PoolCommands::ImportFile(const QString& path)
+bool PoolCommands::importFile(const QString& path)
 {
     if (isRunActive())
         return false;
@@ -290,14 +290,14 @@ bool PoolCommands::ImportFile(const QString& path)
     }
     if (!input.warnings.empty())
         warn(QString::fromStdString(input.warnings.front()));
-    if (!AddSequences(input.pool))
+    if (!addSequences(input.pool))
         return false;
     m_Document.setModifiedFlag();
     emit documentStateChanged();
     return true;
 }
 
-bool PoolCommands::Export()
+bool PoolCommands::exportPool()
 {
     if (isRunActive())
         return false;
@@ -384,13 +384,13 @@ void PoolCommands::showRunState()
     emit runStateChanged(isRunActive());
 }
 
-void PoolCommands::Cancel()
+void PoolCommands::cancel()
 {
     if (isRunActive())
         m_Document.CancelRun();
 }
 
-void PoolCommands::SetTmConditions()
+void PoolCommands::setTmConditions()
 {
     if (isRunActive())
         return;
@@ -421,15 +421,15 @@ void PoolCommands::SetTmConditions()
 void PoolCommands::PrepareNewPool()
 {
     emit viewsNeedRefresh();
-    SetTmConditions();
+    setTmConditions();
     m_pHistory->clear();
     m_Document.setModifiedFlag(false);
     emit documentStateChanged();
 }
 
-bool PoolCommands::New()
+bool PoolCommands::newPool()
 {
-    if (isRunActive() || !SaveModified())
+    if (isRunActive() || !saveModified())
         return false;
     const PoolFileResult result = m_Document.OnNewDocument();
     if (!result.ok()) {
@@ -441,19 +441,19 @@ bool PoolCommands::New()
     return true;
 }
 
-bool PoolCommands::Open()
+bool PoolCommands::open()
 {
     if (isRunActive())
         return false;
     const QString path = FileDialogs::openFileName(m_pWindow, poolFilter(), poolSuffix);
-    return !path.isEmpty() && OpenFile(path);
+    return !path.isEmpty() && openFile(path);
 }
 
 // A file that cannot be opened leaves the pool as it was. One that the reader refuses leaves an
 // empty pool under the file's name, which counts as opened, and whose save asks for a name.
-bool PoolCommands::OpenFile(const QString& path)
+bool PoolCommands::openFile(const QString& path)
 {
-    if (isRunActive() || !SaveModified())
+    if (isRunActive() || !saveModified())
         return false;
     const PoolFileResult result = m_Document.OnOpenDocument(path);
     if (result.status == PoolFileResult::Status::CannotOpen || result.status == PoolFileResult::Status::RunActive) {
@@ -472,16 +472,16 @@ bool PoolCommands::OpenFile(const QString& path)
     return true;
 }
 
-bool PoolCommands::Save()
+bool PoolCommands::save()
 {
     if (isRunActive())
         return false;
     if (m_Document.pathName().isEmpty())
-        return SaveAs();
+        return saveAs();
     return saveTo(m_Document.pathName());
 }
 
-bool PoolCommands::SaveAs()
+bool PoolCommands::saveAs()
 {
     if (isRunActive())
         return false;
@@ -503,7 +503,7 @@ bool PoolCommands::saveTo(const QString& path)
     return true;
 }
 
-bool PoolCommands::SaveModified()
+bool PoolCommands::saveModified()
 {
     if (!m_Document.isModified())
         return true;
@@ -511,7 +511,7 @@ bool PoolCommands::SaveModified()
                                  tr("Save changes to %1?").arg(m_Document.title()),
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
-        return Save();
+        return save();
     case QMessageBox::No:
         return true;
     default:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/SYSVector.h"
-#include "ui/RunOptionsBox.h"
 #include "sequence/SYSDNA.h"
+#include "ui/RunOptionsBox.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,25 +35,25 @@ public:
     PoolCommands(CQuorvaneDoc& document, QWidget* window); // window: parent of its dialogs
     ~PoolCommands() override;
 
-    void Start();                       // 32774: the wizard and what follows
-    void Cancel();                      // 32779
-    void SetTmConditions();             // 32781
+    void start();                       // 32774: the wizard and what follows
+    void cancel();                      // 32779
+    void setTmConditions();             // 32781
     void PrepareNewPool();              // refresh, the Tm dialog, modified flag cleared
-    bool New();                         // 57600: the save question first; false when abandoned
-    bool Open();                        // file dialog; false when abandoned or failed
-    bool OpenFile(const QString& path); // command line, recent-file list, drop
-    bool Save();                        // Save As when the pool has no path yet
-    bool SaveAs();
-    bool SaveModified(); // the save question for a modified pool; false: abandon (Cancel or failed save)
-    bool Import();       // File > Import...: a file dialog, then ImportFile
-    bool ImportFile(const QString& path); // also a dropped file; false when nothing was added
-    bool Export();                        // File > Export...: a file dialog titled "Export" with the formats
+    bool newPool();                     // 57600: the save question first; false when abandoned
+    bool open();                        // file dialog; false when abandoned or failed
+    bool openFile(const QString& path); // command line, recent-file list, drop
+    bool save();                        // Save As when the pool has no path yet
+    bool saveAs();
+    bool saveModified();    // the save question for a modified pool; false: abandon (Cancel or failed save)
+    bool importSequences(); // File > Import...: a file dialog, then importFile
+    bool importFile(const QString& path); // also a dropped file; false when nothing was added
+    bool exportPool();                    // File > Export...: a file dialog titled "Export" with the formats
     // Replaces the pool by the autosaved copy at path: unnamed, titled as the pool was, modified.
-    bool Recover(const QString& path, const QString& title);
+    bool recover(const QString& path, const QString& title);
     // Adds the sequences as the wizard's add page does, after its uniqueness question.
-    bool AddSequences(const SYSVector<SYSDNA>& sequences);
+    bool addSequences(const SYSVector<SYSDNA>& sequences);
     // Deletes the rows of these pool indexes, as one change that can be undone.
-    bool DeleteRows(const QList<int>& poolIndexes);
+    bool deleteRows(const QList<int>& poolIndexes);
     bool isRunActive() const;
     // The changes to this pool, to undo and redo: additions, imports, runs, deletions and Tm
     // conditions. A new, opened or recovered pool starts without any.
@@ -69,7 +69,7 @@ signals:
 private:
     void fillOptionPages(CSeqWizSheet& sheet) const;
     void refuseImpossibleAtFinish(CSeqWizSheet& sheet);
-    void OnWizardFinished(const CSeqWizSheet& sheet);
+    void onWizardFinished(const CSeqWizSheet& sheet);
     void addExisting(const CSeqWizSheet& sheet);
     void completeTemplates(const CSeqWizSheet& sheet);
     void generateDeNovo(const CSeqWizSheet& sheet);

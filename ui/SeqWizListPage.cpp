@@ -40,11 +40,11 @@ SeqWizListPage::SeqWizListPage(const QString& caption, const QString& heading, Q
         void (SeqWizListPage::*handler)();
     };
     const Command commands[] = {
-        {tr("&Add sequence"), "addSequence", &SeqWizListPage::OnAddSequence},
-        {tr("&Remove sequence"), "removeSequence", &SeqWizListPage::OnRemoveSequence},
-        {tr("&Clear list"), "clearList", &SeqWizListPage::OnClearList},
-        {tr("&Import..."), "import", &SeqWizListPage::OnImport},
-        {tr("&Export..."), "export", &SeqWizListPage::OnExport},
+        {tr("&Add sequence"), "addSequence", &SeqWizListPage::onAddSequence},
+        {tr("&Remove sequence"), "removeSequence", &SeqWizListPage::onRemoveSequence},
+        {tr("&Clear list"), "clearList", &SeqWizListPage::onClearList},
+        {tr("&Import..."), "import", &SeqWizListPage::onImport},
+        {tr("&Export..."), "export", &SeqWizListPage::onExport},
     };
     auto* buttons = new QVBoxLayout;
     for (const Command& command : commands) {
@@ -72,7 +72,7 @@ int SeqWizListPage::selectedIndex() const
 }
 
 // The list box shows the text as typed; the list holds only the letters of its alphabet.
-void SeqWizListPage::OnAddSequence()
+void SeqWizListPage::onAddSequence()
 {
     const QString text = m_pNewSequence->toPlainText();
     const int index = selectedIndex();
@@ -86,7 +86,7 @@ void SeqWizListPage::OnAddSequence()
     m_pNewSequence->setFocus();
 }
 
-void SeqWizListPage::OnRemoveSequence()
+void SeqWizListPage::onRemoveSequence()
 {
     const int index = selectedIndex();
     if (index < 0) {
@@ -97,7 +97,7 @@ void SeqWizListPage::OnRemoveSequence()
     delete m_pList->takeItem(index);
 }
 
-void SeqWizListPage::OnClearList()
+void SeqWizListPage::onClearList()
 {
     if (QMessageBox::question(this, programName(), tr("Remove all sequences?"), QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
@@ -108,13 +108,13 @@ void SeqWizListPage::OnClearList()
 
 // Also after a cancelled or failed import the list box is rebuilt from the list, and from then
 // on shows every sequence in its stored form.
-void SeqWizListPage::OnImport()
+void SeqWizListPage::onImport()
 {
     WizardTextFile::import(this, [this](std::istream& in) { readElements(in); });
     refillListBox();
 }
 
-void SeqWizListPage::OnExport()
+void SeqWizListPage::onExport()
 {
     WizardTextFile::exportTo(this, [this](std::ostream& out) { writeElements(out); });
 }

@@ -21,11 +21,11 @@ class SeqWizListPage : public QWizardPage {
     Q_OBJECT
 
 public:
-    void OnAddSequence();
-    void OnRemoveSequence();
-    void OnClearList();
-    void OnImport();
-    void OnExport();
+    void onAddSequence();
+    void onRemoveSequence();
+    void onClearList();
+    void onImport();
+    void onExport();
 
 protected:
     SeqWizListPage(const QString& caption, const QString& heading, QWidget* parent);

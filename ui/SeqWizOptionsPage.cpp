@@ -285,8 +285,8 @@ QLayout* SeqWizOptionsPage::createLayout()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (auto [text, name, handler] : {std::tuple{tr("&Import..."), "import", &SeqWizOptionsPage::OnImport},
-                                       std::tuple{tr("&Export..."), "export", &SeqWizOptionsPage::OnExport}}) {
+    for (auto [text, name, handler] : {std::tuple{tr("&Import..."), "import", &SeqWizOptionsPage::onImport},
+                                       std::tuple{tr("&Export..."), "export", &SeqWizOptionsPage::onExport}}) {
         auto* button = new QPushButton(text);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
@@ -366,7 +366,7 @@ void SeqWizOptionsPage::refuse(std::string_view field, const QString& expected)
 
 // The values read are checked only when the fields are next taken from the controls. A page
 // without the number of sequences and the sequence length reads and discards them.
-void SeqWizOptionsPage::OnImport()
+void SeqWizOptionsPage::onImport()
 {
     Fields read = m_Fields;
     if (!WizardTextFile::import(this,
@@ -380,7 +380,7 @@ void SeqWizOptionsPage::OnImport()
     setFields(read.request, read.constraints);
 }
 
-void SeqWizOptionsPage::OnExport()
+void SeqWizOptionsPage::onExport()
 {
     if (!exchange(Exchange::FromControls))
         return;

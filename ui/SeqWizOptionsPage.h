@@ -44,8 +44,8 @@ public:
     bool validatePage() override;
     int nextId() const override { return -1; } // Finish stands in place of Next
 
-    void OnImport();
-    void OnExport();
+    void onImport();
+    void onExport();
 
     // The values that the pages show before the caller fills them.
     static Fields initialFields();

@@ -15,8 +15,8 @@ int main(int argc, char** argv)
     // killing the program with the pool unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     // Every start begins with an empty error log.
-    SYSErrorLog::Program().Restart("Batch.log");
-    if (CQuorvaneApp::IsAutomationLaunch(argc, argv))
+    SYSErrorLog::program().restart("Batch.log");
+    if (CQuorvaneApp::isAutomationLaunch(argc, argv))
         return EXIT_SUCCESS;
     QApplication application(argc, argv);
     DialogPlacer placer;

@@ -13,11 +13,11 @@ void bindErrorLog(py::module_& module)
 {
     // The program's log, Batch.log in the working folder, is the desktop program's: errors reach
     // the caller as exceptions, and a log is kept only where the caller names one.
-    SYSErrorLog::Program().SetPath("");
+    SYSErrorLog::program().setPath("");
     module.def(
         "set_error_log",
         [](const std::optional<std::filesystem::path>& path) {
-            SYSErrorLog::Program().SetPath(path ? path->string() : std::string());
+            SYSErrorLog::program().setPath(path ? path->string() : std::string());
         },
         py::arg("path"),
         "Appends an entry for every error of the program's own code to the file at path from now on, after what "

@@ -81,7 +81,7 @@ SYSVector<SYSDNAEx> templatesOf(const std::vector<std::string>& texts, unsigned 
     checkBaseLength(baseLength, "");
     SYSVector<SYSDNAEx> templates = SequenceText::toTemplates(texts);
     for (std::size_t i = 0; i < templates.size(); ++i)
-        if (templates[i].Length() < baseLength)
+        if (templates[i].length() < baseLength)
             throw py::value_error(SequenceText::named("template", i, texts[i]) + " is shorter than the base length " +
                                   std::to_string(baseLength));
     return templates;

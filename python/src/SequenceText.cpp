@@ -23,7 +23,7 @@ void refuse(const std::string& name, const std::string& text, std::size_t positi
 std::size_t firstNonCode(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\0' || !SYSDNACharEx(text[i]).IsValid())
+        if (text[i] == '\0' || !SYSDNACharEx(text[i]).isValid())
             return i;
     return std::string::npos;
 }

@@ -52,22 +52,22 @@ TEST_F(ExceptionTest, CopyingDoesNotReport)
     const SYSException copy(original);
     SYSException assigned("D::i(): other");
     assigned = original;
-    EXPECT_EQ(copy.Message().str(), "C::h(): kept");
-    EXPECT_EQ(assigned.Message().str(), "C::h(): kept");
+    EXPECT_EQ(copy.message().str(), "C::h(): kept");
+    EXPECT_EQ(assigned.message().str(), "C::h(): kept");
     EXPECT_EQ(log(), "ERROR: Runtime error C::h(): kept;ERROR: Runtime error D::i(): other;");
 }
 
 TEST_F(ExceptionTest, RangeErrorReportsOnceWithTheRuntimeDescription)
 {
-    const SYS_INT before = SYSException::Meta().Count();
+    const SYS_INT before = SYSException::classMeta().count();
     {
         const SYSExceptionRange range("Reference SYSVector<T, A>::operator[]");
         EXPECT_EQ(log(), "ERROR: Runtime error Reference SYSVector<T, A>::operator[];");
-        EXPECT_STREQ(SYSExceptionRange::Meta().Description(), "Out of range");
-        EXPECT_EQ(SYSException::Meta().Count(), before + 1);
+        EXPECT_STREQ(SYSExceptionRange::classMeta().description(), "Out of range");
+        EXPECT_EQ(SYSException::classMeta().count(), before + 1);
         EXPECT_TRUE(range.IsDerivedFrom(typeid(SYSException)));
     }
-    EXPECT_EQ(SYSException::Meta().Count(), before);
+    EXPECT_EQ(SYSException::classMeta().count(), before);
 }
 
 TEST_F(ExceptionTest, PrintWritesDescriptionAndMessage)
@@ -87,7 +87,7 @@ TEST_F(ExceptionTest, ClearEmptiesTheLog)
 {
     SYSException("G::l(): old");
     SYSErrorLog log("Batch.log");
-    log.Clear();
+    log.clear();
     EXPECT_EQ(this->log(), "");
 }
 
@@ -97,7 +97,7 @@ TEST_F(ExceptionTest, LogNeverFollowsASymbolicLink)
     std::ofstream("precious.txt") << "keep";
     std::filesystem::create_symlink("precious.txt", "Batch.log");
     SYSErrorLog log("Batch.log");
-    log.Clear();
+    log.clear();
     SYSException("H::m(): not through the link");
     EXPECT_EQ(readFile(m_dir / "precious.txt"), "keep");
     EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "Batch.log"));
@@ -105,14 +105,14 @@ TEST_F(ExceptionTest, LogNeverFollowsASymbolicLink)
 
 TEST_F(ExceptionTest, RestartMovesTheProgramLogOrTurnsItOff)
 {
-    SYSErrorLog& program = SYSErrorLog::Program();
-    program.Restart("");
+    SYSErrorLog& program = SYSErrorLog::program();
+    program.restart("");
     SYSException("I::n(): unlogged");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "Batch.log"));
     std::ofstream("mine.log") << "old";
-    program.Restart("mine.log");
+    program.restart("mine.log");
     SYSException("J::o(): logged");
-    program.Restart("Batch.log");
+    program.restart("Batch.log");
     EXPECT_EQ(readFile(m_dir / "mine.log"), "ERROR: Runtime error J::o(): logged;");
 }
 

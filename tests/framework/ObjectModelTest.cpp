@@ -14,8 +14,8 @@
 namespace {
 
 struct Counts {
-    SYS_INT object = SYSObject::Meta().Count();
-    SYS_INT defaults = SYSDefault::Meta().Count();
+    SYS_INT object = SYSObject::classMeta().count();
+    SYS_INT defaults = SYSDefault::classMeta().count();
 };
 
 TEST(ObjectModelTest, ConstructionCountsEveryMetaOfTheChain)
@@ -23,28 +23,28 @@ TEST(ObjectModelTest, ConstructionCountsEveryMetaOfTheChain)
     const Counts before;
     {
         SYSDefault value;
-        EXPECT_EQ(SYSObject::Meta().Count(), before.object + 1);
-        EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults + 1);
+        EXPECT_EQ(SYSObject::classMeta().count(), before.object + 1);
+        EXPECT_EQ(SYSDefault::classMeta().count(), before.defaults + 1);
         std::unique_ptr<SYSObject> clone(value.Clone());
         SYSDefault copy(value);
-        EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults + 3);
+        EXPECT_EQ(SYSDefault::classMeta().count(), before.defaults + 3);
         EXPECT_EQ(value.InstanceCount(), before.defaults + 3);
     }
-    EXPECT_EQ(SYSObject::Meta().Count(), before.object);
-    EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults);
+    EXPECT_EQ(SYSObject::classMeta().count(), before.object);
+    EXPECT_EQ(SYSDefault::classMeta().count(), before.defaults);
 }
 
 TEST(ObjectModelTest, VectorCountsReachFromVectorMetaUpToObjectMeta)
 {
     const Counts before;
-    const SYS_INT vectors = SYSVector<int>::Meta().Count();
+    const SYS_INT vectors = SYSVector<int>::classMeta().count();
     {
         SYSVector<int> v;
-        EXPECT_EQ(SYSVector<int>::Meta().Count(), vectors + 1);
-        EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults + 1);
-        EXPECT_EQ(SYSObject::Meta().Count(), before.object + 1);
+        EXPECT_EQ(SYSVector<int>::classMeta().count(), vectors + 1);
+        EXPECT_EQ(SYSDefault::classMeta().count(), before.defaults + 1);
+        EXPECT_EQ(SYSObject::classMeta().count(), before.object + 1);
     }
-    EXPECT_EQ(SYSVector<int>::Meta().Count(), vectors);
+    EXPECT_EQ(SYSVector<int>::classMeta().count(), vectors);
 }
 
 TEST(ObjectModelTest, CountsStayExactUnderConcurrentConstruction)
@@ -59,15 +59,15 @@ TEST(ObjectModelTest, CountsStayExactUnderConcurrentConstruction)
     std::thread worker(churn);
     churn();
     worker.join();
-    EXPECT_EQ(SYSObject::Meta().Count(), before.object);
-    EXPECT_EQ(SYSDefault::Meta().Count(), before.defaults);
+    EXPECT_EQ(SYSObject::classMeta().count(), before.object);
+    EXPECT_EQ(SYSDefault::classMeta().count(), before.defaults);
 }
 
 TEST(ObjectModelTest, TranslationUnitsShareOneMetaPerInstantiation)
 {
-    EXPECT_EQ(vectorMetaFromOtherUnit(), &SYSVector<int>::Meta());
+    EXPECT_EQ(vectorMetaFromOtherUnit(), &SYSVector<int>::classMeta());
     const SYSVector<int> here;
-    EXPECT_EQ(vectorCountSeenFromOtherUnit([] { return SYSVector<int>::Meta().Count(); }), 0);
+    EXPECT_EQ(vectorCountSeenFromOtherUnit([] { return SYSVector<int>::classMeta().count(); }), 0);
 }
 
 TEST(ObjectModelTest, IsDerivedFromKnowsOnlyStrictBases)
@@ -92,14 +92,14 @@ TEST(ObjectModelTest, MetaAnswersFollowTheChain)
     const SYSString text;
     const SYSMap<int, int> map;
     EXPECT_EQ(root.GetBaseMeta(), nullptr);
-    EXPECT_EQ(value.GetBaseMeta(), &SYSObject::Meta());
-    EXPECT_EQ(text.GetBaseMeta(), &SYSObject::Meta());
+    EXPECT_EQ(value.GetBaseMeta(), &SYSObject::classMeta());
+    EXPECT_EQ(text.GetBaseMeta(), &SYSObject::classMeta());
     EXPECT_EQ(map.GetBaseMeta(), nullptr);
-    EXPECT_EQ(&text.GetMeta(), &SYSString::Meta());
+    EXPECT_EQ(&text.GetMeta(), &SYSString::classMeta());
     EXPECT_EQ(text.GetMeta().GetTypeID(), typeid(SYSString));
-    EXPECT_EQ(text.GetMeta().Version(), 1);
+    EXPECT_EQ(text.GetMeta().version(), 1);
     EXPECT_EQ(text.TypeID(), typeid(SYSString));
-    EXPECT_EQ(SYSString::Meta().NumberBufferSize(), 256);
+    EXPECT_EQ(SYSString::classMeta().numberBufferSize(), 256);
 }
 
 TEST(ObjectModelTest, EqualAndAssignIgnoreUnrelatedClasses)
@@ -135,13 +135,13 @@ TEST(ContainerTest, IndexingOutOfRangeThrowsWithTheAccessKind)
         empty[0] = 1;
         FAIL();
     } catch (const SYSExceptionRange& e) {
-        EXPECT_EQ(e.Message().str(), "Reference SYSVector<T, A>::operator[]");
+        EXPECT_EQ(e.message().str(), "Reference SYSVector<T, A>::operator[]");
     }
     try {
         (void)readOnly[0];
         FAIL();
     } catch (const SYSException& e) {
-        EXPECT_EQ(e.Message().str(), "ConstReference SYSVector<T, A>::operator[]");
+        EXPECT_EQ(e.message().str(), "ConstReference SYSVector<T, A>::operator[]");
     }
 }
 

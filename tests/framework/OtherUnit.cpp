@@ -10,5 +10,5 @@ SYS_INT vectorCountSeenFromOtherUnit(const std::function<SYS_INT()>& countElsewh
 
 const SYSObjectMeta* vectorMetaFromOtherUnit()
 {
-    return &SYSVector<int>::Meta();
+    return &SYSVector<int>::classMeta();
 }

@@ -239,7 +239,7 @@ TEST_P(DesignStrategyTest, RandomTemplatesKeepThePromise)
             AddedSequence sequence{r.pool[existing.size() + i].text(), {}};
             for (std::size_t w = 0; w + r.k <= texts[i].size(); ++w)
                 sequence.freeWindows.push_back(texts[i].substr(w, r.k).find_first_not_of("acgt") != std::string::npos);
-            for (SizeType p = 0; p < templ.Length(); ++p)
+            for (SizeType p = 0; p < templ.length(); ++p)
                 EXPECT_TRUE(templ[p].Matches(SYSDNACharEx(sequence.letters[p]))) << texts[i] << " " << sequence.letters;
             const SYSDNA result(sequence.letters.c_str());
             const SYS_DOUBLE tm = result.Tm(gen.GetSampleConc(), gen.GetSaltConc(), gen.GetFormConc(),

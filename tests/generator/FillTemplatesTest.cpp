@@ -49,7 +49,7 @@ TEST_F(FillTemplatesTest, OpenTemplateIsGeneratedLikeADeNovoSequence)
     EXPECT_EQ(m_gen.FillTemplates(4), 1u);
     EXPECT_TRUE(m_templates.empty());
     ASSERT_EQ(m_pool.size(), 1u);
-    EXPECT_EQ(m_pool[0].Length(), 10u);
+    EXPECT_EQ(m_pool[0].length(), 10u);
     EXPECT_TRUE(DeNovoAreUnique({}, Texts(m_pool), 4));
     EXPECT_EQ(m_gen.progress().accepted, 1u);
     EXPECT_EQ(m_gen.progress().requested, 1u);
@@ -133,8 +133,8 @@ TEST_F(FillTemplatesTest, AmbiguityCodesDrawOnlyTheirBases)
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const SYSDNAEx templ(texts[i].c_str());
         const SYSDNA result = m_pool[i];
-        for (SizeType p = 0; p < templ.Length(); ++p)
-            EXPECT_TRUE(templ[p].Matches(SYSDNACharEx(result[p].Letter()))) << texts[i] << " " << result.text();
+        for (SizeType p = 0; p < templ.length(); ++p)
+            EXPECT_TRUE(templ[p].Matches(SYSDNACharEx(result[p].letter()))) << texts[i] << " " << result.text();
     }
     EXPECT_TRUE(DeNovoAreUnique({}, Texts(m_pool), 4));
 }
@@ -144,10 +144,10 @@ TEST_F(FillTemplatesTest, AmbiguityCodesDrawOnlyTheirBases)
 TEST_F(FillTemplatesTest, BoundListOfAnotherLengthIsRefusedBeforeTheRun)
 {
     const std::array<std::pair<void (SYSUniqueDNAGen::*)(const SYSVector<SYS_DOUBLE>&), const char*>, 4> lists{{
-        {&SYSUniqueDNAGen::SetGCMinList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecGCMin!"},
-        {&SYSUniqueDNAGen::SetGCMaxList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecGCMax!"},
-        {&SYSUniqueDNAGen::SetTmMinList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecTmMin!"},
-        {&SYSUniqueDNAGen::SetTmMaxList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecTmMax!"},
+        {&SYSUniqueDNAGen::setGCMinList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecGCMin!"},
+        {&SYSUniqueDNAGen::setGCMaxList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecGCMax!"},
+        {&SYSUniqueDNAGen::setTmMinList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecTmMin!"},
+        {&SYSUniqueDNAGen::setTmMaxList, "SYSUniqueDNAGen::FillTemplates(): Invalid length of m_vecTmMax!"},
     }};
     for (const auto& [set, message] : lists) {
         for (const SYSVector<SYS_DOUBLE>& list : {SYSVector<SYS_DOUBLE>{0.0}, SYSVector<SYS_DOUBLE>{0.0, 0.0, 0.0}}) {

@@ -173,7 +173,7 @@ TEST_F(GenerateDNATest, CancelBeforeTheRunAddsNothing)
 // searches on until it is cancelled.
 TEST_F(GenerateDNATest, CancelDuringAWalkKeepsWhatWasAccepted)
 {
-    m_gen.SetGCMinList({0.0, 0.0, 1.0});
+    m_gen.setGCMinList({0.0, 0.0, 1.0});
     m_counts = {3};
     unsigned int result = 99;
     std::atomic<bool> finished{false};
@@ -188,28 +188,28 @@ TEST_F(GenerateDNATest, CancelDuringAWalkKeepsWhatWasAccepted)
     ASSERT_TRUE(searching);
     EXPECT_EQ(result, 0u);
     EXPECT_EQ(m_pool.size(), 2u);
-    EXPECT_EQ(m_gen.GetGCMinList().size(), 3u);
-    EXPECT_TRUE(m_gen.GetGCMaxList().empty());
+    EXPECT_EQ(m_gen.gcMinList().size(), 3u);
+    EXPECT_TRUE(m_gen.gcMaxList().empty());
 
     m_gen.ResetCancel();
-    m_gen.SetGCMinList({});
+    m_gen.setGCMinList({});
     EXPECT_EQ(run({2}, {12}, {6}), 2u);
 }
 
 TEST_F(GenerateDNATest, ListsThatTheRunFilledAreEmptiedAfterIt)
 {
-    m_gen.SetTmMaxList({150.0, 150.0});
+    m_gen.setTmMaxList({150.0, 150.0});
     run({2}, {10}, {4});
-    EXPECT_TRUE(m_gen.GetGCMinList().empty());
-    EXPECT_TRUE(m_gen.GetGCMaxList().empty());
-    EXPECT_TRUE(m_gen.GetTmMinList().empty());
-    EXPECT_EQ(m_gen.GetTmMaxList().size(), 2u);
+    EXPECT_TRUE(m_gen.gcMinList().empty());
+    EXPECT_TRUE(m_gen.gcMaxList().empty());
+    EXPECT_TRUE(m_gen.tmMinList().empty());
+    EXPECT_EQ(m_gen.tmMaxList().size(), 2u);
 }
 
 TEST_F(GenerateDNATest, PerSequenceBoundsApplyInOrder)
 {
-    m_gen.SetGCMinList({0.0, 0.7});
-    m_gen.SetGCMaxList({0.3, 1.0});
+    m_gen.setGCMinList({0.0, 0.7});
+    m_gen.setGCMaxList({0.3, 1.0});
     EXPECT_EQ(run({2}, {10}, {4}), 2u);
     EXPECT_LE(m_pool[0].GCContent(), 0.3);
     EXPECT_GE(m_pool[1].GCContent(), 0.7);
@@ -300,27 +300,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {10},
                    {4},
                    [](SYSUniqueDNAGen& g) {
-                       g.SetTmMinList({0.0, 200.0});
+                       g.setTmMinList({0.0, 200.0});
                    },
                    "SYSUniqueDNAGen::GenerateDNA(): Tm minimum above maximum!"},
         RejectCase{"GCMinList",
                    {2},
                    {10},
                    {4},
-                   [](SYSUniqueDNAGen& g) { g.SetGCMinList({0.1}); },
+                   [](SYSUniqueDNAGen& g) { g.setGCMinList({0.1}); },
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMin!"},
         RejectCase{"GCMaxList",
                    {1, 1},
                    {10, 10},
                    {4, 4},
-                   [](SYSUniqueDNAGen& g) { g.SetGCMaxList({0.1}); },
+                   [](SYSUniqueDNAGen& g) { g.setGCMaxList({0.1}); },
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecGCMax!"},
         RejectCase{"TmMinList",
                    {1},
                    {10},
                    {4},
                    [](SYSUniqueDNAGen& g) {
-                       g.SetTmMinList({1.0, 2.0});
+                       g.setTmMinList({1.0, 2.0});
                    },
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMin!"},
         RejectCase{"TmMaxList",
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {10},
                    {4},
                    [](SYSUniqueDNAGen& g) {
-                       g.SetTmMaxList({1.0, 2.0});
+                       g.setTmMaxList({1.0, 2.0});
                    },
                    "SYSUniqueDNAGen::GenerateDNA(): Invalid length of m_vecTmMax!"}),
     [](const testing::TestParamInfo<RejectCase>& info) { return info.param.name; });
@@ -337,11 +337,11 @@ TEST(GenerateDNAListsTest, ListsAreTestedBeforeAnyIsFilled)
 {
     SYSVector<SYSDNA> pool;
     SYSUniqueDNAGen gen(&pool, nullptr, 1);
-    gen.SetTmMaxList({1.0});
+    gen.setTmMaxList({1.0});
     Counts counts{2};
     EXPECT_THROW(gen.GenerateDNA(counts, {10}, {4}), SYSException);
-    EXPECT_TRUE(gen.GetGCMinList().empty());
-    EXPECT_EQ(gen.GetTmMaxList().size(), 1u);
+    EXPECT_TRUE(gen.gcMinList().empty());
+    EXPECT_EQ(gen.tmMaxList().size(), 1u);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ Outcome run(const Request& request)
     SYSVector<SYS_DOUBLE> gcMinList;
     for (SYS_DOUBLE value : request.gcMinList)
         gcMinList.push_back(value);
-    gen.SetGCMinList(gcMinList);
+    gen.setGCMinList(gcMinList);
     gen.SetNoOfSeqs(vectorOf(request.counts));
     gen.SetSeqLength(vectorOf(request.lengths));
     gen.SetBaseLength(vectorOf(request.baseLengths));
@@ -143,7 +143,7 @@ Outcome run(const Request& request)
     outcome.counts = request.direct ? counts.content() : gen.GetNoOfSeqs().content();
     outcome.counter = gen.GetRng().counter();
     outcome.progress = gen.progress();
-    outcome.gcMinListSize = gen.GetGCMinList().size();
+    outcome.gcMinListSize = gen.gcMinList().size();
     return outcome;
 }
 

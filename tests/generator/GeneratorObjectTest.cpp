@@ -74,7 +74,7 @@ TEST(GeneratorObjectTest, CopiesCarryTheConfigurationButNoRunInputs)
     gen.SetGCMin(0.2);
     gen.SetNoGGG(1);
     gen.SetTmConditions(1e-6, 1.0, 0.5, NNSantaLucia);
-    gen.SetGCMaxList({0.8});
+    gen.setGCMaxList({0.8});
     gen.SetFunction(1);
     gen.Cancel();
     gen.SetNoOfSeqs({3});

@@ -47,7 +47,7 @@ unsigned int baseDigit(char letter)
 
 bool isPlainBase(const SYSDNACharEx& code)
 {
-    const char letter = code.Letter();
+    const char letter = code.letter();
     return letter == 'a' || letter == 'A' || letter == 'c' || letter == 'C' || letter == 'g' || letter == 'G' ||
            letter == 't' || letter == 'T';
 }
@@ -147,7 +147,7 @@ bool LiteralUniqueDNAGen::checkTemplateRequest(unsigned int k) const
     if (k > kMaxBaseLength)
         throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid base length!");
     for (const SYSDNAEx& templ : *m_pTemplatePool) {
-        if (templ.Length() < k)
+        if (templ.length() < k)
             throw SYSException("SYSUniqueDNAGen::FillTemplates(): Template shorter than base length!");
         if (!templ.IsConvertible())
             throw SYSException("SYSUniqueDNAGen::FillTemplates(): Invalid template letter!");
@@ -396,9 +396,9 @@ unsigned int LiteralUniqueDNAGen::ExtractBaseStrands(SYSVector<SYSDNA>::const_it
     m_vecBaseStrands.clear();
     const auto length = static_cast<SizeType>(k);
     for (auto sequence = first; sequence != last; ++sequence) {
-        if (sequence->Length() < length)
+        if (sequence->length() < length)
             continue;
-        for (SizeType i = 0; i <= sequence->Length() - length; ++i) {
+        for (SizeType i = 0; i <= sequence->length() - length; ++i) {
             const SYSDNA window = sequence->SubSequence(i, length);
             if (std::find(m_vecBaseStrands.begin(), m_vecBaseStrands.end(), window) == m_vecBaseStrands.end())
                 m_vecBaseStrands.push_back(window);
@@ -483,7 +483,7 @@ unsigned int LiteralUniqueDNAGen::StrandCode(const SYSDNA& strand) const
 {
     unsigned int code = 0;
     for (const SYSDNAChar& nucleotide : strand)
-        code = 4 * code + baseDigit(nucleotide.Letter());
+        code = 4 * code + baseDigit(nucleotide.letter());
     return code;
 }
 
@@ -498,7 +498,7 @@ SYSDNA LiteralUniqueDNAGen::NodeToStrand(unsigned int v) const
 void LiteralUniqueDNAGen::WriteStrand(SYSDNA& seq, SizeType pos, unsigned int v) const
 {
     const SYSDNA strand = NodeToStrand(v);
-    for (SizeType i = 0; i < strand.Length(); ++i)
+    for (SizeType i = 0; i < strand.length(); ++i)
         seq[pos + i] = strand[i];
 }
 
@@ -598,7 +598,7 @@ unsigned int LiteralUniqueDNAGen::completeInOrder(const SYSVector<SYSDNAEx>& tem
             break;
         const unsigned int t = *start;
         Retire(t);
-        const SizeType n = templ.Length();
+        const SizeType n = templ.length();
         SYSDNA seq;
         seq.Resize(n, SYSDNAChar('a'));
         MarkUsed(t);
@@ -624,7 +624,7 @@ void LiteralUniqueDNAGen::ReserveTemplateStrands()
 {
     const auto k = static_cast<SizeType>(m_nBaseLength);
     for (const SYSDNAEx& templ : *m_pTemplatePool) {
-        for (SizeType i = 0; i + k <= templ.Length(); ++i) {
+        for (SizeType i = 0; i + k <= templ.length(); ++i) {
             bool fixed = true;
             for (SizeType j = i; j < i + k; ++j)
                 fixed = fixed && !isFree(templ[j]);
@@ -700,14 +700,14 @@ std::optional<unsigned int> LiteralUniqueDNAGen::ChooseTemplateSuccessor(const S
     if (isFree(code))
         return chooseAmong(v, basesOf(code) & (last ? kStrongBases : kAllBases));
 
-    const unsigned int h = baseDigit(code.Letter());
+    const unsigned int h = baseDigit(code.letter());
     const unsigned int u = m_vecSuccessor[h][v];
     bool possible = true;
     if (m_vecForbidden[u]) {
         // A forbidden strand may only stand where the template fixes exactly that window.
         const SYSDNA strand = NodeToStrand(u);
         const SizeType first = pos + 1 - static_cast<SizeType>(m_nBaseLength);
-        for (SizeType i = 0; i < strand.Length(); ++i)
+        for (SizeType i = 0; i < strand.length(); ++i)
             possible = possible && templ[first + i].IsIdentical(strand[i]);
     }
     if (m_vecUsed[u] || !possible || m_vecTried[h][v])

@@ -29,8 +29,8 @@ public:
 
     void setConstraints(const GenerationConstraints& constraints) { m_Constraints = constraints; }
     void SetTmConditions(SYS_DOUBLE sample, SYS_DOUBLE salt, SYS_DOUBLE formamide, SYS_INT method);
-    void SetGCMinList(const SYSVector<SYS_DOUBLE>& list) { m_vecGCMin = list; }
-    const SYSVector<SYS_DOUBLE>& GetGCMinList() const { return m_vecGCMin; }
+    void setGCMinList(const SYSVector<SYS_DOUBLE>& list) { m_vecGCMin = list; }
+    const SYSVector<SYS_DOUBLE>& gcMinList() const { return m_vecGCMin; }
     void SetNoOfSeqs(const SYSVector<unsigned int>& counts) { m_vecNoOfSeqs = counts; }
     const SYSVector<unsigned int>& GetNoOfSeqs() const { return m_vecNoOfSeqs; }
     void SetSeqLength(const SYSVector<unsigned int>& lengths) { m_vecSeqLength = lengths; }

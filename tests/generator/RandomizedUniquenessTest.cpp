@@ -112,7 +112,7 @@ TEST_P(RandomizedUniquenessTest, FilledTemplatesAreUniqueWhereTheyAreFree)
             AddedSequence sequence{setting.pool[setting.existing.size() + i].text(), {}};
             for (std::size_t w = 0; w + k <= texts[i].size(); ++w)
                 sequence.freeWindows.push_back(texts[i].substr(w, k).find_first_not_of("acgt") != std::string::npos);
-            for (SizeType p = 0; p < templ.Length(); ++p)
+            for (SizeType p = 0; p < templ.length(); ++p)
                 EXPECT_TRUE(templ[p].Matches(SYSDNACharEx(sequence.letters[p]))) << texts[i] << " " << sequence.letters;
             added.push_back(sequence);
         }

@@ -26,7 +26,7 @@ TEST(DNAGenParametersTest, DefaultsAreTheRecordsOwn)
     EXPECT_EQ(record.m_nTmMethod, NNBreslauer);
     EXPECT_EQ(record.m_nRandomSeed, 12345);
     EXPECT_EQ(record.m_nOrigin, DeNovo);
-    EXPECT_TRUE(static_cast<const DNAGenParameterValues&>(record) == SYSDNAGenParameters::Meta().defaults());
+    EXPECT_TRUE(static_cast<const DNAGenParameterValues&>(record) == SYSDNAGenParameters::classMeta().defaults());
 }
 
 TEST(DNAGenParametersTest, EqualityComparesEveryField)

@@ -141,7 +141,7 @@ TEST(PoolFileTest, RoundTripKeepsEverySequenceAndRecord)
     ASSERT_TRUE(content.result.ok()) << content.result.message.toStdString();
     EXPECT_EQ(*content.conditions, fixture.conditions);
     EXPECT_EQ(content.pool, fixture.pool);
-    EXPECT_EQ(content.pool[4].Length(), 5000u);
+    EXPECT_EQ(content.pool[4].length(), 5000u);
     EXPECT_EQ(content.records, fixture.records);
 }
 

@@ -182,7 +182,7 @@ TEST_F(RunControlTest, CancelAtAnyMomentEndsTheRunWithItsSequencesRecorded)
 TEST_F(RunControlTest, RunThatThrowsIsAbortedWithTheMessageAndNoViewRefresh)
 {
     doc.setRequest({{{2, 20, 6}}, 12345});
-    doc.generator().SetGCMinList({0.0});
+    doc.generator().setGCMinList({0.0});
 
     ASSERT_TRUE(doc.StartDeNovoRun());
     doc.waitForRunEnd();
@@ -278,7 +278,7 @@ TEST_F(RunControlTest, ClosingDuringARunShowsNothingButKeepsRecordsParallelAndTh
     EXPECT_TRUE(doc.runStatus().okEnabled);
 
     doc.setClosing(false);
-    doc.ShowRunEnd();
+    doc.showRunEnd();
     EXPECT_EQ(statusRequests.count(), 2);
     EXPECT_EQ(poolChanges.count(), 1);
 }

@@ -87,7 +87,7 @@ TEST(SequenceListFileTest, ReadsWordsLongerThan255LettersWhole)
     SYSVector<SYSDNA> list;
     EXPECT_EQ(readList("Number of sequences: 1\n" + word + "\n", list), SequenceListStatus::Complete);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].Length(), 1000u);
+    EXPECT_EQ(list[0].length(), 1000u);
 }
 
 // The reader as it was first written, the stream taken through a stream buffer iterator and each
@@ -233,18 +233,18 @@ TEST(ParameterFileTest, SetStructureBoundsFollowTheSeed)
     std::ostringstream out;
     writeParameters(out, settings);
     EXPECT_EQ(out.str(), std::string(kSomeOptionsFile) + "MaxHairpin          = 2.500000\r\n"
-                                                        "MaxRun              = 3.000000\r\n");
+                                                         "MaxRun              = 3.000000\r\n");
     Settings read;
     EXPECT_EQ(readParameters(std::string(kSomeOptionsFile) + "MaxRun = 3\nMaxHairpin = 2.5\nMaxRun2 = 1\n", read), 18);
     EXPECT_EQ(read, settings);
 
-    EXPECT_FALSE(CheckParameters(out.str(), "p").refusal);
-    EXPECT_TRUE(CheckParameters(out.str(), "p").warnings.empty());
-    const ParameterCheck unknown = CheckParameters(std::string(kSomeOptionsFile) + "MaxRun2 = 1\n", "p");
+    EXPECT_FALSE(checkParameters(out.str(), "p").refusal);
+    EXPECT_TRUE(checkParameters(out.str(), "p").warnings.empty());
+    const ParameterCheck unknown = checkParameters(std::string(kSomeOptionsFile) + "MaxRun2 = 1\n", "p");
     ASSERT_EQ(unknown.warnings.size(), 1u);
     EXPECT_EQ(unknown.warnings.front(), "p:17: expected the key of a bound = ...; this line and the ones after it "
                                         "are not read");
-    EXPECT_EQ(CheckParameters(std::string(kSomeOptionsFile) + "MaxRun = x\n", "p").refusal,
+    EXPECT_EQ(checkParameters(std::string(kSomeOptionsFile) + "MaxRun = x\n", "p").refusal,
               "p:17: the value of MaxRun is not a number");
 }
 

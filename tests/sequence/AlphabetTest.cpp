@@ -17,10 +17,10 @@ class DNACharConstructionTest : public testing::TestWithParam<LetterCase> {};
 
 TEST_P(DNACharConstructionTest, ValidatesRawCharacters)
 {
-    EXPECT_EQ(SYSDNAChar(GetParam().given).Letter(), GetParam().stored);
+    EXPECT_EQ(SYSDNAChar(GetParam().given).letter(), GetParam().stored);
     SYSDNAChar assigned;
     assigned = GetParam().given;
-    EXPECT_EQ(assigned.Letter(), GetParam().stored);
+    EXPECT_EQ(assigned.letter(), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, DNACharConstructionTest,
@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Letters, DNACharConstructionTest,
 
 TEST(DNACharTest, DefaultIsA)
 {
-    EXPECT_EQ(SYSDNAChar().Letter(), 'a');
+    EXPECT_EQ(SYSDNAChar().letter(), 'a');
 }
 
 TEST(DNACharTest, EqualityIgnoresCaseAndDoesNotValidateRawCharacters)
@@ -44,19 +44,19 @@ TEST(DNACharTest, EqualityIgnoresCaseAndDoesNotValidateRawCharacters)
 
 TEST(DNACharTest, ComplementKeepsCaseAndGivesNulWithoutEntry)
 {
-    EXPECT_EQ(SYSDNAChar('T').Complement().Letter(), 'A');
-    EXPECT_EQ(SYSDNAChar('c').Complement().Letter(), 'g');
-    EXPECT_EQ(SYSDNAChar('G').Complement().Letter(), 'C');
-    EXPECT_EQ(SYSDNAChar('x').Complement().Letter(), '\0');
-    EXPECT_EQ(SYSDNAChar('\0').Complement().Letter(), '\0');
+    EXPECT_EQ(SYSDNAChar('T').Complement().letter(), 'A');
+    EXPECT_EQ(SYSDNAChar('c').Complement().letter(), 'g');
+    EXPECT_EQ(SYSDNAChar('G').Complement().letter(), 'C');
+    EXPECT_EQ(SYSDNAChar('x').Complement().letter(), '\0');
+    EXPECT_EQ(SYSDNAChar('\0').Complement().letter(), '\0');
 }
 
 TEST(DNACharTest, MetaHoldsTheAlphabet)
 {
-    const SYSDNACharMeta& meta = SYSDNAChar::Meta();
-    EXPECT_EQ(meta.ValidLetters(), "acgtACGT");
+    const SYSDNACharMeta& meta = SYSDNAChar::classMeta();
+    EXPECT_EQ(meta.validLetters(), "acgtACGT");
     EXPECT_EQ(meta.InvalidNucleotide(), 'x');
-    EXPECT_EQ(meta.Version(), 1);
+    EXPECT_EQ(meta.version(), 1);
     EXPECT_EQ(&SYSDNAChar().GetMeta(), &meta);
 }
 
@@ -101,26 +101,26 @@ TEST(DNACharTest, ObjectInterfacePrintsAndClonesTheLetter)
     EXPECT_TRUE(letter.IsDerivedFrom(typeid(SYSObject)));
     SYSDNAChar target('a');
     target.Assign(&letter);
-    EXPECT_EQ(target.Letter(), 'C');
+    EXPECT_EQ(target.letter(), 'C');
 }
 
 TEST(DNACharExTest, DefaultIsUpperCaseN)
 {
-    EXPECT_EQ(SYSDNACharEx().Letter(), 'N');
+    EXPECT_EQ(SYSDNACharEx().letter(), 'N');
 }
 
 TEST(DNACharExTest, ValidatesRawCharactersAndCopiesPlainNucleotides)
 {
-    EXPECT_EQ(SYSDNACharEx('r').Letter(), 'r');
-    EXPECT_EQ(SYSDNACharEx('V').Letter(), 'V');
-    EXPECT_EQ(SYSDNACharEx('u').Letter(), 'x');
-    EXPECT_EQ(SYSDNACharEx('\0').Letter(), '\0');
+    EXPECT_EQ(SYSDNACharEx('r').letter(), 'r');
+    EXPECT_EQ(SYSDNACharEx('V').letter(), 'V');
+    EXPECT_EQ(SYSDNACharEx('u').letter(), 'x');
+    EXPECT_EQ(SYSDNACharEx('\0').letter(), '\0');
     SYSDNACharEx code;
     code = SYSDNAChar('n');
-    EXPECT_EQ(code.Letter(), 'x');
+    EXPECT_EQ(code.letter(), 'x');
     code = SYSDNAChar('G');
-    EXPECT_EQ(code.Letter(), 'G');
-    EXPECT_EQ(SYSDNACharEx::Meta().ValidLetters(), "agctAGCTrynkmswbdhvRYNKMSWBDHV");
+    EXPECT_EQ(code.letter(), 'G');
+    EXPECT_EQ(SYSDNACharEx::classMeta().validLetters(), "agctAGCTrynkmswbdhvRYNKMSWBDHV");
 }
 
 struct Probability {

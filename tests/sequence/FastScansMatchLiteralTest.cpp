@@ -39,8 +39,8 @@ TEST_P(FastScansMatchLiteralTest, IsPalindromeAgreesOnEveryStretch)
 {
     for (int n = 0; n < 100; ++n) {
         const SYSDNA s = m_sequences.make(GetParam(), static_cast<SizeType>(m_rng() % 24));
-        for (SizeType start = 0; start <= s.Length(); ++start)
-            for (SizeType length = 0; start + length <= s.Length(); ++length)
+        for (SizeType start = 0; start <= s.length(); ++start)
+            for (SizeType length = 0; start + length <= s.length(); ++length)
                 ASSERT_EQ(s.IsPalindrome(start, length), LiteralScans::isPalindrome(s, start, length))
                     << s.text() << " at " << start << ", " << length;
     }
@@ -51,18 +51,18 @@ TEST_P(FastScansMatchLiteralTest, ComparisonsAgree)
     for (int n = 0; n < 300; ++n) {
         const SYSDNA self = next();
         const SYSDNA other =
-            (n % 3 == 0) ? self.SubSequence(static_cast<SizeType>(m_rng() % (self.Length() + 1)), 30) : next();
+            (n % 3 == 0) ? self.SubSequence(static_cast<SizeType>(m_rng() % (self.length() + 1)), 30) : next();
         SCOPED_TRACE(self.text() + " / " + other.text());
         EXPECT_EQ(self.LongestCommonStretch(other), LiteralScans::longestCommonStretch(self, other));
         EXPECT_EQ(self.LongestComplementaryStretch(other), LiteralScans::longestComplementaryStretch(self, other));
         const SizeType maxCount = LiteralScans::maxMatchCount(self, other);
         EXPECT_EQ(self.MaxMatchCount(other), maxCount);
-        const SizeType shorter = std::min(self.Length(), other.Length());
+        const SizeType shorter = std::min(self.length(), other.length());
         if (shorter > 0) {
             EXPECT_EQ(self.Homology(other), static_cast<SYS_FLOAT>(maxCount) / static_cast<SYS_FLOAT>(shorter));
         }
-        const SizeType shiftOther = static_cast<SizeType>(m_rng() % (other.Length() + 2));
-        const SizeType shiftThis = static_cast<SizeType>(m_rng() % (self.Length() + 2));
+        const SizeType shiftOther = static_cast<SizeType>(m_rng() % (other.length() + 2));
+        const SizeType shiftThis = static_cast<SizeType>(m_rng() % (self.length() + 2));
         EXPECT_EQ(self.MatchCount(other, shiftOther, shiftThis),
                   LiteralScans::matchCount(self, other, shiftOther, shiftThis));
     }

@@ -18,7 +18,7 @@ bool plainOccurs(const std::string& motif, const std::string& letters)
         for (std::size_t i = 0; i < motif.size() && all; ++i) {
             const char letter = letters[start + i];
             all = std::string("acgtACGT").find(letter) != std::string::npos &&
-                  SYSDNACharEx::EqualLetters(motif[i], letter);
+                  SYSDNACharEx::equalLetters(motif[i], letter);
         }
         if (all)
             return true;
@@ -34,10 +34,11 @@ TEST(IupacMotifTest, FindsTheMotifAsWrittenWithItsCodes)
         bool found;
     };
     const Case cases[] = {
-        {"GAATTC", "aagaattcaa", true}, {"gaattc", "GAATTC", true}, {"GCNGC", "ccgcagcc", true},
-        {"GCNGC", "gcgc", false},       {"gaattc", "gaattg", false}, {"ryr", "gcc", false},
-        {"ryr", "aca", true},           {"n", "", false},            {"nn", "anx", false},
-        {"acgt", "acg", false},
+        {"GAATTC", "aagaattcaa", true}, {"gaattc", "GAATTC", true},
+        {"GCNGC", "ccgcagcc", true},    {"GCNGC", "gcgc", false},
+        {"gaattc", "gaattg", false},    {"ryr", "gcc", false},
+        {"ryr", "aca", true},           {"n", "", false},
+        {"nn", "anx", false},           {"acgt", "acg", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IupacMotif(c.motif).occursIn(c.letters), c.found) << c.motif << " in " << c.letters;

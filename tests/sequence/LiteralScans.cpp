@@ -8,15 +8,15 @@ namespace {
 // Calls visit(shiftOther, shiftThis) for every diagonal in order.
 void forEachDiagonal(const SYSDNA& self, const SYSDNA& other, const std::function<void(SizeType, SizeType)>& visit)
 {
-    for (SizeType shiftOther = other.Length() > 0 ? other.Length() - 1 : 0; shiftOther >= 1; --shiftOther)
+    for (SizeType shiftOther = other.length() > 0 ? other.length() - 1 : 0; shiftOther >= 1; --shiftOther)
         visit(shiftOther, 0);
-    for (SizeType shiftThis = 0; shiftThis < self.Length(); ++shiftThis)
+    for (SizeType shiftThis = 0; shiftThis < self.length(); ++shiftThis)
         visit(0, shiftThis);
 }
 
 SizeType overlap(const SYSDNA& self, const SYSDNA& other, SizeType shiftOther, SizeType shiftThis)
 {
-    return std::min(other.Length() - shiftOther, self.Length() - shiftThis);
+    return std::min(other.length() - shiftOther, self.length() - shiftThis);
 }
 
 } // namespace
@@ -51,14 +51,14 @@ Stretch LiteralScans::longestComplementaryStretch(const SYSDNA& self, const SYSD
 {
     Stretch result = longestCommonStretch(self, other.GetReverseComplement());
     if (result.length > 0)
-        result.startOther = other.Length() - result.startOther - result.length;
+        result.startOther = other.length() - result.startOther - result.length;
     return result;
 }
 
 SizeType LiteralScans::matchCount(const SYSDNA& self, const SYSDNA& other, SizeType shiftOther, SizeType shiftThis)
 {
     SizeType count = 0;
-    for (SizeType j = 0; shiftOther + j < other.Length() && shiftThis + j < self.Length(); ++j)
+    for (SizeType j = 0; shiftOther + j < other.length() && shiftThis + j < self.length(); ++j)
         if (self[shiftThis + j] == other[shiftOther + j])
             ++count;
     return count;
@@ -87,9 +87,9 @@ SYSDNA LiteralScans::longestHairpin(const SYSDNA& self)
 {
     SizeType best = 0;
     SizeType start = 0;
-    for (SizeType split = 1; split < self.Length(); ++split) {
+    for (SizeType split = 1; split < self.length(); ++split) {
         const SYSDNA prefix = self.SubSequence(0, split);
-        const SYSDNA suffix = self.SubSequence(split, self.Length() - split);
+        const SYSDNA suffix = self.SubSequence(split, self.length() - split);
         const Stretch stem = longestComplementaryStretch(prefix, suffix);
         if (stem.length > best) {
             best = stem.length;
@@ -101,8 +101,8 @@ SYSDNA LiteralScans::longestHairpin(const SYSDNA& self)
 
 SYSDNA LiteralScans::longestPalindrome(const SYSDNA& self)
 {
-    for (SizeType length = self.Length() - self.Length() % 2; length >= 2; length -= 2)
-        for (SizeType start = 0; start + length <= self.Length(); ++start)
+    for (SizeType length = self.length() - self.length() % 2; length >= 2; length -= 2)
+        for (SizeType start = 0; start + length <= self.length(); ++start)
             if (isPalindrome(self, start, length))
                 return self.SubSequence(start, length);
     return SYSDNA();

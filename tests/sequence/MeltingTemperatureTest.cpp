@@ -91,7 +91,7 @@ double nearestNeighbor(const SYSDNA& s, TmMethod set, double h0, double s0, doub
 {
     double h = 0;
     double e = 0;
-    for (SizeType i = 0; i + 1 < s.Length(); ++i) {
+    for (SizeType i = 0; i + 1 < s.length(); ++i) {
         h += s[i].NNEnthalpy(s[i + 1], set);
         e += s[i].NNEntropy(s[i + 1], set);
     }

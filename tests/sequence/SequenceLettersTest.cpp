@@ -29,7 +29,7 @@ Checked plainCheck(std::string_view text, const LetterRule& rule)
         if (rule.rna && (c == 'u' || c == 'U'))
             c = c == 'u' ? 't' : 'T';
         const bool base = std::string_view("acgtACGT").find(c) != std::string_view::npos;
-        if (base || (rule.ambiguity && SYSDNACharEx::Meta().IsValidLetter(c)))
+        if (base || (rule.ambiguity && SYSDNACharEx::classMeta().isValidLetter(c)))
             out.letters += c;
         else if (!rule.dropInvalid) {
             out.refused = std::pair{c, position};

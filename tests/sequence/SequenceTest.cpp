@@ -68,17 +68,17 @@ TEST(DNATest, WritingAPositionValidates)
 // counts show exactly those.
 TEST(DNATest, PositionsAreNucleotidesOnlyWhileHeld)
 {
-    const SYS_INT before = SYSDNAChar::Meta().Count();
+    const SYS_INT before = SYSDNAChar::classMeta().count();
     SYSDNA s(std::string(1000, 'g').c_str());
     const SYSDNA copy = s.GetReverseComplement();
     s.Resize(2000, SYSDNAChar('t'));
-    EXPECT_EQ(SYSDNAChar::Meta().Count(), before);
+    EXPECT_EQ(SYSDNAChar::classMeta().count(), before);
     {
         const SYSDNAChar held = copy[10];
-        EXPECT_EQ(held.Letter(), 'c');
-        EXPECT_EQ(SYSDNAChar::Meta().Count(), before + 1);
+        EXPECT_EQ(held.letter(), 'c');
+        EXPECT_EQ(SYSDNAChar::classMeta().count(), before + 1);
     }
-    EXPECT_EQ(SYSDNAChar::Meta().Count(), before);
+    EXPECT_EQ(SYSDNAChar::classMeta().count(), before);
 }
 
 TEST(DNATest, WritingThroughIteratorsValidatesAndSwapsLetters)
@@ -171,7 +171,7 @@ TEST(DNATest, ObjectInterfacePrintsLettersAndKnowsItsChain)
     std::ostringstream layout;
     s.printLayout(layout, 0, 0, 0, 0);
     EXPECT_EQ(layout.str(), "acGT");
-    EXPECT_EQ(&s.GetMeta(), &SYSDNA::Meta());
+    EXPECT_EQ(&s.GetMeta(), &SYSDNA::classMeta());
     EXPECT_TRUE(s.IsDerivedFrom(typeid(SYSXNA<SYSDNAChar>)));
     EXPECT_TRUE(s.IsDerivedFrom(typeid(SYSBasicString<SYSDNAChar>)));
     EXPECT_TRUE(s.IsDerivedFrom(typeid(SYSDefault)));
@@ -196,7 +196,7 @@ TEST(DNAExTest, EqualityMatchesCodesPositionByPosition)
     EXPECT_EQ(SYSDNAEx("r"), SYSDNAEx("a"));
     EXPECT_EQ(SYSDNAEx("r"), SYSDNAEx("g"));
     EXPECT_NE(SYSDNAEx("a"), SYSDNAEx("g"));
-    EXPECT_EQ(&SYSDNAEx().GetMeta(), &SYSDNAEx::Meta());
+    EXPECT_EQ(&SYSDNAEx().GetMeta(), &SYSDNAEx::classMeta());
 }
 
 TEST(DNAExTest, ConversionKeepsPlainLettersAndMarksAmbiguityCodes)

@@ -18,8 +18,8 @@ std::string lettersByNucleotide(const std::string& text)
     std::string letters;
     for (const char character : text) {
         const C nucleotide(character);
-        if (nucleotide.IsValid())
-            letters += nucleotide.Letter();
+        if (nucleotide.isValid())
+            letters += nucleotide.letter();
     }
     return letters;
 }
@@ -79,7 +79,7 @@ TEST(TextLettersMatchNucleotides, RandomBytes)
 // place; a rule whose table rows are of more than 8 kinds is looked up byte by byte.
 TEST(TextLettersMatchNucleotides, EveryLookupFiltersAsTheNucleotide)
 {
-    const auto valid = [](char letter) { return SYSDNACharEx::Meta().IsValidLetter(letter); };
+    const auto valid = [](char letter) { return SYSDNACharEx::classMeta().isValidLetter(letter); };
     std::mt19937 rng(13);
     for (const LetterSet::Lookup widest :
          {LetterSet::Lookup::ByTable, LetterSet::Lookup::By16Nibbles, LetterSet::Lookup::By32Nibbles}) {

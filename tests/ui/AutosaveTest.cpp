@@ -48,7 +48,7 @@ TEST_F(AutosaveTest, CopyIsWrittenWhileModifiedBesideTheSettingsAndRemovedAfterA
     EXPECT_EQ(Autosave::savedTitle(), "Untitled");
 
     ModalAnswer save(chooseFileInDialog(files.filePath("kept.pool")));
-    EXPECT_TRUE(frame.commands().Save());
+    EXPECT_TRUE(frame.commands().save());
     EXPECT_TRUE(save.answered());
     EXPECT_FALSE(Autosave::exists());
 }

@@ -28,7 +28,7 @@ TEST_P(AutomationSwitchTest, EmbeddingAndAutomationSwitchesAreRecognised)
 {
     std::vector<const char*> argv{"quorvane"};
     argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-    EXPECT_EQ(CQuorvaneApp::IsAutomationLaunch(static_cast<int>(argv.size()), argv.data()), GetParam().automation);
+    EXPECT_EQ(CQuorvaneApp::isAutomationLaunch(static_cast<int>(argv.size()), argv.data()), GetParam().automation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, AutomationSwitchTest,

@@ -67,7 +67,7 @@ TEST_F(ImportExportTest, ImportAddsTheFilesSequencesAsTheAddPageDoesAfterItsUniq
     QString title;
     {
         ModalAnswer open(chooseFile(title, fasta));
-        EXPECT_TRUE(frame.commands().Import());
+        EXPECT_TRUE(frame.commands().importSequences());
         EXPECT_TRUE(open.answered());
     }
     EXPECT_EQ(title, "Import");
@@ -83,13 +83,13 @@ TEST_F(ImportExportTest, ImportAddsTheFilesSequencesAsTheAddPageDoesAfterItsUniq
     MessageBoxSeen yes;
     {
         ModalAnswer refuse(pressInMessageBox(no, QMessageBox::No));
-        EXPECT_FALSE(frame.commands().ImportFile(lines));
+        EXPECT_FALSE(frame.commands().importFile(lines));
         EXPECT_TRUE(refuse.answered());
     }
     EXPECT_EQ(no.text, "New sequences may violate uniqueness! Add them anyway?");
     EXPECT_EQ(doc.pool().size(), 2U);
     ModalAnswer accept(pressInMessageBox(yes, QMessageBox::Yes));
-    EXPECT_TRUE(frame.commands().ImportFile(lines));
+    EXPECT_TRUE(frame.commands().importFile(lines));
     EXPECT_THAT(letters(), ElementsAre("acgtacgg", "ttttcc", "aacc", "ggtt"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(ImportExportTest, ImportRefusesLettersThatAreNoBasesAndFilesWithoutSequen
         writeFile(path, c.content);
         MessageBoxSeen seen;
         ModalAnswer answer(pressOkInMessageBox(seen));
-        EXPECT_FALSE(frame.commands().ImportFile(path)) << c.name;
+        EXPECT_FALSE(frame.commands().importFile(path)) << c.name;
         EXPECT_TRUE(answer.answered()) << c.name;
         EXPECT_THAT(seen.text.toStdString(), HasSubstr(c.message)) << c.name;
         EXPECT_TRUE(doc.pool().empty()) << c.name;
@@ -173,7 +173,7 @@ TEST_F(ImportExportTest, FailedExportSaysWhyAndWritesNothing)
     ModalAnswers answers(
         {chooseFile(title, files.filePath("order"), PoolExport::choiceOf(PoolExport::Format::Tubes).filter),
          pressOkInMessageBox(seen)});
-    EXPECT_FALSE(frame.commands().Export());
+    EXPECT_FALSE(frame.commands().exportPool());
     EXPECT_EQ(answers.answered(), 2U);
     EXPECT_FALSE(seen.text.isEmpty());
     EXPECT_FALSE(QFile::exists(files.filePath("order.tubes.csv")));
@@ -207,7 +207,7 @@ TEST_F(ImportExportTest, ImportAndExportWaitForTheRunsEnd)
     startEndlessRun();
     EXPECT_FALSE(frame.action(FileImport)->isEnabled());
     EXPECT_FALSE(frame.action(FileExport)->isEnabled());
-    EXPECT_FALSE(frame.commands().ImportFile(files.filePath("any.fa")));
+    EXPECT_FALSE(frame.commands().importFile(files.filePath("any.fa")));
 }
 
 } // namespace

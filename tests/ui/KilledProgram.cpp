@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     CQuorvaneApp quorvane;
     const ModalAnswer cancel([](QWidget& dialog) { dialog.close(); });
     if (!quorvane.InitInstance({arguments.at(0)}) || !cancel.answered() ||
-        !quorvane.mainFrame()->commands().ImportFile(arguments.at(2)))
+        !quorvane.mainFrame()->commands().importFile(arguments.at(2)))
         return EXIT_FAILURE;
 
     QTimer poll;

@@ -26,7 +26,7 @@ void PoolCommandsFixture::start(const std::function<void(CSeqWizSheet&)>& action
     later.insert(later.begin(), [&](QWidget& dialog) { action(WizardSteps::sheetOf(dialog)); });
     const std::size_t dialogs = later.size();
     ModalAnswers answers(std::move(later));
-    m_Commands.Start();
+    m_Commands.start();
     EXPECT_EQ(answers.answered(), dialogs);
 }
 

@@ -61,7 +61,7 @@ TEST_F(PoolCommandsTest, DeNovoRunFromStartAddsItsSequencesWithOneRecordEach)
     ASSERT_EQ(m_Document.parameters().size(), 8u);
     for (SizeType i = 1; i < 8; ++i) {
         const SYSDNAGenParameters& record = m_Document.parameters()[i];
-        EXPECT_EQ(m_Document.pool()[i].Length(), 24u);
+        EXPECT_EQ(m_Document.pool()[i].length(), 24u);
         EXPECT_EQ(record.m_nOrigin, DeNovo);
         EXPECT_EQ(record.m_nNumberOfSequences, 7);
         EXPECT_EQ(record.m_nRandomSeed, 4242);
@@ -217,7 +217,7 @@ TEST_F(PoolCommandsTest, CancelEndsARunningRunWithItsSequencesRecorded)
     EXPECT_EQ(statusText(), "running");
     EXPECT_FALSE(statusWindow().findChild<QPushButton*>()->isEnabled());
 
-    m_Commands.Cancel();
+    m_Commands.cancel();
 
     ASSERT_TRUE(waitForStatus("cancelled"));
     EXPECT_EQ(m_Document.pool().size(), m_Document.parameters().size());
@@ -237,16 +237,16 @@ TEST_F(PoolCommandsTest, CommandsThatWouldTouchThePoolRefuseDuringARun)
 
     // A command that did not refuse would open its dialog at once, within the call.
     ModalAnswer anyDialog(cancelDialog());
-    m_Commands.Start();
-    m_Commands.SetTmConditions();
-    EXPECT_FALSE(m_Commands.New());
-    EXPECT_FALSE(m_Commands.Open());
-    EXPECT_FALSE(m_Commands.OpenFile(m_Directory.filePath("any.pool")));
-    EXPECT_FALSE(m_Commands.Save());
-    EXPECT_FALSE(m_Commands.SaveAs());
+    m_Commands.start();
+    m_Commands.setTmConditions();
+    EXPECT_FALSE(m_Commands.newPool());
+    EXPECT_FALSE(m_Commands.open());
+    EXPECT_FALSE(m_Commands.openFile(m_Directory.filePath("any.pool")));
+    EXPECT_FALSE(m_Commands.save());
+    EXPECT_FALSE(m_Commands.saveAs());
     EXPECT_FALSE(anyDialog.answered());
 
-    m_Commands.Cancel();
+    m_Commands.cancel();
     ASSERT_TRUE(waitForStatus("cancelled"));
     EXPECT_FALSE(m_Commands.isRunActive());
     statusWindow().hide();
@@ -281,7 +281,7 @@ TEST_F(PoolCommandsTest, NewAsksToSaveThenShowsTheTmDialogAndLeavesThePoolUnmodi
     bool tmDialogShown = false;
     ModalAnswers answers({pressInMessageBox(saveQuestion, QMessageBox::No), answerTmDialog(NNSugimoto, tmDialogShown)});
 
-    EXPECT_TRUE(m_Commands.New());
+    EXPECT_TRUE(m_Commands.newPool());
 
     EXPECT_EQ(answers.answered(), 2u);
     EXPECT_EQ(saveQuestion.text, "Save changes to Untitled?");
@@ -300,7 +300,7 @@ TEST_F(PoolCommandsTest, CancelAtTheSaveQuestionAbandonsNew)
     MessageBoxSeen saveQuestion;
     ModalAnswer save(pressInMessageBox(saveQuestion, QMessageBox::Cancel));
 
-    EXPECT_FALSE(m_Commands.New());
+    EXPECT_FALSE(m_Commands.newPool());
 
     EXPECT_TRUE(save.answered());
     EXPECT_EQ(m_Document.pool().size(), 1u);
@@ -329,7 +329,7 @@ TEST_F(PoolCommandsTest, SaveAsThenOpenBringsThePoolBack)
     const QString path = m_Directory.filePath("saved.pool");
 
     ModalAnswer saveAs(chooseFileInDialog(path));
-    ASSERT_TRUE(m_Commands.Save());
+    ASSERT_TRUE(m_Commands.save());
     EXPECT_TRUE(saveAs.answered());
     EXPECT_EQ(m_Document.pathName(), path);
     EXPECT_EQ(m_Document.title(), "saved.pool");
@@ -337,7 +337,7 @@ TEST_F(PoolCommandsTest, SaveAsThenOpenBringsThePoolBack)
 
     m_Document.pool().clear();
     m_Document.parameters().clear();
-    ASSERT_TRUE(m_Commands.OpenFile(path));
+    ASSERT_TRUE(m_Commands.openFile(path));
     ASSERT_EQ(m_Document.pool().size(), 1u);
     EXPECT_EQ(m_Document.pool()[0].text(), "acgtacgtacgtacgt");
     ASSERT_EQ(recent.count(), 2);
@@ -353,7 +353,7 @@ TEST_F(PoolCommandsTest, OpenShowsTheFileDialogAndOpensTheChosenPool)
     m_Document.parameters().clear();
 
     ModalAnswer open(chooseFileInDialog(path));
-    ASSERT_TRUE(m_Commands.Open());
+    ASSERT_TRUE(m_Commands.open());
 
     EXPECT_TRUE(open.answered());
     ASSERT_EQ(m_Document.pool().size(), 1u);
@@ -366,7 +366,7 @@ TEST_F(PoolCommandsTest, OpenOfAMissingFileShowsTheMessageAndKeepsThePool)
     MessageBoxSeen seen;
     ModalAnswer message(pressOkInMessageBox(seen));
 
-    EXPECT_FALSE(m_Commands.OpenFile(m_Directory.filePath("missing.pool")));
+    EXPECT_FALSE(m_Commands.openFile(m_Directory.filePath("missing.pool")));
 
     EXPECT_TRUE(message.answered());
     EXPECT_THAT(seen.text.toStdString(), ::testing::HasSubstr("missing.pool"));
@@ -382,7 +382,7 @@ TEST_F(PoolCommandsTest, FailedSaveShowsTheMessageAndLeavesThePoolModified)
     MessageBoxSeen seen;
 
     ModalAnswers answers({chooseFileInDialog(path), pressOkInMessageBox(seen)});
-    EXPECT_FALSE(m_Commands.SaveAs());
+    EXPECT_FALSE(m_Commands.saveAs());
 
     EXPECT_EQ(answers.answered(), 2u);
     EXPECT_THAT(seen.text.toStdString(), ::testing::HasSubstr("pool.pool"));
@@ -397,7 +397,7 @@ TEST_F(PoolCommandsTest, SetTmConditionsStoresTheDialogsChoiceAndRefreshesTheVie
     bool shown = false;
     ModalAnswer answer(answerTmDialog(NNSantaLucia, shown));
 
-    m_Commands.SetTmConditions();
+    m_Commands.setTmConditions();
 
     EXPECT_TRUE(shown);
     EXPECT_EQ(m_Document.tmConditions().method, NNSantaLucia);
@@ -413,7 +413,7 @@ TEST_F(PoolCommandsTest, SetTmConditionsLeavesASavedPoolUnmodifiedWhenNothingCha
     bool shown = false;
     ModalAnswer answer(answerTmDialog(before.method, shown));
 
-    m_Commands.SetTmConditions();
+    m_Commands.setTmConditions();
 
     EXPECT_TRUE(shown);
     EXPECT_EQ(m_Document.tmConditions(), before);

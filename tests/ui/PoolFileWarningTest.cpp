@@ -50,8 +50,8 @@ protected:
 TEST_F(PoolFileWarningTest, OpenAndRecoverWarnOfDroppedLettersAndJoinedRowsByLine)
 {
     const QString path = flawedFile();
-    const std::function<bool()> reads[] = {[&] { return m_Commands.OpenFile(path); },
-                                           [&] { return m_Commands.Recover(path, "flawed"); }};
+    const std::function<bool()> reads[] = {[&] { return m_Commands.openFile(path); },
+                                           [&] { return m_Commands.recover(path, "flawed"); }};
     for (const auto& read : reads) {
         MessageBoxSeen seen;
         ModalAnswer message(pressOkInMessageBox(seen));
@@ -76,7 +76,7 @@ TEST_F(PoolFileWarningTest, AFileAsItWasWrittenOpensWithoutAMessage)
     const QString path = m_Directory.filePath("clean.pool");
     ASSERT_TRUE(m_Document.OnSaveDocument(path).ok());
     ModalAnswer anyDialog(cancelDialog());
-    ASSERT_TRUE(m_Commands.OpenFile(path));
+    ASSERT_TRUE(m_Commands.openFile(path));
     EXPECT_FALSE(anyDialog.answered());
 }
 
@@ -118,7 +118,7 @@ TEST_F(PoolFileWarningTest, FileNotReadWholeIsNamedByLineAndFieldAndNeverSavedOv
         MessageBoxSeen seen;
         {
             ModalAnswer message(pressOkInMessageBox(seen));
-            ASSERT_TRUE(m_Commands.OpenFile(path));
+            ASSERT_TRUE(m_Commands.openFile(path));
             EXPECT_TRUE(message.answered());
         }
         EXPECT_THAT(seen.text.toStdString(), ::testing::HasSubstr(c.place.toStdString()));
@@ -126,7 +126,7 @@ TEST_F(PoolFileWarningTest, FileNotReadWholeIsNamedByLineAndFieldAndNeverSavedOv
         EXPECT_TRUE(m_Document.pool().empty());
 
         ModalAnswer nameAsked(cancelDialog());
-        EXPECT_FALSE(m_Commands.Save());
+        EXPECT_FALSE(m_Commands.save());
         EXPECT_TRUE(nameAsked.answered()) << c.place.toStdString();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.bytes);

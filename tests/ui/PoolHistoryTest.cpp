@@ -76,7 +76,7 @@ protected:
 
 TEST_F(PoolHistoryTest, AddingImportingAndDeletingRowsAreUndoneAndRedone)
 {
-    expectUndoable([&] { m_Commands.AddSequences({SYSDNA("acgtacgt"), SYSDNA("ggggcccc")}); });
+    expectUndoable([&] { m_Commands.addSequences({SYSDNA("acgtacgt"), SYSDNA("ggggcccc")}); });
 
     const QString fasta = m_Directory.filePath("two.fasta");
     QFile file(fasta);
@@ -86,11 +86,11 @@ TEST_F(PoolHistoryTest, AddingImportingAndDeletingRowsAreUndoneAndRedone)
     expectUndoable([&] {
         MessageBoxSeen question;
         ModalAnswer addAnyway(pressInMessageBox(question, QMessageBox::Yes));
-        ASSERT_TRUE(m_Commands.ImportFile(fasta));
+        ASSERT_TRUE(m_Commands.importFile(fasta));
     });
     ASSERT_EQ(m_Document.pool().size(), 4U);
 
-    expectUndoable([&] { ASSERT_TRUE(m_Commands.DeleteRows({3, 0, 2})); });
+    expectUndoable([&] { ASSERT_TRUE(m_Commands.deleteRows({3, 0, 2})); });
     EXPECT_THAT(state().sequences, ElementsAre("ggggcccc"));
 }
 
@@ -101,7 +101,7 @@ TEST_F(PoolHistoryTest, TmConditionsAndARunAreUndoneAndRedone)
             dialog.findChildren<QRadioButton*>().at(Wallace)->click();
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
-        m_Commands.SetTmConditions();
+        m_Commands.setTmConditions();
     });
 
     addToPool("acgtacgtacgtacgtacgt");
@@ -119,11 +119,11 @@ TEST_F(PoolHistoryTest, TmConditionsAndARunAreUndoneAndRedone)
 
 TEST_F(PoolHistoryTest, NewAndOpenStartWithoutChanges)
 {
-    m_Commands.AddSequences({SYSDNA("acgtacgt")});
+    m_Commands.addSequences({SYSDNA("acgtacgt")});
     const QString path = m_Directory.filePath("kept.pool");
     ASSERT_TRUE(m_Commands.history().canUndo());
     ASSERT_TRUE(m_Document.OnSaveDocument(path).ok());
-    ASSERT_TRUE(m_Commands.OpenFile(path));
+    ASSERT_TRUE(m_Commands.openFile(path));
     EXPECT_FALSE(m_Commands.history().canUndo());
 }
 

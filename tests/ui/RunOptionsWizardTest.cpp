@@ -124,7 +124,7 @@ TEST_F(RunOptionsWizardTest, NewSequencesAvoidTheReferencesAndAMissingOneKeepsTh
             held.insert(strand.substr(i, 4));
     ASSERT_EQ(m_Document.pool().size(), 8u);
     for (const SYSDNA& sequence : m_Document.pool().content())
-        for (std::size_t i = 0; i + 4 <= sequence.Length(); ++i)
+        for (std::size_t i = 0; i + 4 <= sequence.length(); ++i)
             EXPECT_EQ(held.count(sequence.text().substr(i, 4)), 0u) << sequence.text();
 }
 

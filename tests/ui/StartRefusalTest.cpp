@@ -125,7 +125,7 @@ TEST_F(StartTest, FinishAfterARefusalRunsTheCorrectedRequest)
     EXPECT_THAT(seen.text.toStdString(), ::testing::HasSubstr("must be longer than its base strands"));
     ASSERT_TRUE(waitForStatus("finished"));
     ASSERT_EQ(m_Document.pool().size(), 3u);
-    EXPECT_EQ(m_Document.pool()[0].Length(), 12u);
+    EXPECT_EQ(m_Document.pool()[0].length(), 12u);
     statusWindow().hide();
 }
 
