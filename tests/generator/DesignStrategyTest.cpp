@@ -159,12 +159,14 @@ class DesignStrategyTest : public testing::TestWithParam<DesignStrategy> {};
 TEST_P(DesignStrategyTest, RandomRequestsKeepThePromise)
 {
     std::mt19937 random(909 + static_cast<unsigned>(GetParam()));
+    // Bounds of their own source, so that the requests are those drawn without them.
+    std::mt19937 structureRandom(919 + static_cast<unsigned>(GetParam()));
     for (int round = 0; round < 200; ++round) {
         SYSUniqueDNAGen gen(nullptr, nullptr, 1);
         gen.setStrategy(GetParam());
         Request r = randomRequest(random, gen, 9, GetParam() != DesignStrategy::Walk);
         if (round % 4 == 0 && GetParam() != DesignStrategy::Walk)
-            setStructureBounds(random, gen);
+            setStructureBounds(structureRandom, gen);
         const std::vector<std::string> existing = Texts(r.pool);
         std::vector<std::string> reference;
         if (round % 2)
@@ -216,12 +218,13 @@ TEST_P(DesignStrategyTest, NeighbouringSeedsShareNoSequence)
 TEST_P(DesignStrategyTest, RandomTemplatesKeepThePromise)
 {
     std::mt19937 random(77 + static_cast<unsigned>(GetParam()));
+    std::mt19937 structureRandom(87 + static_cast<unsigned>(GetParam()));
     for (int round = 0; round < 60; ++round) {
         SYSUniqueDNAGen gen(nullptr, nullptr, 1);
         gen.setStrategy(GetParam());
         Request r = randomRequest(random, gen, 7, GetParam() != DesignStrategy::Walk);
         if (round % 4 == 0)
-            setStructureBounds(random, gen);
+            setStructureBounds(structureRandom, gen);
         const std::vector<std::string> existing = Texts(r.pool);
         SYSVector<SYSDNAEx> templates;
         std::vector<std::string> texts;
