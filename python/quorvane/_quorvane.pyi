@@ -166,13 +166,6 @@ class RunSettings(TypedDict, total=False):
     no_aug: bool
     no_gug: bool
     no_uug: bool
-    max_hairpin: float
-    max_palindrome: float
-    max_dimer: float
-    max_rc_repeat: float
-    max_run: float
-    min_hamming: float
-    min_edit: float
     sample_conc: float
     salt_conc: float
     formamide_conc: float
