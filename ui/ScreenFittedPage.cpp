@@ -18,7 +18,7 @@ void ScreenFittedPage::setContent(QWidget& page, QLayout* content)
     scroll->setWidget(controls);
     const QScreen* screen = page.screen() ? page.screen() : QGuiApplication::primaryScreen();
     // Room for the wizard's title, heading and buttons around the page.
-    const QSize around(64, 240);
+    const QSize around(48, 180);
     const QSize room = screen ? screen->availableGeometry().size() - around : controls->sizeHint();
     scroll->setMinimumSize(controls->sizeHint().boundedTo(room));
     auto* layout = new QVBoxLayout(&page);

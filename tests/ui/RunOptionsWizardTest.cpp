@@ -31,14 +31,6 @@ QCheckBox& asManyBox(const CSeqWizSheet& sheet)
     return *sheet.currentPage()->findChild<QCheckBox*>(QStringLiteral("asManyAsFit"));
 }
 
-std::string complementOf(const std::string& text)
-{
-    std::string reverse(text.rbegin(), text.rend());
-    for (char& letter : reverse)
-        letter = letter == 'a' ? 't' : letter == 'c' ? 'g' : letter == 'g' ? 'c' : 'a';
-    return reverse;
-}
-
 } // namespace
 
 // The pruned search for as many 6-mers as base strands of 4 hold: the run takes the page's
@@ -119,7 +111,7 @@ TEST_F(RunOptionsWizardTest, NewSequencesAvoidTheReferencesAndAMissingOneKeepsTh
     EXPECT_NE(seen.text.indexOf(QStringLiteral("host.fa-missing")), -1) << seen.text.toStdString();
     ASSERT_TRUE(waitForStatus("finished"));
     std::set<std::string> held;
-    for (const std::string& strand : {reference, complementOf(reference)})
+    for (const std::string& strand : {reference, SYSDNA(reference.c_str()).GetReverseComplement().text()})
         for (std::size_t i = 0; i + 4 <= strand.size(); ++i)
             held.insert(strand.substr(i, 4));
     ASSERT_EQ(m_Document.pool().size(), 8u);
